@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/maths.h"
+
+namespace dentwell {
+
+/// An sRGB colour with straight alpha, each channel in 0..1.
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+
+    /// Reads "#rgb", "#rrggbb", "#rrggbbaa" or a plain name such as "red".
+    static std::optional<Color> Parse(std::string_view text);
+    static Color FromHsv(float hue01, float saturation, float value);
+    /// As "#rrggbbaa".
+    std::string Hex() const;
+    Vec4 Linear() const;
+    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+
+    constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
+    constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
+    constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    constexpr Color operator*(float k) const { return {r * k, g * k, b * k, a * k}; }
+    bool operator==(const Color&) const = default;
+};
+
+inline constexpr Color kWhite{1, 1, 1, 1};
+inline constexpr Color kBlack{0, 0, 0, 1};
+inline constexpr Color kClear{0, 0, 0, 0};
+
+}  // namespace dentwell

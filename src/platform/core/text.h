@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+// Nothing here, and nothing in fmt, depends on the locale.
+namespace dentwell {
+
+std::string_view Trim(std::string_view text);
+/// Keeps empty pieces. The views point into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// These three know ASCII letters only.
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+bool Contains(std::string_view text, std::string_view part);
+
+/// Empty unless the whole text is the number.
+std::optional<std::int64_t> ParseInt(std::string_view text);
+std::optional<double> ParseNumber(std::string_view text);
+/// 1234567 as "1 234 567".
+std::string GroupDigits(std::int64_t value, std::string_view separator = " ");
+
+/// A class's name without its namespaces.
+std::string TypeName(const std::type_info& type);
+
+}  // namespace dentwell

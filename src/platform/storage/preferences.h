@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/node.h"
+
+/// Small settings by key, kept in preferences.json. Changes are written at the end of the frame and on quit.
+/// A key that is absent or holds another type gives the fallback.
+namespace dentwell::Preferences {
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+/// Writes now, if anything has changed. A failure is logged.
+void Save();
+Node All();
+
+}  // namespace dentwell::Preferences
