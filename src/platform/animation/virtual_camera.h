@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/core/maths.h"
+#include "platform/scene/component.h"
+#include "platform/tween/tween.h"
+
+namespace dentwell {
+
+/// A viewpoint that a `CameraBrain` can take. Of the enabled ones the highest priority is live, and among equals
+/// the one enabled last. To ride a dolly, make it the cart's child or let it `follow` the cart.
+class VirtualCamera : public Component {
+public:
+    /// Empty when none is enabled.
+    static Ref<VirtualCamera> Live();
+
+    void Describe(Fields& fields) override;
+    void SetLookAt(Ref<Transform> target) { lookAt = target; }
+    Ref<Transform> LookAt() const { return lookAt; }
+    void SetFollow(Ref<Transform> target) { follow = target; }
+
+private:
+    friend class CameraBrain;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Moves and turns its own object after its targets.
+    void Track();
+
+    Ref<Transform> follow;
+    Ref<Transform> lookAt;
+    Vec3 followOffset;                 // world axes
+    Vec3 lookOffset;                   // world axes
+    std::optional<float> fieldOfView;  // degrees; empty keeps the camera's own
+    int priority = 0;
+};
+
+/// Puts the camera on its object where the live virtual camera is, blending from one to the next. While none is
+/// live it leaves the camera alone. It runs after every `LateUpdate`.
+class CameraBrain : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// In game seconds.
+    float DefaultBlendTime() const { return blendTime; }
+    void SetDefaultBlend(Ease ease, float seconds);
+    bool IsBlending() const { return live && blended < blendTime; }
+
+private:
+    friend struct RunningBrains;
+
+    struct View {
+        Pose pose;
+        float fieldOfView = 0;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Steer();
+    void SwitchTo(Ref<VirtualCamera> next);
+    void Release();
+    View ViewOf(VirtualCamera& camera) const;
+    void Show(const View& view);
+
+    float blendTime = 2;
+    Ease blendEase = Ease::InOutSine;
+    bool blendIn = true;  // the first virtual camera is blended to from where the camera stands, not cut to
+
+    Ref<VirtualCamera> live;
+    Ref<VirtualCamera> outgoing;  // followed through the blend, unless it was itself still blending in
+    std::optional<View> own;      // the camera's local pose and lens from before it was taken over
+    View from;
+    View shown;
+    float blended = 0;  // seconds
+};
+
+}  // namespace dentwell
