@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/event.h"
+#include "platform/render/draw_list.h"
+
+namespace dentwell {
+
+class Camera;
+
+/// A draw list that stands in the scene, sorted among the transparent things. It must last until the frame ends.
+struct PlacedDrawList {
+    const DrawList* list = nullptr;
+    Mat4 localToWorld;
+    bool alwaysOnTop = false;  // else hidden by what is in front of it
+};
+
+/// The picture as a whole. With `Display::None` the GPU is first touched when an image is asked for.
+namespace Graphics {
+
+/// Raised only in frames that are drawn, with an empty list: add what lies over the 3D picture, back to front.
+Event<DrawList&>& OnDrawOverlay();
+/// Raised for each camera that is drawn: add the world-space canvases on the layers it sees.
+Event<const Camera&, std::vector<PlacedDrawList>&>& OnDrawWorld();
+
+/// Draws the screen as it is now, overlay included.
+Image Screenshot();
+/// What one camera sees, enabled or not, at any size. A clear `background` stays clear.
+Image Photograph(const Camera& camera, glm::ivec2 size);
+
+struct Statistics {
+    int triangles = 0;
+    int drawCalls = 0;
+};
+
+/// Of the last frame that was drawn, shadows included.
+Statistics LastFrame();
+
+}  // namespace Graphics
+}  // namespace dentwell

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/content/asset.h"
+#include "platform/render/image.h"
+
+namespace dentwell {
+
+/// A picture to draw with; uv (0, 0) is its bottom left. A field takes a file ("pictures/logo.png", ".jpg", ".svg") or
+/// a definition. A generator is a registered subclass that calls `SetImage` in `OnLoaded`.
+class Texture : public Resource {
+public:
+    bool repeat = true;   // else the edge is clamped; files are clamped unless a definition says otherwise
+    bool mipmaps = true;  // off for atlases that change often
+    bool smooth = true;   // else pixels are squares
+
+    Texture() = default;
+    explicit Texture(Image pixels) { SetImage(std::move(pixels)); }
+    static std::shared_ptr<Texture> LoadFile(std::string_view path);
+
+    /// `repeat`, `mipmaps` and `smooth`.
+    void Describe(Fields& fields) override;
+
+    virtual glm::ivec2 Size() const { return image.size; }
+    const Image& GetImage() const { return image; }
+    void SetImage(Image pixels);
+    /// Replaces a part, given by its bottom left corner; only the rows it covers are sent to the GPU again.
+    void Write(glm::ivec2 corner, const Image& part);
+
+    /// Rises with every change.
+    std::uint64_t Version() const { return version; }
+    /// The first row that changed since the last call, and the row after the last one.
+    glm::ivec2 TakeChangedRows();
+
+private:
+    Image image;
+    std::uint64_t version = 0;
+    glm::ivec2 changedRows;
+};
+
+/// A file with options: `{Picture: {file: pictures/logo.svg, size: [512, 256], repeat: true}}`.
+class Picture : public Texture {
+public:
+    std::string file;
+    Vec2 svgSize;  // pixels; zero keeps the file's own
+
+    Picture() { repeat = false; }
+    void Describe(Fields& fields) override;
+    void OnLoaded() override;
+};
+
+/// What a camera draws into when it is that camera's `target`.
+class RenderTexture : public Texture {
+public:
+    Vec2 size{256};  // pixels
+
+    RenderTexture() { repeat = mipmaps = false; }
+    void Describe(Fields& fields) override;
+    glm::ivec2 Size() const override { return glm::max(glm::ivec2(size), 1); }
+};
+
+}  // namespace dentwell

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/color.h"
+
+namespace dentwell {
+
+enum class VideoScaling { AspectFit, AspectFill };
+
+namespace Video {
+
+/// Covers the screen with the pictures of an Ogg Theora file from the content, and holds game time until it ends.
+/// False, with a warning, when the file is missing or is no such video.
+bool PlayFullScreen(std::string_view file, Color background, VideoScaling scaling);
+bool IsPlaying();
+void Stop();
+
+}  // namespace Video
+}  // namespace dentwell
