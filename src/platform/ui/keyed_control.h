@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/ui_element.h"
+
+namespace dentwell {
+
+class Text;
+
+/// Makes the keys of a named button (content/input.yaml) a finger on this control. While the control is hidden or
+/// covered they do nothing, and an axis that the button belongs to reads neutral in that direction. Something that
+/// lies exactly over the control, such as a tutorial's hole, takes the press in its place.
+class KeyedControl final : public UiElement {
+public:
+    void Describe(Fields& fields) override;
+
+    const std::string& ButtonName() const { return button; }
+    /// What a finger on the control's middle would press: the control, something in its place, or nothing.
+    Ref<GameObject> Reach() const;
+
+private:
+    void OnLoaded() override;
+    void Awake() override;
+    void Enlist();
+
+    std::string button;
+    Ref<Text> keyLabel;  // shows the key
+    bool enlisted = false;
+};
+
+}  // namespace dentwell
