@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/outside/ad_types.h"
+
 namespace dentwell {
 
 /// Stored in the preferences as a number.
@@ -12,18 +14,5 @@ constexpr AdTypeFlags operator&(AdTypeFlags a, AdTypeFlags b) {
     return static_cast<AdTypeFlags>(static_cast<int>(a) & static_cast<int>(b));
 }
 constexpr bool HasFlags(AdTypeFlags flags, AdTypeFlags wanted) { return (flags & wanted) == wanted; }
-
-enum class AdScreenPosition {
-    TopCenter,
-    TopLeft,
-    TopRight,
-    BottomCenter,
-    BottomLeft,
-    BottomRight,
-    MiddleCenter,
-    MiddleLeft,
-    MiddleRight,
-    Undefined,
-};
 
 }  // namespace dentwell
