@@ -25,9 +25,9 @@ Event<DrawList&>& OnDrawOverlay();
 Event<const Camera&, std::vector<PlacedDrawList>&>& OnDrawWorld();
 
 /// Draws the screen as it is now, overlay included.
-Image Screenshot();
+Bitmap Screenshot();
 /// What one camera sees, enabled or not, at any size. A clear `background` stays clear.
-Image Photograph(const Camera& camera, glm::ivec2 size);
+Bitmap Photograph(const Camera& camera, glm::ivec2 size);
 
 struct Statistics {
     int triangles = 0;

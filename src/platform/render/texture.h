@@ -4,12 +4,12 @@
 #include <string>
 
 #include "platform/content/asset.h"
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 
 namespace dentwell {
 
 /// A picture to draw with; uv (0, 0) is its bottom left. A field takes a file ("pictures/logo.png", ".jpg", ".svg") or
-/// a definition. A generator is a registered subclass that calls `SetImage` in `OnLoaded`.
+/// a definition. A generator is a registered subclass that calls `SetBitmap` in `OnLoaded`.
 class Texture : public Resource {
 public:
     bool repeat = true;   // else the edge is clamped; files are clamped unless a definition says otherwise
@@ -17,17 +17,17 @@ public:
     bool smooth = true;   // else pixels are squares
 
     Texture() = default;
-    explicit Texture(Image pixels) { SetImage(std::move(pixels)); }
+    explicit Texture(Bitmap pixels) { SetBitmap(std::move(pixels)); }
     static std::shared_ptr<Texture> LoadFile(std::string_view path);
 
     /// `repeat`, `mipmaps` and `smooth`.
     void Describe(Fields& fields) override;
 
     virtual glm::ivec2 Size() const { return image.size; }
-    const Image& GetImage() const { return image; }
-    void SetImage(Image pixels);
+    const Bitmap& GetBitmap() const { return image; }
+    void SetBitmap(Bitmap pixels);
     /// Replaces a part, given by its bottom left corner; only the rows it covers are sent to the GPU again.
-    void Write(glm::ivec2 corner, const Image& part);
+    void Write(glm::ivec2 corner, const Bitmap& part);
 
     /// Rises with every change.
     std::uint64_t Version() const { return version; }
@@ -35,7 +35,7 @@ public:
     glm::ivec2 TakeChangedRows();
 
 private:
-    Image image;
+    Bitmap image;
     std::uint64_t version = 0;
     glm::ivec2 changedRows;
 };

@@ -22,14 +22,14 @@ private:
 };
 
 /// Pixels in memory. Rows run from the bottom up, as uvs and screen positions do.
-struct Image {
+struct Bitmap {
     glm::ivec2 size;
     std::vector<Pixel> pixels;
 
-    Image() = default;
-    explicit Image(glm::ivec2 dimensions, Pixel fill = {});
+    Bitmap() = default;
+    explicit Bitmap(glm::ivec2 dimensions, Pixel fill = {});
     /// From the bytes of a PNG, JPEG or SVG file; throws on anything else. An SVG is drawn at `svgSize`, if given.
-    static Image Decode(std::string_view bytes, glm::ivec2 svgSize = {});
+    static Bitmap Decode(std::string_view bytes, glm::ivec2 svgSize = {});
     /// JPEG for a name ending in ".jpg", else PNG. Throws when it cannot be written.
     void Save(const std::filesystem::path& file) const;
 
