@@ -4,16 +4,18 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# Designated initialisers leave fields to their defaults on purpose, and GCC 12 sees overlaps in string code that has none.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -fno-math-errno)
+add_compile_options(-Wall -Wextra -Werror -fno-math-errno)
+# Designated initialisers leave fields to their defaults on purpose, and small vectors are passed by value.
+add_compile_options(-Wno-missing-field-initializers -Wno-range-loop-construct)
+# GCC 12 raises these falsely inside std::string, std::optional and dynamic_cast.
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-nonnull-compare)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 option(DENTWELL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(DENTWELL_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-                        -Wno-maybe-uninitialized)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

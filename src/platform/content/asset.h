@@ -51,7 +51,8 @@ public:
     explicit operator bool() const { return resource != nullptr; }
     T* Get() const { return resource.get(); }
     T* operator->() const {
-        if (!resource) [[unlikely]] detail::ThrowEmpty(typeid(Asset));
+        if (!resource) [[unlikely]]
+            detail::ThrowEmpty(typeid(Asset));
         return resource.get();
     }
     T& operator*() const { return *operator->(); }

@@ -33,10 +33,14 @@ void CopyAuthoredCalls(const AuthoredCalls& from, AuthoredCalls& to, const Clone
 void ReadRecord(const Node& node, Fields fields, const Reading& reading);
 
 template <class T>
-concept Plain = requires(const Node& node, T& value) { ReadPlain(node, value); };
+concept Plain = requires(const Node& node, T& value) {
+    ReadPlain(node, value);
+};
 
 template <class T>
-concept Record = requires(T& record, Fields& fields) { record.Describe(fields); };
+concept Record = requires(T& record, Fields& fields) {
+    record.Describe(fields);
+};
 
 /// An element of a container is always written whole.
 inline Reading Afresh(Reading reading) {

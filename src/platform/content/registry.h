@@ -27,11 +27,7 @@ template <class... Types>
 class Registered {
 public:
     Registered() { (Register<Types>({}), ...); }
-    explicit Registered(std::string_view name)
-        requires(sizeof...(Types) == 1)
-    {
-        (Register<Types>(name), ...);
-    }
+    explicit Registered(std::string_view name) requires(sizeof...(Types) == 1) { (Register<Types>(name), ...); }
 
 private:
     template <class T>

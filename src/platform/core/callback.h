@@ -47,57 +47,53 @@ public:
 
     template <class F>
         requires(!std::is_same_v<F, Callback> && kCallable<F>)
-    Callback(F function) : life(Lifetime::Endless()) {
-        Bind(nullptr, std::move(function));
-    }
+    Callback(F function) : life(Lifetime::Endless()) { Bind(nullptr, std::move(function)); }
 
     template <class Owner, class F>
-        requires kCallable<F>
-    Callback(const Owner* owner, F function) : life(LifetimeOf(owner)) {
-        Bind(CallbackId::AddressOf(owner), std::move(function));
-    }
-
-    template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    Callback(Owner* owner, Method method)
-        : life(LifetimeOf(owner)), id(CallbackId::Of(CallbackId::AddressOf(owner), method)) {
-        code = std::make_shared<Code>([owner, method]([[maybe_unused]] Args... args) {
-            if constexpr (std::is_invocable_v<Method, Owner*, Args...>) {
-                (owner->*method)(args...);
-            } else {
-                (owner->*method)();
-            }
-        });
-    }
-
-    /// False when empty or when the owner is gone.
-    explicit operator bool() const { return life.IsAlive(); }
-    const CallbackId& Id() const { return id; }
-    bool operator==(const Callback& other) const { return id == other.id && life.Id() == other.life.Id(); }
-
-    void operator()(Args... args) const {
-        if (!life.IsAlive()) return;
-        const auto running = code;  // the code may overwrite this very callback
-        (*running)(args...);
-    }
-
-private:
-    using Code = std::function<void(Args...)>;
-
-    template <class F>
-    void Bind(const void* owner, F function) {
-        if constexpr (std::is_pointer_v<F>) id = CallbackId::Of(owner, function);
-        if constexpr (std::is_invocable_v<F&, Args...>) {
-            code = std::make_shared<Code>(std::move(function));
-        } else {
-            code = std::make_shared<Code>([call = std::move(function)](Args...) mutable { call(); });
+        requires kCallable<F> Callback(const Owner* owner, F function) : life(LifetimeOf(owner)) {
+            Bind(CallbackId::AddressOf(owner), std::move(function));
         }
-        if constexpr (!std::is_pointer_v<F>) id = CallbackId::Of(owner, code.get());
-    }
 
-    Lifetime life;
-    CallbackId id;
-    std::shared_ptr<Code> code;
+        template <class Owner, class Method>
+            requires std::is_member_function_pointer_v<Method> Callback(Owner* owner, Method method)
+                : life(LifetimeOf(owner)), id(CallbackId::Of(CallbackId::AddressOf(owner), method)) {
+                code = std::make_shared<Code>([owner, method]([[maybe_unused]] Args... args) {
+                    if constexpr (std::is_invocable_v<Method, Owner*, Args...>) {
+                        (owner->*method)(args...);
+                    } else {
+                        (owner->*method)();
+                    }
+                });
+            }
+
+            /// False when empty or when the owner is gone.
+            explicit operator bool() const { return life.IsAlive(); }
+            const CallbackId& Id() const { return id; }
+            bool operator==(const Callback& other) const { return id == other.id && life.Id() == other.life.Id(); }
+
+            void operator()(Args... args) const {
+                if (!life.IsAlive()) return;
+                const auto running = code;  // the code may overwrite this very callback
+                (*running)(args...);
+            }
+
+        private:
+            using Code = std::function<void(Args...)>;
+
+            template <class F>
+            void Bind(const void* owner, F function) {
+                if constexpr (std::is_pointer_v<F>) id = CallbackId::Of(owner, function);
+                if constexpr (std::is_invocable_v<F&, Args...>) {
+                    code = std::make_shared<Code>(std::move(function));
+                } else {
+                    code = std::make_shared<Code>([call = std::move(function)](Args...) mutable { call(); });
+                }
+                if constexpr (!std::is_pointer_v<F>) id = CallbackId::Of(owner, code.get());
+            }
+
+            Lifetime life;
+            CallbackId id;
+            std::shared_ptr<Code> code;
 };
 
 using Action = Callback<>;

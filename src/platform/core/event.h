@@ -58,9 +58,7 @@ public:
     }
     template <class Owner, class Method>
         requires std::is_member_function_pointer_v<Method>
-    void Remove(Owner* owner, Method method) {
-        Remove(Handler(owner, method));
-    }
+    void Remove(Owner* owner, Method method) { Remove(Handler(owner, method)); }
 
     /// Removes all of the owner's handlers, lambdas too.
     template <class Owner>

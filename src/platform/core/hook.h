@@ -6,19 +6,19 @@ namespace dentwell {
 
 /// The moments at which the engine calls hooks, in the order they come.
 enum class Phase {
-    EngineStart,       // also in an engine that boots no scene
+    EngineStart,  // also in an engine that boots no scene
     BeforeFirstScene,
-    AfterFirstScene,   // its objects have woken and none has started
-    Input,             // first in every frame
+    AfterFirstScene,  // its objects have woken and none has started
+    Input,            // first in every frame
     BeforeFixedUpdate,
-    Physics,           // after each round of FixedUpdate
-    BeforeUpdate,      // after the frame's fixed steps
-    Tweens,            // after Update and the routines
+    Physics,       // after each round of FixedUpdate
+    BeforeUpdate,  // after the frame's fixed steps
+    Tweens,        // after Update and the routines
     Animation,
-    AfterLateUpdate,   // camera rigs, layout, particles, visibility, sound
+    AfterLateUpdate,  // camera rigs, layout, particles, visibility, sound
     Draw,
-    EndOfFrame,        // after deferred destruction
-    Quit,              // after OnApplicationQuit, with the scenes still standing
+    EndOfFrame,  // after deferred destruction
+    Quit,        // after OnApplicationQuit, with the scenes still standing
 };
 
 /// Has the engine call a function at one phase of every run. Declare it at namespace scope, beside the code it calls:

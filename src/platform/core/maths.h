@@ -40,9 +40,7 @@ constexpr T LerpUnclamped(const T& from, const T& to, float t) {
 }
 template <class T>
     requires std::is_class_v<T>
-constexpr T Lerp(const T& from, const T& to, float t) {
-    return LerpUnclamped(from, to, Clamp01(t));
-}
+constexpr T Lerp(const T& from, const T& to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
 constexpr float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
 /// Where `value` lies between the two, in 0..1; 0 when they are equal.
 constexpr float InverseLerp(float from, float to, float value) {

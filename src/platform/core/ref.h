@@ -80,7 +80,8 @@ public:
     /// Null when empty. Never keep the pointer beyond the frame.
     T* Get() const { return life.IsAlive() ? target : nullptr; }
     T* operator->() const {
-        if (!life.IsAlive()) [[unlikely]] detail::ThrowEmpty(typeid(Ref));
+        if (!life.IsAlive()) [[unlikely]]
+            detail::ThrowEmpty(typeid(Ref));
         return target;
     }
     T& operator*() const { return *operator->(); }

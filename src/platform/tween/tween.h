@@ -14,12 +14,22 @@ class TweenState;
 
 enum class Ease {
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuint, OutQuint,
-    InBack, OutBack, InOutBack,
-    OutBounce, OutElastic,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuint,
+    OutQuint,
+    InBack,
+    OutBack,
+    InOutBack,
+    OutBounce,
+    OutElastic,
 };
 
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
@@ -48,12 +58,14 @@ public:
                 set(t == 1 ? end : LerpUnclamped(*start, end, t));
             }
         };
-        return Custom(target.Life(), duration, [start, get] { *start = get(); }, apply);
+        return Custom(
+            target.Life(), duration, [start, get] { *start = get(); }, apply);
     }
 
     template <class T, class Setter>
     static Tween Between(const Tracked& target, T start, T end, float duration, Setter set) {
-        return To(target, [start] { return start; }, set, end, duration);
+        return To(
+            target, [start] { return start; }, set, end, duration);
     }
 
     /// An empty sequence, to be filled in the same frame.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace dentwell {
+
+class Fields;
+
+/// content/project.yaml.
+struct ProjectFile {
+    std::vector<std::string> scenes;
+    std::map<std::string, int, std::less<>> layers;
+
+    static const ProjectFile& Get();
+    ProjectFile();
+    void Describe(Fields& fields);
+};
+
+}  // namespace dentwell

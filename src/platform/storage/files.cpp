@@ -1,0 +1,105 @@
+#include "platform/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/core/error.h"
+#include "platform/scene/engine.h"
+
+namespace dentwell::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& file) {
+    throw Error("cannot {} {}: {}", action, file.string(), std::strerror(errno));
+}
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& file, int flags) : number(open(file.c_str(), flags | O_CLOEXEC, 0644)) {}
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    const int number;
+};
+
+void WriteDurably(const fs::path& file, std::string_view bytes) {
+    const Descriptor output(file, O_WRONLY | O_CREAT | O_TRUNC);
+    if (output.number < 0) Fail("write", file);
+    while (!bytes.empty()) {
+        const ssize_t written = write(output.number, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) Fail("write", file);
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    if (fsync(output.number) != 0) Fail("write", file);
+}
+
+}  // namespace
+
+const fs::path& DataFolder() { return Engine::Options().dataFolder; }
+
+fs::path CacheFolder() { return DataFolder() / "cache"; }
+
+fs::path DefaultDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/') return fs::path(dataHome) / "dentwell";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/dentwell";
+}
+
+std::optional<std::string> Read(const fs::path& file) {
+    const Descriptor input(file, O_RDONLY);
+    if (input.number < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    if (input.number < 0) Fail("read", file);
+    std::string bytes;
+    for (char block[1 << 16];;) {
+        const ssize_t count = read(input.number, block, sizeof block);
+        if (count == 0) return bytes;
+        if (count < 0 && errno != EINTR) Fail("read", file);
+        if (count > 0) bytes.append(block, count);
+    }
+}
+
+void WriteAtomically(const fs::path& file, std::string_view bytes) {
+    const fs::path folder = fs::absolute(file).parent_path();
+    const fs::path temporary = file.string() + ".tmp";
+    std::error_code reportedByTheWrite;
+    fs::create_directories(folder, reportedByTheWrite);
+    try {
+        WriteDurably(temporary, bytes);
+        if (rename(temporary.c_str(), file.c_str()) != 0) Fail("replace", file);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    // The new name itself is durable only once the folder is.
+    if (const Descriptor parent(folder, O_RDONLY | O_DIRECTORY); parent.number >= 0) fsync(parent.number);
+}
+
+fs::path SetAside(const fs::path& file) {
+    fs::path aside = file.string() + ".damaged";
+    for (int attempt = 2; fs::exists(aside); ++attempt) aside = fmt::format("{}.damaged-{}", file.string(), attempt);
+    if (rename(file.c_str(), aside.c_str()) != 0) Fail("set aside", file);
+    return aside;
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / "dentwell-XXXXXX";
+    if (!mkdtemp(pattern.data())) Fail("create", pattern);
+    folder = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+}  // namespace dentwell::Files
