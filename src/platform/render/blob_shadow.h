@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/render/renderer.h"
 #include "platform/scene/layers.h"
 
 namespace dentwell {
+
+struct RaycastHit;
 
 /// A soft dark patch on the ground below its object. Every car needs one: it is the car's only shadow at the low
 /// quality levels, and the shade under its floor at the high ones.
@@ -19,6 +23,9 @@ public:
     void Describe(Fields& fields) override;
     Bounds WorldBounds() const override;
     void Submit(DrawQueue& queue) override;
+
+private:
+    std::optional<RaycastHit> FindGround(Vec3 from, Vec3 down) const;
 };
 
 }  // namespace dentwell

@@ -51,6 +51,7 @@ public:
 
     glm::ivec2 PixelSize() const;
     float Aspect() const;
+    Mat4 ViewToClip(float aspect) const;
     Mat4 WorldToClip() const { return WorldToClip(Aspect()); }
     Mat4 WorldToClip(float aspect) const;
     bool Sees(const Bounds& box) const { return Frustum(WorldToClip()).Intersects(box); }

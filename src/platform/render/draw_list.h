@@ -50,6 +50,8 @@ public:
 
     /// Holds for what is added from now on. Setting the same state again costs no draw call.
     void SetState(const DrawState& state);
+    /// The same in a batch of its own, whatever came before.
+    void BeginBatch(const DrawState& state);
     /// `corners` count from the first of `points`, three a triangle.
     void AddTriangles(std::span<const DrawVertex> points, std::span<const std::uint32_t> corners);
     /// The corners in order round it.

@@ -12,7 +12,7 @@ enum class LightType { Directional, Point, Spot };
 class Light : public Component {
 public:
     LightType type = LightType::Directional;
-    Color color{1, 0.96f, 0.88f};
+    Color color{1, 0.95f, 0.85f};
     float intensity = 1;
     float range = 10;          // metres
     float spotAngle = 60;      // degrees, the whole cone

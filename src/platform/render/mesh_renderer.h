@@ -59,7 +59,7 @@ private:
     std::vector<Asset<Material>> materials;
     std::vector<MaterialOverrides> overrides;  // for all slots, then for each
     bool ownsMesh = false;
-    bool batched = false;
+    std::uint64_t batchTicket = 0;  // 0 while it is drawn by itself
 };
 
 }  // namespace dentwell

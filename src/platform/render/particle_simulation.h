@@ -140,7 +140,7 @@ private:
     void EmitSteadily(const Pose& emitter, float seconds);
     void MakeRoom();
     Particle Evaluate(const Birth& birth) const;
-    std::span<const Birth> Newest() const;
+    bool Lives(const Birth& birth) const { return clock < birth.time + birth.lifetime; }
 
     std::vector<Birth> births;
     RandomStream random;

@@ -24,8 +24,8 @@ public:
     void Emit(const EmitParams& params, int count = 1);
 
     /// Emitting, or some particle still lives.
-    bool IsPlaying() const { return simulation.IsAlive(); }
-    bool IsEmitting() const { return simulation.IsEmitting(); }
+    bool IsPlaying() const { return aboutToPlay || simulation.IsAlive(); }
+    bool IsEmitting() const { return aboutToPlay || simulation.IsEmitting(); }
     int ParticleCount() const { return simulation.Count(); }
 
     Bounds WorldBounds() const override;
@@ -38,10 +38,12 @@ private:
     void OnDisable() override;
     void PlayAlone();
     void KeepRunning();
+    void Advance();
     void SnapshotInWorld(std::vector<Particle>& particles) const;
 
     ParticleSimulation simulation;
     bool listed = false;
+    bool aboutToPlay = false;  // at the end of the frame in which it was enabled, by when its object is in place
 };
 
 }  // namespace dentwell

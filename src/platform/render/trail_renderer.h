@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "platform/core/curve.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
-#include "platform/render/texture.h"
 
 namespace dentwell {
 
@@ -45,6 +45,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Follow();
+    std::array<DrawVertex, 2> Edges(std::size_t index, Vec3 eye, Color tint) const;
 
     std::deque<Point> points;
     bool broken = false;

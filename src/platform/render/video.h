@@ -6,6 +6,8 @@
 
 namespace dentwell {
 
+class DrawList;
+
 enum class VideoScaling { AspectFit, AspectFill };
 
 namespace Video {
@@ -15,6 +17,8 @@ namespace Video {
 bool PlayFullScreen(std::string_view file, Color background, VideoScaling scaling);
 bool IsPlaying();
 void Stop();
+/// The background and the present picture, in screen pixels.
+void AddPicture(DrawList& overlay);
 
 }  // namespace Video
 }  // namespace dentwell

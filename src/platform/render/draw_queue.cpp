@@ -1,0 +1,109 @@
+#include "platform/render/draw_queue.h"
+
+#include <limits>
+
+#include "platform/render/gpu/gpu_cache.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/quality.h"
+#include "platform/scene/transform.h"
+
+namespace dentwell {
+namespace {
+
+const Material kPlain;
+
+}  // namespace
+
+float DrawQueue::SpeckDistance(float radius) {
+    constexpr float kRadiiAway = 220;  // about three pixels
+    constexpr float kLandmarkRadius = 8;
+    if (radius > kLandmarkRadius) return std::numeric_limits<float>::infinity();
+    // In a few steps, so that neighbours of like size can be drawn together.
+    return kRadiiAway * std::exp2(std::ceil(std::log2(std::max(radius, 0.25f))));
+}
+
+const Material& DrawQueue::OrPlain(const Asset<Material>& material) { return material ? *material : kPlain; }
+
+bool DrawQueue::IsBlended(const Material& material) {
+    return material.blend == Blend::Transparent || material.blend == Blend::Additive;
+}
+
+void DrawQueue::Begin(const Camera& camera, float aspect) {
+    eye = camera.transform().WorldPose();
+    orthographic = camera.orthographic;
+    layers = camera.cullingMask;
+    view = Frustum(camera.WorldToClip(aspect));
+    shadowView.reset();
+    lighting = Lighting::Gather(eye.position, view);
+    // An orthographic camera shows far things as large as near ones.
+    detailDistance = orthographic ? std::numeric_limits<float>::infinity() : Quality::Current().detailDistance;
+    opaque.clear();
+    blended.clear();
+    casters.clear();
+    flats.clear();
+    effects.Clear();
+}
+
+void DrawQueue::AddMesh(const MeshRenderer& renderer, const Mat4& toWorld) {
+    const Bounds bounds = renderer.SharedMesh()->LocalBounds().Transformed(toWorld);
+    const bool seen = view.Intersects(bounds);
+    const bool casts = renderer.castShadows && shadowView && shadowView->Intersects(bounds);
+    if (!seen && !casts) return;
+    const float away = DistanceTo(bounds.ClosestPoint(eye.position)) / detailDistance;
+    if (away > (renderer.cullDistance > 0 ? renderer.cullDistance : SpeckDistance(Length(bounds.extents)))) return;
+
+    const bool far = renderer.farMesh && away >= renderer.farDistance;
+    const GpuMesh& mesh = cache.Get(far ? renderer.farMesh : renderer.SharedMesh());
+    for (int slot = 0; slot < std::ssize(mesh.Slots()); ++slot) {
+        const SurfaceDraw draw{&mesh,
+                               mesh.Slots()[slot],
+                               &OrPlain(renderer.GetMaterial(slot)),
+                               renderer.OverridesFor(slot),
+                               toWorld,
+                               bounds,
+                               DistanceTo(bounds.center)};
+        if (draw.range.count == 0) continue;
+        if (seen) AddSurface(draw);
+        if (casts && !IsBlended(*draw.material)) casters.push_back(draw);
+    }
+}
+
+void DrawQueue::AddSurface(const SurfaceDraw& draw) { (IsBlended(*draw.material) ? blended : opaque).push_back(draw); }
+
+DrawList& DrawQueue::AddEffect(const DrawState& state, float distance) {
+    const bool continues = distance == kOnGround && !flats.empty() && flats.back().distance == kOnGround &&
+                           effects.Batches().back().state == state;
+    if (!continues) {
+        effects.BeginBatch(state);
+        flats.push_back({{&effects}, effects.Batches().size() - 1, 1, distance});
+    }
+    return effects;
+}
+
+void DrawQueue::AddBillboard(Vec3 centre, Vec3 halfRight, Vec3 halfUp, Color color) {
+    // Drawn smaller and nearer, which looks the same but keeps it from being cut by the surface it sits on.
+    const float shrink = orthographic ? 1 : std::max(1 - 0.7f * Length(halfRight) / DistanceTo(centre), 0.5f);
+    const Pixel pixel = Pixel::From(color);
+    const auto corner = [&](float x, float y) {
+        const Vec3 position = centre + halfRight * x + halfUp * y;
+        return DrawVertex{eye.position + (position - eye.position) * shrink, Vec2(x, y) * 0.5f + 0.5f, pixel};
+    };
+    effects.AddQuad({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
+}
+
+void DrawQueue::AddCanvas(const PlacedDrawList& canvas) {
+    if (!canvas.list || canvas.list->IsEmpty()) return;
+    const float distance = canvas.alwaysOnTop ? -1 : DistanceTo(canvas.localToWorld[3]);
+    flats.push_back({canvas, 0, canvas.list->Batches().size(), distance});
+}
+
+void DrawQueue::Sort() {
+    // The ground is nearer than most of what stands on it, yet should come after.
+    std::ranges::stable_sort(opaque, {}, [](const SurfaceDraw& draw) {
+        return draw.distance + std::max(draw.bounds.extents.x, draw.bounds.extents.z);
+    });
+    std::ranges::stable_sort(blended, std::greater(), &SurfaceDraw::distance);
+    std::ranges::stable_sort(flats, std::greater(), &FlatDraw::distance);
+}
+
+}  // namespace dentwell

@@ -1,0 +1,113 @@
+#include "platform/render/gpu/context.h"
+
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "platform/core/error.h"
+#include "platform/device/application.h"
+
+namespace dentwell {
+namespace {
+
+constexpr glm::ivec2 kSmallestWindow{480, 270};
+
+class WindowContext final : public GraphicsContext {
+public:
+    ~WindowContext() override {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void Open(glm::ivec2 size) {
+        StartVideo();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+            SDL_GL_SetAttribute(channel, 8);
+        window = SDL_CreateWindow("Dentwell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+        if (window) context = SDL_GL_CreateContext(window);
+        if (!context) throw FatalError("OpenGL ES 3 is not available: {}", SDL_GetError());
+        SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+        // A late frame is shown at once, where the driver can, instead of halving the rate.
+        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+        FollowWindow();
+    }
+
+    void FollowWindow() override {
+        glm::ivec2 size;
+        SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+        if (size.x > 0 && size.y > 0 && size != Screen::Size()) Screen::SetSize(size);
+        if (Screen::Settings().sleepTimeout == Screen::SleepTimeout::NeverSleep) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
+    }
+
+    void Present(unsigned framebuffer, glm::ivec2 size) override {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        SDL_GL_SwapWindow(window);
+    }
+
+private:
+    void StartVideo() {
+        videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!videoStarted) throw FatalError("There is no display to open a window on: {}", SDL_GetError());
+        // Without a display SDL falls back on a driver whose windows nobody can see.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            throw FatalError("There is no display to open a window on");
+        }
+    }
+
+    bool videoStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+class OffScreenContext final : public GraphicsContext {
+public:
+    OffScreenContext() {
+        constexpr EGLint kVersion[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+        if (eglInitialize(display, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API)) {
+            context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kVersion);
+        }
+        if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+            throw FatalError("OpenGL ES 3 is not available off screen (EGL error {:#x})", eglGetError());
+        }
+    }
+
+    // The display stays initialised: it belongs to the process, and the next run needs it too.
+    ~OffScreenContext() override {
+        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglDestroyContext(display, context);
+    }
+
+    // Waits, so that a frame takes as long as it would in a window.
+    void Present(unsigned, glm::ivec2) override { glFinish(); }
+
+private:
+    EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    EGLContext context = EGL_NO_CONTEXT;
+};
+
+}  // namespace
+
+std::unique_ptr<GraphicsContext> GraphicsContext::OpenWindow(glm::ivec2 size) {
+    auto context = std::make_unique<WindowContext>();
+    context->Open(size);
+    return context;
+}
+
+std::unique_ptr<GraphicsContext> GraphicsContext::OpenOffScreen() { return std::make_unique<OffScreenContext>(); }
+
+}  // namespace dentwell

@@ -1,0 +1,164 @@
+#include "platform/render/gpu/frame_painter.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/device/application.h"
+#include "platform/prelude.h"
+#include "platform/render/gpu/surface_painter.h"
+#include "platform/render/quality.h"
+#include "platform/render/render_scene.h"
+#include "platform/render/renderer.h"
+#include "platform/render/video.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
+
+namespace dentwell {
+namespace {
+
+constexpr int kPhotographSamples = 4;
+
+std::unique_ptr<GraphicsContext> OpenContext() {
+    const EngineOptions& options = Engine::Options();
+    return options.display == Display::Window ? GraphicsContext::OpenWindow(options.screenSize)
+                                              : GraphicsContext::OpenOffScreen();
+}
+
+/// In the order they draw, without those that a later one would cover.
+std::vector<const Camera*> ScreenCameras() {
+    std::vector<const Camera*> cameras;
+    std::ranges::copy_if(Camera::All(), std::back_inserter(cameras),
+                         [](const Camera* camera) { return !camera->target; });
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    const auto covering = std::find_if(cameras.rbegin(), cameras.rend(),
+                                       [](const Camera* camera) { return camera->backdrop != Backdrop::None; });
+    if (covering != cameras.rend()) cameras.erase(cameras.begin(), std::prev(covering.base()));
+    return cameras;
+}
+
+}  // namespace
+
+FramePainter::FramePainter() : context(OpenContext()) {}
+
+void FramePainter::BeginFrame() {
+    RunState<Graphics::Statistics>() = {};
+    gpu.cache.DropUnused();
+    statics.Update();
+}
+
+const RenderTarget& FramePainter::PaintScreen() {
+    BeginFrame();
+    screen.Resize(Screen::Size());
+    overlay.Clear();
+    if (Video::IsPlaying()) {
+        Clear(screen, kBlack);
+        Video::AddPicture(overlay);
+    } else {
+        PaintCameras();
+        Guarded("the overlay", [this] { Graphics::OnDrawOverlay().Raise(overlay); });
+    }
+    screen.Bind();
+    flats.PaintOverlay(overlay, screen.Size());
+    return screen;
+}
+
+void FramePainter::PaintCameras() {
+    const std::vector<const Camera*> cameras = ScreenCameras();
+    for (const Camera* camera : std::vector(Camera::All())) {
+        if (!camera->target) continue;
+        PaintCamera(*camera, gpu.cache.TargetOf(camera->target), cameras.empty() ? Shadows::Place : Shadows::Reuse);
+    }
+    if (cameras.empty()) return Clear(screen, kBlack);
+
+    const QualityLevel& quality = Quality::Current();
+    const bool direct = quality.resolutionScale == 1 && quality.samples <= 1;
+    if (direct) {
+        scene = {};
+    } else {
+        scene.Resize(glm::round(Vec2(screen.Size()) * (quality.samples > 1 ? 1 : quality.resolutionScale)),
+                     quality.samples);
+    }
+    const RenderTarget& target = direct ? screen : scene;
+    if (cameras.front()->backdrop == Backdrop::None) Clear(target, kBlack);
+    for (const Camera* camera : cameras)
+        PaintCamera(*camera, target, camera == cameras.front() ? Shadows::Place : Shadows::Reuse);
+    if (!direct) scene.CopyTo(screen);
+}
+
+Bitmap FramePainter::Photograph(const Camera& camera, glm::ivec2 size) {
+    BeginFrame();
+    RenderTarget sampled;
+    RenderTarget resolved;
+    sampled.Resize(size, kPhotographSamples);
+    resolved.Resize(size);
+    PaintCamera(camera, sampled, Shadows::Place);
+    sampled.CopyTo(resolved);
+    return resolved.Read();
+}
+
+void FramePainter::PaintCamera(const Camera& camera, const RenderTarget& target, Shadows shadowRole) {
+    const float aspect = static_cast<float>(target.Size().x) / static_cast<float>(target.Size().y);
+    queue.Begin(camera, aspect);
+    if (shadowRole == Shadows::Place) shadows.Aim(queue, statics);
+    FillQueue(camera);
+    SendView(camera, aspect);
+    if (shadowRole == Shadows::Place) shadows.Paint(gpu, queue, statics);
+    Clear(target, camera.backdrop == Backdrop::Color ? std::optional(camera.background) : std::nullopt);
+    PaintQueue(camera);
+}
+
+void FramePainter::FillQueue(const Camera& camera) {
+    statics.Submit(queue);
+    for (Renderer* renderer : RenderScene::Get().Renderers()) {
+        if (queue.layers.Contains(renderer->gameObject().Layer())) Guarded(*renderer, [&] { renderer->Submit(queue); });
+    }
+    canvases.clear();
+    Guarded(camera, [&] { Graphics::OnDrawWorld().Raise(camera, canvases); });
+    for (const PlacedDrawList& canvas : canvases) queue.AddCanvas(canvas);
+    queue.Sort();
+}
+
+void FramePainter::SendView(const Camera& camera, float aspect) {
+    view.toClip = camera.ViewToClip(aspect) * glm::mat4_cast(Inverse(queue.eye.rotation));
+    SkyPainter::Describe(queue.lighting, camera.farClip, view);
+    // A map seen from high above is not meant to be hazy.
+    if (camera.orthographic) view.fogRange = {};
+    shadows.Describe(queue.eye.position, view);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(view), &view, GL_STREAM_DRAW);
+}
+
+void FramePainter::PaintQueue(const Camera& camera) {
+    const SurfacePainter surfaces(gpu, queue, shadows.IsOn());
+    flats.ForgetUpload();
+    if (!camera.target && NeedsWarmUp()) {
+        surfaces.WarmUp();
+        flats.WarmUp();
+    }
+    for (const SurfaceDraw& draw : queue.opaque) surfaces.Paint(draw);
+    if (camera.backdrop == Backdrop::Sky) {
+        gpu.modes.Set({.writesDepth = false});
+        sky.Paint(gpu.shaders, view);
+    }
+
+    auto surface = queue.blended.begin();
+    for (const FlatDraw& flat : queue.flats) {
+        for (; surface != queue.blended.end() && surface->distance > flat.distance; ++surface) surfaces.Paint(*surface);
+        flats.PaintInWorld(flat, queue.eye.position);
+    }
+    for (; surface != queue.blended.end(); ++surface) surfaces.Paint(*surface);
+}
+
+void FramePainter::Clear(const RenderTarget& target, std::optional<Color> color) {
+    target.Bind();
+    gpu.modes.Set({});
+    if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+bool FramePainter::NeedsWarmUp() {
+    if (Engine::Options().display == Display::None) return false;
+    const std::pair now{SceneManager::ActiveScene().Life().Id(), Quality::Level()};
+    return std::exchange(warmedFor, now) != now;
+}
+
+}  // namespace dentwell

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/render/gpu/context.h"
+#include "platform/render/gpu/flat_painter.h"
+#include "platform/render/gpu/shadow_maps.h"
+#include "platform/render/gpu/sky_painter.h"
+#include "platform/render/gpu/static_batches.h"
+
+namespace dentwell {
+
+/// Puts a frame together. Making one opens the window or the off-screen context.
+class FramePainter {
+public:
+    FramePainter();
+
+    GraphicsContext& Context() { return *context; }
+    /// Every camera, then the overlay.
+    const RenderTarget& PaintScreen();
+    /// Premultiplied.
+    Bitmap Photograph(const Camera& camera, glm::ivec2 size);
+
+private:
+    /// One camera a frame places the shadow maps, and any others make do with them.
+    enum class Shadows { Place, Reuse };
+
+    void BeginFrame();
+    void PaintCameras();
+    void PaintCamera(const Camera& camera, const RenderTarget& target, Shadows shadowRole);
+    void FillQueue(const Camera& camera);
+    void SendView(const Camera& camera, float aspect);
+    void PaintQueue(const Camera& camera);
+    void Clear(const RenderTarget& target, std::optional<Color> color);
+    bool NeedsWarmUp();
+
+    std::unique_ptr<GraphicsContext> context;  // first, since all the rest needs it to the end
+    Gpu gpu;
+    SkyPainter sky;
+    FlatPainter flats{gpu};
+    StaticBatches statics;
+    ShadowMaps shadows;
+    DrawQueue queue{gpu.cache};
+    ViewUniforms view;
+    GlObject viewBuffer{GlObject::Kind::Buffer};
+    RenderTarget screen;
+    RenderTarget scene;  // where the 3D picture differs from the screen in size or samples
+    DrawList overlay;
+    std::vector<PlacedDrawList> canvases;
+    std::pair<std::uint64_t, int> warmedFor;  // a scene and a quality level
+};
+
+}  // namespace dentwell

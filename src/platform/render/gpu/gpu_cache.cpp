@@ -1,0 +1,88 @@
+#include "platform/render/gpu/gpu_cache.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/geometry/mesh.h"
+#include "platform/render/quality.h"
+
+namespace dentwell {
+namespace {
+
+/// Filtering straight alpha would bleed the colour of clear pixels into the edges.
+std::vector<Pixel> PremultipliedRows(const Bitmap& image, glm::ivec2 rows) {
+    const std::ptrdiff_t width = image.size.x;
+    std::vector<Pixel> pixels(image.pixels.begin() + rows.x * width, image.pixels.begin() + rows.y * width);
+    for (Pixel& pixel : pixels) {
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    }
+    return pixels;
+}
+
+}  // namespace
+
+const GpuMesh& GpuCache::Get(const Asset<Mesh>& mesh) {
+    MeshEntry& entry = meshes[mesh.Get()];
+    // An expired entry was that of another mesh at the same address.
+    if (entry.original.expired() || entry.version != mesh->Version()) {
+        entry.original = mesh.Shared();
+        entry.version = mesh->Version();
+        entry.copy.Upload(*mesh);
+    }
+    return entry.copy;
+}
+
+GpuCache::TextureEntry& GpuCache::EntryOf(const Asset<Texture>& texture) {
+    TextureEntry& entry = textures[texture.Get()];
+    if (entry.original.expired()) entry = {texture.Shared()};
+    return entry;
+}
+
+const RenderTarget& GpuCache::TargetOf(const Asset<RenderTexture>& texture) {
+    RenderTarget& target = EntryOf(texture).target;
+    target.Resize(texture->Size());
+    return target;
+}
+
+void GpuCache::Bind(const Asset<Texture>& texture) {
+    TextureEntry& entry = EntryOf(texture);
+    if (entry.target.Framebuffer()) return glBindTexture(GL_TEXTURE_2D, entry.target.ColorTexture());
+    if (!entry.copy) entry.copy = GlObject(GlObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, entry.copy);
+    if (entry.version != texture->Version()) Upload(*texture, entry);
+    SetSampling(*texture, entry);
+}
+
+void GpuCache::Upload(Texture& texture, TextureEntry& entry) {
+    const Bitmap& image = texture.GetBitmap();
+    glm::ivec2 rows = texture.TakeChangedRows();
+    if (entry.size != image.size) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        rows = {0, image.size.y};
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, image.size.x, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE,
+                    PremultipliedRows(image, rows).data());
+    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    entry.size = image.size;
+    entry.version = texture.Version();
+}
+
+void GpuCache::SetSampling(const Texture& texture, TextureEntry& entry) {
+    const GLint magnify = texture.smooth ? GL_LINEAR : GL_NEAREST;
+    const GLint amongMipmaps = Quality::Current().fineTextures ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    const GLint minify = texture.mipmaps ? amongMipmaps : magnify;
+    const int sampling = minify * 4 + (texture.smooth ? 2 : 0) + (texture.repeat ? 1 : 0);
+    if (std::exchange(entry.sampling, sampling) == sampling) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+void GpuCache::DropUnused() {
+    const auto isOrphan = [](const auto& item) { return item.second.original.expired(); };
+    std::erase_if(meshes, isOrphan);
+    std::erase_if(textures, isOrphan);
+}
+
+}  // namespace dentwell

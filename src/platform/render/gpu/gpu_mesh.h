@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/draw_queue.h"
+#include "platform/render/gpu/gl_object.h"
+
+namespace dentwell {
+
+class Mesh;
+
+struct SurfaceVertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    Pixel color;
+
+    /// What the mesh lacks gets a neutral value.
+    static SurfaceVertex Of(const Mesh& mesh, std::size_t index);
+};
+
+/// Triangles in the GPU's memory.
+class GpuMesh {
+public:
+    void Upload(const Mesh& mesh);
+    void Upload(std::span<const SurfaceVertex> vertices, std::span<const std::uint32_t> indices);
+    void Draw(IndexRange range) const;
+
+    /// One for each slot of the `Mesh` it was made from.
+    const std::vector<IndexRange>& Slots() const { return slots; }
+
+private:
+    GlObject layout;
+    GlObject vertexBuffer;
+    GlObject indexBuffer;
+    std::vector<IndexRange> slots;
+};
+
+/// Draws from the bound vertex array, and counts it in the frame's statistics.
+void DrawTriangles(IndexRange range);
+/// Describes one member of the vertices in the bound buffer: floats, or with `floats` 0 a `Pixel`.
+void SetVertexAttribute(unsigned location, int floats, std::size_t stride, std::size_t offset);
+
+}  // namespace dentwell

@@ -1,0 +1,94 @@
+#include "platform/render/gpu/shaders.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/content/content_files.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/error.h"
+#include "platform/core/text.h"
+
+namespace dentwell {
+namespace {
+
+/// In the order of `ShaderFeature`'s bits.
+constexpr std::array kFeatureMacros{"UV_MAPPED", "WORLD_MAPPED",   "VARIATION", "GLOSSY",       "UNLIT",
+                                    "CUTOUT",    "BLENDED",        "SHADOWS",   "SOFT_SHADOWS", "STARS",
+                                    "TEXTURED",  "DISTANCE_FIELD", "IN_WORLD"};
+
+std::string ReadShader(std::string_view file) {
+    const std::optional<std::string> text = Content::ReadFile(fmt::format("shaders/{}", file));
+    if (!text) throw FatalError("The shader {} is missing", file);
+    return *text;
+}
+
+std::string Preamble(const ShaderVariant& variant) {
+    std::string text = "#version 300 es\n";
+    for (std::size_t bit = 0; bit < kFeatureMacros.size(); ++bit) {
+        if (variant.features & (1u << bit)) text += fmt::format("#define {}\n", kFeatureMacros[bit]);
+    }
+    if (variant.lamps > 0) text += fmt::format("#define LAMPS {}\n", variant.lamps);
+    return text + ReadShader("common.glsl") + "#line 1\n";
+}
+
+void AttachStage(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+std::string Complaints(GLuint program) {
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+    std::string all;
+    std::array<char, 1024> text{};
+    for (const GLuint stage : stages) {
+        glGetShaderInfoLog(stage, text.size(), nullptr, text.data());
+        all += text.data();
+    }
+    glGetProgramInfoLog(program, text.size(), nullptr, text.data());
+    return ReplaceAll(all + text.data(), "\n", " ");
+}
+
+}  // namespace
+
+ShaderProgram::ShaderProgram(const ShaderVariant& variant) {
+    const std::string name = ToLower(EnumName(variant.kind));
+    const std::string preamble = Preamble(variant);
+    AttachStage(program, GL_VERTEX_SHADER, preamble + ReadShader(name + ".vert"));
+    AttachStage(program, GL_FRAGMENT_SHADER, preamble + ReadShader(name + ".frag"));
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) throw FatalError("The {} shader does not compile: {}", name, Complaints(program));
+
+    Use();
+    model = glGetUniformLocation(program, "model");
+    values = glGetUniformLocation(program, "values");
+    lamps = glGetUniformLocation(program, "lamps");
+    glUniform1i(glGetUniformLocation(program, "picture"), kPictureUnit);
+    glUniform1i(glGetUniformLocation(program, "noise"), kNoiseUnit);
+    glUniform1i(glGetUniformLocation(program, "shadowMaps"), kShadowUnit);
+}
+
+void ShaderProgram::Use() const { glUseProgram(program); }
+
+void ShaderProgram::SetModel(const Mat4& matrix) const { glUniformMatrix4fv(model, 1, GL_FALSE, &matrix[0].x); }
+
+void ShaderProgram::SetValues(std::span<const Vec4> vectors) const {
+    glUniform4fv(values, static_cast<GLsizei>(vectors.size()), &vectors[0].x);
+}
+
+void ShaderProgram::SetLamps(std::span<const Vec4> vectors) const {
+    glUniform4fv(lamps, static_cast<GLsizei>(vectors.size()), &vectors[0].x);
+}
+
+const ShaderProgram& Shaders::Use(const ShaderVariant& variant) {
+    const ShaderProgram& program = programs.try_emplace(variant, variant).first->second;
+    if (std::exchange(current, &program) != &program) program.Use();
+    return program;
+}
+
+}  // namespace dentwell

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "platform/core/maths.h"
+#include "platform/render/gpu/gl_object.h"
+
+namespace dentwell {
+
+/// A pair of files in content/shaders/.
+enum class ShaderKind { Surface, Shadow, Sky, Flat };
+
+/// Each is a macro in the shaders. A software rasteriser runs both sides of a branch, so what a material does not
+/// use must be compiled out.
+enum ShaderFeature : unsigned {
+    kUvMapped = 1u << 0,
+    kWorldMapped = 1u << 1,
+    kVariation = 1u << 2,
+    kGlossy = 1u << 3,
+    kUnlit = 1u << 4,
+    kCutout = 1u << 5,
+    kBlended = 1u << 6,
+    kShadows = 1u << 7,
+    kSoftShadows = 1u << 8,
+    kStars = 1u << 9,
+    kTextured = 1u << 10,
+    kDistanceField = 1u << 11,
+    kInWorld = 1u << 12,
+};
+
+enum TextureUnit { kPictureUnit, kNoiseUnit, kShadowUnit };
+
+struct ShaderVariant {
+    ShaderKind kind = ShaderKind::Surface;
+    unsigned features = 0;
+    int lamps = 0;
+
+    auto operator<=>(const ShaderVariant&) const = default;
+};
+
+/// Every program takes its own values through the same three uniforms.
+class ShaderProgram {
+public:
+    explicit ShaderProgram(const ShaderVariant& variant);
+
+    void Use() const;
+    void SetModel(const Mat4& matrix) const;
+    void SetValues(std::span<const Vec4> vectors) const;
+    void SetLamps(std::span<const Vec4> vectors) const;
+
+private:
+    GlObject program{GlObject::Kind::Program};
+    int model = -1;
+    int values = -1;
+    int lamps = -1;
+};
+
+class Shaders {
+public:
+    /// Compiles it if this is its first use.
+    const ShaderProgram& Use(const ShaderVariant& variant);
+
+private:
+    std::map<ShaderVariant, ShaderProgram> programs;
+    const ShaderProgram* current = nullptr;
+};
+
+}  // namespace dentwell

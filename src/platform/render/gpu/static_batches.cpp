@@ -1,0 +1,205 @@
+#include "platform/render/gpu/static_batches.h"
+
+#include <limits>
+
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_scene.h"
+#include "platform/scene/game_object.h"
+
+namespace dentwell {
+namespace {
+
+constexpr float kCellSize = 24;  // metres
+constexpr int kCellsAcrossChunk = 5;
+
+int CellOf(float coordinate) { return FloorToInt(coordinate / kCellSize); }
+
+int ChunkOf(int cell) { return FloorToInt(static_cast<float>(cell) / kCellsAcrossChunk); }
+
+/// Gathers pieces of meshes in world space, with only the vertices that their triangles use.
+struct MergedMesh {
+    static constexpr std::uint32_t kUnused = ~0u;
+
+    std::vector<SurfaceVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> renumbered;
+
+    /// Gives the bounds of what it added.
+    Bounds Append(const Mesh& mesh, std::span<const std::uint32_t> corners, const Mat4& toWorld) {
+        const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(toWorld)));
+        if (renumbered.size() < mesh.positions.size()) renumbered.resize(mesh.positions.size(), kUnused);
+        Vec3 low(std::numeric_limits<float>::max());
+        Vec3 high = -low;
+        const std::size_t first = indices.size();
+        for (const std::uint32_t corner : corners) {
+            if (renumbered[corner] == kUnused) {
+                renumbered[corner] = static_cast<std::uint32_t>(vertices.size());
+                SurfaceVertex& vertex = vertices.emplace_back(SurfaceVertex::Of(mesh, corner));
+                vertex.position = toWorld * Vec4(vertex.position, 1);
+                vertex.normal = Normalized(turnNormal * vertex.normal);
+                low = glm::min(low, vertex.position);
+                high = glm::max(high, vertex.position);
+            }
+            indices.push_back(renumbered[corner]);
+        }
+        for (const std::uint32_t corner : corners) renumbered[corner] = kUnused;
+        if (glm::determinant(glm::mat3(toWorld)) < 0) {
+            for (std::size_t i = first; i + 2 < indices.size(); i += 3) std::swap(indices[i], indices[i + 1]);
+        }
+        return Bounds::Between(low, high);
+    }
+};
+
+}  // namespace
+
+void StaticBatches::Update() {
+    const RenderScene& scene = RenderScene::Get();
+    if (version == scene.StaticsVersion()) return;
+    const auto& statics = scene.Statics();
+    for (auto& [key, chunk] : chunks) {
+        chunk.stale =
+            std::erase_if(chunk.pieces, [&](const Piece& piece) { return !statics.contains(piece.ticket); }) > 0;
+    }
+    std::erase_if(chunks, [](const auto& item) { return item.second.pieces.empty(); });
+    if (chunks.empty()) materialNumbers.clear();
+
+    for (auto added = statics.upper_bound(version); added != statics.end(); ++added) {
+        const auto& [ticket, renderer] = *added;
+        const Mat4 toWorld = renderer->transform().LocalToWorld();
+        if (renderer->copies.empty()) Add(ticket, *renderer, toWorld);
+        for (const Mat4& copy : renderer->copies) Add(ticket, *renderer, toWorld * copy);
+    }
+    for (auto& [key, chunk] : chunks) {
+        if (chunk.stale) Rebuild(chunk);
+    }
+    version = scene.StaticsVersion();
+}
+
+void StaticBatches::Add(std::uint64_t ticket, const MeshRenderer& renderer, const Mat4& toWorld) {
+    const Asset<Mesh>& mesh = renderer.SharedMesh();
+    const Bounds bounds = mesh->LocalBounds().Transformed(toWorld);
+    const float radius = Length(bounds.extents);
+    const float end = renderer.cullDistance > 0 ? renderer.cullDistance : DrawQueue::SpeckDistance(radius);
+    if (renderer.farMesh && renderer.farDistance < end) {
+        // The switch is measured to the cell of its centre, which a wide thing's edge lies well outside.
+        const float change = renderer.farDistance + kCellSize * std::floor(radius / kCellSize);
+        AddWhole(renderer, {ticket, {0, change, true}, mesh, 0, toWorld}, bounds.center);
+        AddWhole(renderer, {ticket, {change, end}, renderer.farMesh, 0, toWorld}, bounds.center);
+    } else if (radius > kCellSize) {
+        AddByCell(renderer, {ticket, {0, end}, mesh, 0, toWorld});
+    } else {
+        AddWhole(renderer, {ticket, {0, end}, mesh, 0, toWorld}, bounds.center);
+    }
+}
+
+void StaticBatches::AddWhole(const MeshRenderer& renderer, Piece piece, Vec3 centre) {
+    piece.run.cellX = CellOf(centre.x);
+    piece.run.cellZ = CellOf(centre.z);
+    for (; piece.slot < std::ssize(piece.mesh->slots); ++piece.slot) {
+        if (!piece.mesh->slots[piece.slot].empty()) Store(renderer, piece);
+    }
+}
+
+void StaticBatches::AddByCell(const MeshRenderer& renderer, Piece piece) {
+    constexpr std::size_t kFewCorners = 900;  // cheaper to draw whole than in several calls
+    const Mesh& mesh = *piece.mesh;
+    for (; piece.slot < std::ssize(mesh.slots); ++piece.slot) {
+        const std::vector<std::uint32_t>& corners = mesh.slots[piece.slot];
+        const bool whole = corners.size() < kFewCorners && std::isinf(piece.run.to);
+        std::map<std::pair<int, int>, std::vector<std::uint32_t>> cells;
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+            const Vec3 sum =
+                mesh.positions[corners[i]] + mesh.positions[corners[i + 1]] + mesh.positions[corners[i + 2]];
+            const Vec3 centre = piece.toWorld * Vec4(whole ? mesh.LocalBounds().center : sum / 3.0f, 1);
+            std::vector<std::uint32_t>& cell = cells[{CellOf(centre.x), CellOf(centre.z)}];
+            cell.insert(cell.end(), &corners[i], &corners[i] + 3);
+        }
+        for (auto& [cell, indices] : cells) {
+            std::tie(piece.run.cellX, piece.run.cellZ) = cell;
+            piece.indices = std::move(indices);
+            Store(renderer, piece);
+        }
+    }
+}
+
+void StaticBatches::Store(const MeshRenderer& renderer, Piece piece) {
+    const Asset<Material>& material = renderer.GetMaterial(piece.slot);
+    const int number = materialNumbers.try_emplace(material.Get(), materialNumbers.size()).first->second;
+    const int layer = renderer.gameObject().Layer();
+    Chunk& chunk = chunks[{number, ChunkOf(piece.run.cellX), ChunkOf(piece.run.cellZ), layer, renderer.castShadows}];
+    chunk.material = material;
+    chunk.layer = layer;
+    chunk.castShadows = renderer.castShadows;
+    chunk.pieces.push_back(std::move(piece));
+    chunk.stale = true;
+}
+
+void StaticBatches::Rebuild(Chunk& chunk) {
+    std::ranges::stable_sort(chunk.pieces, {}, &Piece::run);
+    MergedMesh merged;
+    chunk.runs.clear();
+    for (const Piece& piece : chunk.pieces) {
+        const auto first = static_cast<std::uint32_t>(merged.indices.size());
+        const auto& corners = piece.indices.empty() ? piece.mesh->slots[piece.slot] : piece.indices;
+        const Bounds bounds = merged.Append(*piece.mesh, corners, piece.toWorld);
+        if (chunk.runs.empty()) chunk.bounds = bounds;
+        if (chunk.runs.empty() || chunk.runs.back().key != piece.run)
+            chunk.runs.push_back({piece.run, {first, 0}, bounds});
+        chunk.runs.back().range.count += static_cast<std::uint32_t>(corners.size());
+        chunk.runs.back().bounds.Encapsulate(bounds);
+        chunk.bounds.Encapsulate(bounds);
+    }
+    chunk.mesh.Upload(merged.vertices, merged.indices);
+    chunk.stale = false;
+}
+
+/// Joins the wanted runs that lie one after the other.
+template <class Wanted, class Take>
+void StaticBatches::ForEachDraw(const Frustum& view, LayerMask layers, bool castersOnly, Wanted wanted,
+                                Take take) const {
+    for (const auto& [key, chunk] : chunks) {
+        const Material& material = DrawQueue::OrPlain(chunk.material);
+        if (castersOnly && (!chunk.castShadows || DrawQueue::IsBlended(material))) continue;
+        if (!layers.Contains(chunk.layer) || !view.Intersects(chunk.bounds)) continue;
+        SurfaceDraw draw{&chunk.mesh, {}, &material};
+        for (const Run& run : chunk.runs) {
+            if (!wanted(run.key) || !view.Intersects(run.bounds)) continue;
+            if (draw.range.count > 0 && draw.range.first + draw.range.count == run.range.first) {
+                draw.range.count += run.range.count;
+                draw.bounds.Encapsulate(run.bounds);
+                continue;
+            }
+            if (draw.range.count > 0) take(draw);
+            draw.range = run.range;
+            draw.bounds = run.bounds;
+        }
+        if (draw.range.count > 0) take(draw);
+    }
+}
+
+void StaticBatches::Submit(DrawQueue& queue) const {
+    const auto inRange = [&](const RunKey& key) {
+        const Vec2 eye(queue.eye.position.x, queue.eye.position.z);
+        const Vec2 corner = Vec2(key.cellX, key.cellZ) * kCellSize;
+        const float away = Distance(eye, glm::clamp(eye, corner, corner + kCellSize)) / queue.detailDistance;
+        return away >= key.from && away < key.to;
+    };
+    ForEachDraw(queue.view, queue.layers, false, inRange, [&](SurfaceDraw draw) {
+        draw.distance = queue.DistanceTo(draw.bounds.center);
+        queue.AddSurface(draw);
+    });
+    if (!queue.shadowView) return;
+    ForEachDraw(*queue.shadowView, queue.layers, true, inRange,
+                [&](const SurfaceDraw& draw) { queue.casters.push_back(draw); });
+}
+
+std::vector<SurfaceDraw> StaticBatches::FarCasters(const Frustum& view, LayerMask layers) const {
+    constexpr float kShortestReach = 120;  // metres; what vanishes sooner would leave its shadow behind
+    std::vector<SurfaceDraw> casters;
+    ForEachDraw(
+        view, layers, true, [](const RunKey& key) { return !key.hasFarVersion && key.to > kShortestReach; },
+        [&](const SurfaceDraw& draw) { casters.push_back(draw); });
+    return casters;
+}
+
+}  // namespace dentwell

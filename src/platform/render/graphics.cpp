@@ -1,0 +1,59 @@
+#include "platform/render/graphics.h"
+
+#include "platform/core/hook.h"
+#include "platform/core/run_state.h"
+#include "platform/device/application.h"
+#include "platform/render/gpu/frame_painter.h"
+#include "platform/scene/engine.h"
+
+namespace dentwell {
+namespace {
+
+struct DrawEvents {
+    Event<DrawList&> overlay;
+    Event<const Camera&, std::vector<PlacedDrawList>&> world;
+};
+
+FramePainter& Painter() { return RunState<FramePainter>(); }
+
+bool DrawsEveryFrame() { return Engine::Options().display != Display::None; }
+
+void FollowWindow() {
+    if (DrawsEveryFrame()) Painter().Context().FollowWindow();
+}
+
+void DrawFrame() {
+    if (!DrawsEveryFrame() || Application::IsPaused()) return;
+    const RenderTarget& screen = Painter().PaintScreen();
+    Painter().Context().Present(screen.Framebuffer(), screen.Size());
+}
+
+// The window must stand before input starts, and its size is known once the frame's events have been read.
+const Hook kOpen{Phase::EngineStart, "window", &FollowWindow, -100};
+const Hook kFollow{Phase::Input, "window", &FollowWindow, 100};
+const Hook kDraw{Phase::Draw, "picture", &DrawFrame};
+
+}  // namespace
+
+Event<DrawList&>& Graphics::OnDrawOverlay() { return RunState<DrawEvents>().overlay; }
+
+Event<const Camera&, std::vector<PlacedDrawList>&>& Graphics::OnDrawWorld() { return RunState<DrawEvents>().world; }
+
+Bitmap Graphics::Screenshot() {
+    Bitmap image = Painter().PaintScreen().Read();
+    for (Pixel& pixel : image.pixels) pixel.a = 255;
+    return image;
+}
+
+Bitmap Graphics::Photograph(const Camera& camera, glm::ivec2 size) {
+    Bitmap image = Painter().Photograph(camera, size);
+    for (Pixel& pixel : image.pixels) {
+        const Color color = pixel.ToColor();
+        if (color.a > 0) pixel = Pixel::From((color * (1 / color.a)).WithAlpha(color.a));
+    }
+    return image;
+}
+
+Graphics::Statistics Graphics::LastFrame() { return RunState<Statistics>(); }
+
+}  // namespace dentwell

@@ -1,0 +1,72 @@
+#include "platform/render/texture.h"
+
+#include "platform/content/content_files.h"
+#include "platform/prelude.h"
+
+namespace dentwell {
+namespace {
+
+const Registered<Picture, RenderTexture> kTypes;
+
+bool NamesPictureFile(std::string_view path) {
+    return path.ends_with(".png") || path.ends_with(".jpg") || path.ends_with(".jpeg") || path.ends_with(".svg");
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::LoadFile(std::string_view path) {
+    if (!NamesPictureFile(path) || !Content::Locate(path)) return nullptr;
+    auto picture = std::make_shared<Picture>();
+    picture->file = path;
+    picture->OnLoaded();
+    return picture;
+}
+
+void Texture::Describe(Fields& fields) {
+    fields.Optional("repeat", repeat);
+    fields.Optional("mipmaps", mipmaps);
+    fields.Optional("smooth", smooth);
+}
+
+void Texture::SetBitmap(Bitmap pixels) {
+    image = std::move(pixels);
+    changedRows = {0, image.size.y};
+    ++version;
+}
+
+void Texture::Write(glm::ivec2 corner, const Bitmap& part) {
+    const glm::ivec2 end = corner + part.size;
+    if (corner.x < 0 || corner.y < 0 || end.x > image.size.x || end.y > image.size.y) {
+        throw Error("a write reaches beyond its texture");
+    }
+    if (part.pixels.empty()) return;
+    for (int y = 0; y < part.size.y; ++y) {
+        std::copy_n(&part.pixels[static_cast<std::size_t>(y) * part.size.x], part.size.x,
+                    &image.At(corner.x, corner.y + y));
+    }
+    const bool hadNone = changedRows.x == changedRows.y;
+    changedRows = {hadNone ? corner.y : std::min(changedRows.x, corner.y), std::max(changedRows.y, end.y)};
+    ++version;
+}
+
+glm::ivec2 Texture::TakeChangedRows() { return std::exchange(changedRows, {}); }
+
+void Picture::Describe(Fields& fields) {
+    Texture::Describe(fields);
+    fields.Required("file", file);
+    fields.Optional("size", svgSize);
+}
+
+void Picture::OnLoaded() {
+    const std::optional<std::string> bytes = Content::ReadFile(file);
+    if (!bytes) throw Error("there is no picture {}", file);
+    try {
+        SetBitmap(Bitmap::Decode(*bytes, svgSize));
+    } catch (const Error& error) {
+        throw ContentError("{}: {}", file, error.what());
+    }
+}
+
+void RenderTexture::Describe(Fields& fields) { fields.Optional("size", size); }
+
+}  // namespace dentwell

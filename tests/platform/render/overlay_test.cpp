@@ -1,0 +1,103 @@
+#include "platform/render/picture_stage.h"
+#include "platform/render/quality.h"
+#include "platform/render/video.h"
+
+namespace dentwell {
+namespace {
+
+using Overlay = PictureStage;
+
+constexpr Rect kEverything{{0, 0}, {128, 128}};
+
+Bitmap Drawn(const std::function<void(DrawList&)>& fill) {
+    Graphics::OnDrawOverlay().Add([&fill](DrawList& list) { fill(list); });
+    Bitmap picture = Graphics::Screenshot();
+    Graphics::OnDrawOverlay().Clear();
+    return picture;
+}
+
+TEST_F(Overlay, StaysSharpAtTheLowestQualityAndObeysItsScissor) {
+    Quality::SetLevel(0);
+    const Bitmap picture = Drawn([](DrawList& list) {
+        list.AddRect({{10, 20}, {1, 1}}, kRed);
+        list.SetState({.scissor = Rect{{60, 60}, {10, 10}}});
+        list.AddRect(kEverything, kGreen.WithAlpha(0.5f));
+    });
+    EXPECT_THAT(picture.At(10, 20), Shows(kRed));
+    EXPECT_THAT(picture.At(11, 20), Shows(kBlack));
+    EXPECT_THAT(picture.At(69, 69), Shows(Color{0, 0.5f, 0}));
+    EXPECT_THAT(picture.At(70, 69), Shows(kBlack));
+}
+
+TEST_F(Overlay, AMaskClipsToItsPictureAndACutOutLeavesAHole) {
+    const Asset<Texture> topHalf = Resources::Load<Texture>("pictures/red_top.svg");
+    const Bitmap picture = Drawn([&](DrawList& list) {
+        const auto add = [&](const DrawState& state, const Rect& rect, Color color = kWhite) {
+            list.SetState(state);
+            list.AddRect(rect, color);
+        };
+        const Rect hole{{20, 0}, {20, 128}};
+        add({.texture = topHalf, .maskStep = MaskStep::Push}, kEverything);
+        add({.maskStep = MaskStep::Push, .maskDepth = 1}, hole);
+        add({.maskDepth = 1}, kEverything, kGreen);
+        add({.maskStep = MaskStep::Pop, .maskDepth = 2}, hole);
+        add({.texture = topHalf, .maskStep = MaskStep::Pop, .maskDepth = 1}, kEverything);
+        add({}, {{0, 120}, {128, 8}}, kBlue);
+    });
+    EXPECT_THAT(picture.At(90, 90), Shows(kGreen));
+    EXPECT_THAT(picture.At(90, 30), Shows(kBlack));
+    EXPECT_THAT(picture.At(30, 90), Shows(kBlack));
+    EXPECT_THAT(picture.At(30, 124), Shows(kBlue));
+}
+
+TEST_F(Overlay, ShowsWhatIsWrittenIntoAnAtlasLater) {
+    const auto atlas = MakeAsset<Texture>(Bitmap({4, 4}, Pixel::From(kRed)));
+    atlas->smooth = false;
+    const auto show = [&](DrawList& list) {
+        list.SetState({atlas});
+        list.AddRect(kEverything, kWhite);
+    };
+    EXPECT_THAT(Drawn(show).At(48, 80), Shows(kRed));
+    atlas->Write({1, 2}, Bitmap({1, 1}, Pixel::From(kGreen)));
+    atlas->Write({3, 1}, Bitmap({1, 1}, Pixel::From(kBlue)));
+    const Bitmap picture = Drawn(show);
+    EXPECT_THAT(picture.At(48, 80), Shows(kGreen));
+    EXPECT_THAT(picture.At(112, 48), Shows(kBlue));
+    EXPECT_THAT(picture.At(16, 80), Shows(kRed));
+    EXPECT_THROW(atlas->Write({3, 3}, Bitmap({2, 1})), Error);
+}
+
+TEST_F(Overlay, AVideoCoversTheScreenAndHoldsTheGameUntilItEnds) {
+    ASSERT_TRUE(Video::PlayFullScreen("videos/red_then_blue.ogv", kWhite, VideoScaling::AspectFill));
+    EXPECT_THAT(Graphics::Screenshot().At(64, 110), Shows(kRed));
+    EXPECT_THAT(Graphics::Screenshot().At(64, 20), Shows(kBlack));
+    engine.Run(0.7f);
+    EXPECT_THAT(Graphics::Screenshot().At(64, 110), Shows(kBlue));
+    EXPECT_EQ(Time::Now(), 0);
+    engine.Run(0.5f);
+    EXPECT_FALSE(Video::IsPlaying());
+    EXPECT_GT(Time::Now(), 0);
+
+    for (const char* file : {"videos/missing.ogv", "pictures/red_top.svg"}) {
+        EXPECT_FALSE(Video::PlayFullScreen(file, kWhite, VideoScaling::AspectFit));
+        EXPECT_FALSE(Time::IsHeld());
+    }
+}
+
+TEST(BitmapFiles, ComeBackAsTheyWereSavedAndRubbishIsRefused) {
+    const Files::TemporaryFolder folder;
+    Bitmap bitmap({32, 32}, Pixel::From(kBlue));
+    std::fill_n(bitmap.pixels.begin(), 32 * 16, Pixel::From(kRed));
+    for (const char* name : {"picture.png", "picture.jpg"}) {
+        bitmap.Save(folder.Path() / name);
+        const Bitmap loaded = Bitmap::Decode(*Files::Read(folder.Path() / name));
+        EXPECT_THAT(loaded.At(5, 5), Shows(kRed));
+        EXPECT_THAT(loaded.At(5, 27), Shows(kBlue));
+    }
+    EXPECT_THROW(Bitmap::Decode("no picture"), Error);
+    EXPECT_THROW(Bitmap::Decode(""), Error);
+    EXPECT_THROW(bitmap.Save(folder.Path() / "missing" / "picture.png"), Error);
+}
+
+}  // namespace
+}  // namespace dentwell

@@ -1,0 +1,198 @@
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/picture_stage.h"
+#include "platform/render/quality.h"
+#include "platform/render/sky.h"
+
+namespace dentwell {
+namespace {
+
+class Surfaces : public PictureStage {
+protected:
+    /// A square of two metres that faces the camera.
+    static Ref<MeshRenderer> Card(std::string_view object, std::string_view material, std::string_view renderer = "") {
+        return TestEngine::Spawn(
+                   fmt::format("{{MeshRenderer: {{mesh: {{Quad: {{size: 2}}}}, material: {{{}}}, {}}}, {}}}", material,
+                               renderer, object))
+            ->GetComponent<MeshRenderer>();
+    }
+    static void Ground() {
+        TestEngine::Spawn("{position: [0, -0.5, 0], MeshRenderer: {mesh: {Box: {size: [40, 1, 40]}}, static: true}}");
+    }
+};
+
+TEST_F(Surfaces, TheWorldIsSeenTheRightWayRoundAndNearerThingsHideFartherOnes) {
+    Card("position: [3, 2, 0]", "color: '#ff0000', unlit: true");
+    Card("position: [0, 0, 1]", "color: '#0000ff', unlit: true");
+    Card("position: [0, 0, 0]", "color: '#00ff00', unlit: true");
+    const Bitmap picture = Graphics::Screenshot();
+    EXPECT_THAT(picture.At(97, 86), Shows(kRed));
+    EXPECT_THAT(picture.At(31, 86), Shows(kBlack));
+    EXPECT_THAT(picture.At(64, 64), Shows(kGreen));
+}
+
+TEST_F(Surfaces, MaterialsShowAsTheyAreDescribed) {
+    struct Case {
+        const char* object;
+        const char* material;
+        Color expected;
+    };
+    Card("position: [0, 0, 1]", "color: '#0000ff', unlit: true");
+    for (const char* renderer : {"", "static: true"}) {
+        for (const auto& [object, material, expected] : {
+                 Case{"rotation: [0, 180, 0]", "unlit: true", kBlue},
+                 Case{"rotation: [0, 180, 0]", "unlit: true, twoSided: true", kWhite},
+                 Case{"scale: [-1, 1, 1]", "unlit: true", kWhite},
+                 Case{"", "color: '#000000', emission: '#808080'", {0.5f, 0.5f, 0.5f}},
+                 Case{"", "color: '#ff000080', unlit: true, blend: Transparent", {0.5f, 0, 0.5f}},
+                 Case{"", "color: '#ff0000', unlit: true, blend: Additive", {1, 0, 1}},
+                 Case{"", "texture: pictures/red_top.svg, unlit: true, blend: Cutout", kRed},
+                 Case{"scale: [1, -1, 1]", "texture: pictures/red_top.svg, unlit: true, blend: Cutout", kBlue},
+                 Case{"", "texture: pictures/red_top.svg, color: '#00ff00', unlit: true, decal: true", kRed},
+                 Case{"",
+                      "texture: pictures/red_top.svg, color: '#00ff00', unlit: true, decal: true, offset: [0, -0.5]",
+                      kGreen},
+                 Case{"", "texture: pictures/red_top.svg, unlit: true, blend: Cutout, mapping: World, tiling: 0.4",
+                      kBlue},
+             }) {
+            const Ref<MeshRenderer> card = Card(object, material, renderer);
+            EXPECT_THAT(At({0, 0.5f, 0}), Shows(expected)) << object << " " << material << " " << renderer;
+            DestroyNow(card->gameObject());
+        }
+    }
+}
+
+TEST_F(Surfaces, AMaterialChangesForAllItsUsersAndAnOverrideForOne) {
+    const Ref<MeshRenderer> left = Card("position: [-2, 0, 0]", "unlit: true", "static: true");
+    const Ref<MeshRenderer> right = Card("position: [2, 0, 0]", "unlit: true", "static: true");
+    EXPECT_THAT(At({2, 0, 0}), Shows(kWhite));
+    left->GetMaterial()->color = kRed;
+    EXPECT_THAT(At({2, 0, 0}), Shows(kRed));
+    right->Overrides().color = kGreen;
+    EXPECT_THAT(At({2, 0, 0}), Shows(kGreen));
+    right->Overrides(0).color = kBlue;
+    EXPECT_THAT(At({2, 0, 0}), Shows(kBlue));
+    EXPECT_THAT(At({-2, 0, 0}), Shows(kRed));
+}
+
+TEST_F(Surfaces, AMovedVertexShowsOnThatInstanceOnly) {
+    const Ref<MeshRenderer> dented = Card("position: [-2, 0, 0]", "unlit: true");
+    Card("position: [2, 0, 0]", "unlit: true");
+    for (const float top : {3.0f, 5.0f}) {
+        EXPECT_THAT(At({-2, top - 1, 0}), Shows(kBlack));
+        Mesh& mesh = dented->WritableMesh();
+        for (Vec3& position : mesh.positions) position.y = position.y > 0 ? top : position.y;
+        mesh.MarkChanged();
+        EXPECT_THAT(At({-2, top - 1, 0}), Shows(kWhite));
+        EXPECT_THAT(At({2, top - 1, 0}), Shows(kBlack));
+    }
+}
+
+TEST_F(Surfaces, ShadowsFallAwayFromTheSunAsFarAsTheQualityLevelAllows) {
+    Ground();
+    engine.Spawn("{rotation: [45, 90, 0], Light: {}}");
+    const Ref<GameObject> moving = engine.Spawn("{position: [0, 3, 2], MeshRenderer: {mesh: {Box: {size: 2}}}}");
+    const Ref<GameObject> fixed =
+        engine.Spawn("{position: [0, 3, -2], MeshRenderer: {mesh: {Box: {size: 2}}, static: true}}");
+    LookFrom({0, 14, 0});
+    const auto isShaded = [&](float z) { return BrightnessAt({3.2f, 0, z}) < 0.8f * BrightnessAt({-3.2f, 0, z}); };
+    for (int level = 0; level < Quality::Count(); ++level) {
+        Quality::SetLevel(level);
+        EXPECT_EQ(isShaded(2), level >= 2) << level;
+        EXPECT_EQ(isShaded(-2), level >= 1) << level;
+    }
+    moving->transform().SetPosition({0, 3, 6});
+    EXPECT_FALSE(isShaded(2));
+    Quality::SetShadowDistance(0);
+    EXPECT_TRUE(isShaded(-2));
+    fixed->SetActive(false);
+    EXPECT_FALSE(isShaded(-2));
+}
+
+TEST_F(Surfaces, LampsLightWhatIsInTheirReach) {
+    Ground();
+    engine.Spawn("Sky: {ambientIntensity: 0}");
+    engine.Spawn("{position: [-4, 1, 0], Light: {type: Point, range: 3, color: '#ff0000'}}");
+    engine.Spawn("{position: [4, 3, 0], rotation: [90, 0, 0], Light: {type: Spot, spotAngle: 50, color: '#00ff00'}}");
+    LookFrom({0, 14, 0});
+    EXPECT_GT(At({-4, 0, 0}).r, 200);
+    EXPECT_GT(At({4, 0, 0}).g, 200);
+    EXPECT_THAT(At({0, 0, 0}), Shows(kBlack));
+    EXPECT_THAT(At({4, 0, 2}), Shows(kBlack));
+}
+
+TEST_F(Surfaces, PaintMirrorsTheSkyAndFarThingsFadeIntoIt) {
+    engine.Spawn("Sky: {zenith: '#0000ff', horizon: '#0000ff', ground: '#ff0000', clouds: 0, sunSize: 0, fogEnd: 200}");
+    engine.Spawn("MeshRenderer: {mesh: {Sphere: {radius: 2}}, material: {color: '#000000', gloss: 1}}");
+    EXPECT_GT(At({0, 1.4f, 0}).b, At({0, 1.4f, 0}).r + 30);
+    EXPECT_GT(At({0, -1.4f, 0}).r, At({0, -1.4f, 0}).b + 20);
+
+    Card("position: [80, 0, 200], scale: 20", "color: '#00ff00', unlit: true");
+    Card("position: [-80, 0, 200], scale: 20", "color: '#00ff00', unlit: true, fog: 0");
+    EXPECT_THAT(At({80, 0, 200}), Shows(kBlue));
+    EXPECT_THAT(At({-80, 0, 200}), Shows(kGreen));
+    camera->backdrop = Backdrop::Sky;
+    EXPECT_THAT(At({0, 5, 0}), Shows(kBlue));
+}
+
+TEST_F(Surfaces, StaticThingsShareDrawCallsAndCanStillBeSwitchedOff) {
+    std::vector<Ref<MeshRenderer>> cards;
+    for (int i = 0; i < 50; ++i)
+        cards.push_back(Card(fmt::format("position: [2, 2, {}]", i), "unlit: true", "static: true"));
+    const Ref<MeshRenderer> lone = Card("position: [4, -2, 0]", "unlit: true", "static: true");
+    Card("position: [2, 2, -40]", "unlit: true", "static: true");
+    EXPECT_THAT(At({4, -2, 0}), Shows(kWhite));
+    EXPECT_EQ(Graphics::LastFrame().triangles, 102);
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+    lone->SetEnabled(false);
+    EXPECT_THAT(At({4, -2, 0}), Shows(kBlack));
+    lone->SetEnabled(true);
+    EXPECT_THAT(At({4, -2, 0}), Shows(kWhite));
+}
+
+TEST_F(Surfaces, FarVersionsTakeOverAndThenVanishSoonerAtLowQuality) {
+    const auto trianglesFrom = [&](float distance, int level) {
+        Quality::SetLevel(level);
+        LookFrom({0, 0, -distance});
+        Graphics::Screenshot();
+        return Graphics::LastFrame().triangles;
+    };
+    for (const bool isStatic : {false, true}) {
+        const Ref<GameObject> trees =
+            engine.Spawn(fmt::format("MeshRenderer: {{mesh: {{Box: {{}}}}, farMesh: {{Quad: {{}}}}, farDistance: 50, "
+                                     "cullDistance: 120, static: {}, "
+                                     "copies: [[1, 0, 1], [3, 0, 1]]}}",
+                                     isStatic));
+        EXPECT_EQ(trianglesFrom(40, 4), 24);
+        EXPECT_EQ(trianglesFrom(40, 0), 4);
+        EXPECT_EQ(trianglesFrom(100, 4), 4);
+        EXPECT_EQ(trianglesFrom(100, 0), 0);
+        DestroyNow(trees);
+    }
+}
+
+TEST_F(Surfaces, CamerasDrawTheirOwnLayersInOrderOrIntoATexture) {
+    camera->cullingMask = LayerMask::Of({0});
+    Card("position: [0, 0, 5], layer: Minimap", "color: '#ff0000', unlit: true");
+    const Ref<MeshRenderer> monitor = Card("", "unlit: true");
+    const Ref<Camera> second =
+        engine.Spawn("{position: [0, 0, -10], Camera: {cullingMask: Minimap, backdrop: None, depth: 1}}")
+            ->GetComponent<Camera>();
+    EXPECT_THAT(At({}), Shows(kRed));
+    EXPECT_THAT(At({0.85f, 0, 0}), Shows(kWhite));
+
+    second->target = MakeAsset<RenderTexture>();
+    second->backdrop = Backdrop::Color;
+    second->background = kGreen;
+    monitor->GetMaterial()->texture = second->target;
+    EXPECT_THAT(At({0.85f, 0, 0}), Shows(kGreen));
+    EXPECT_THAT(At({3, 0, 0}), Shows(kBlack));
+
+    second->background = kClear;
+    const Bitmap photograph = Graphics::Photograph(*second, {60, 40});
+    EXPECT_THAT(photograph.At(30, 20), Shows(kRed));
+    EXPECT_THAT(photograph.At(5, 5), Shows(kClear));
+}
+
+}  // namespace
+}  // namespace dentwell
