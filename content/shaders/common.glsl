@@ -48,4 +48,4 @@ vec3 SkyGradient(float height) {
 vec2 TurnedWithSky(vec2 v) { return vec2(v.x * skyTurn.x - v.y * skyTurn.y, v.x * skyTurn.y + v.y * skyTurn.x); }
 
 // A shallow dome rather than a plane, so that far clouds keep some height.
-vec2 CloudPlace(vec3 direction) { return TurnedWithSky(direction.xz) * (0.30 / (abs(direction.y) + 0.24)); }
+vec2 CloudPlace(vec3 direction) { return TurnedWithSky(direction.xz) * (0.25 / (abs(direction.y) + 0.3)); }

@@ -86,8 +86,8 @@ vec3 LampLight(vec3 normal) { return vec3(0.0); }
 // The sky above a dark, uneven skyline: the hard edge between them is what shows a panel's curves and dents.
 vec3 Mirrored(vec3 direction, float gloss) {
     vec3 cloud = textureLod(noise, CloudPlace(direction) + skyTurn.zw, 0.0).rgb;
-    float cover = Saturate((cloud.r - cloudLit.w) * 9.0) * Saturate(direction.y * 5.0) * gloss;
-    vec3 sky = mix(SkyGradient(direction.y * 0.6), cloudLit.rgb, cover) + SunHaze(direction);
+    float cover = Saturate((cloud.g - cloudLit.w + 0.05) * 3.5) * Saturate(direction.y * 5.0) * gloss * 0.8;
+    vec3 sky = mix(SkyGradient(direction.y * 0.45), cloudLit.rgb, cover) + SunHaze(direction);
     vec3 land = ground.rgb * (0.55 - 0.35 * direction.y);
     float sharpness = mix(1.5, 40.0, gloss * gloss * gloss);
     vec3 seen = mix(land, sky, Saturate((direction.y - 0.1 * cloud.g + 0.03) * sharpness + 0.5));

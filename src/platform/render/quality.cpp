@@ -33,6 +33,7 @@ void QualityLevel::Describe(Fields& fields) {
     fields.Required("name", name);
     fields.Optional("resolutionScale", resolutionScale);
     fields.Optional("samples", samples);
+    fields.Optional("smoothEdges", smoothEdges);
     fields.Optional("shadowMapSize", shadowMapSize);
     fields.Optional("shadowDistance", shadowDistance);
     fields.Optional("softShadows", softShadows);

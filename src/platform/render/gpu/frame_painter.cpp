@@ -70,7 +70,7 @@ void FramePainter::PaintCameras() {
     if (cameras.empty()) return Clear(screen, kBlack);
 
     const QualityLevel& quality = Quality::Current();
-    const bool direct = quality.resolutionScale == 1 && quality.samples <= 1;
+    const bool direct = quality.resolutionScale == 1 && quality.samples <= 1 && !quality.smoothEdges;
     if (direct) {
         scene = {};
     } else {
@@ -81,7 +81,16 @@ void FramePainter::PaintCameras() {
     if (cameras.front()->backdrop == Backdrop::None) Clear(target, kBlack);
     for (const Camera* camera : cameras)
         PaintCamera(*camera, target, camera == cameras.front() ? Shadows::Place : Shadows::Reuse);
+    if (quality.smoothEdges && quality.samples <= 1) return SmoothEdges();
     if (!direct) scene.CopyTo(screen);
+}
+
+void FramePainter::SmoothEdges() {
+    screen.Bind();
+    gpu.modes.Set({.testsDepth = false});
+    gpu.shaders.Use({ShaderKind::Edges}).SetValues(std::array{Vec4(1.0f / Vec2(scene.Size()), 0, 0)});
+    glBindTexture(GL_TEXTURE_2D, scene.ColorTexture());
+    CoverTarget();
 }
 
 Bitmap FramePainter::Photograph(const Camera& camera, glm::ivec2 size) {
@@ -137,7 +146,7 @@ void FramePainter::PaintQueue(const Camera& camera) {
     for (const SurfaceDraw& draw : queue.opaque) surfaces.Paint(draw);
     if (camera.backdrop == Backdrop::Sky) {
         gpu.modes.Set({.writesDepth = false});
-        sky.Paint(gpu.shaders, view);
+        SkyPainter::Paint(gpu.shaders, view);
     }
 
     auto surface = queue.blended.begin();

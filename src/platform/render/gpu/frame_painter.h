@@ -26,6 +26,7 @@ private:
     void BeginFrame();
     void PaintCameras();
     void PaintCamera(const Camera& camera, const RenderTarget& target, Shadows shadowRole);
+    void SmoothEdges();
     void FillQueue(const Camera& camera);
     void SendView(const Camera& camera, float aspect);
     void PaintQueue(const Camera& camera);

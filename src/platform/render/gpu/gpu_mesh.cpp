@@ -64,6 +64,11 @@ void DrawTriangles(IndexRange range) {
     ++statistics.drawCalls;
 }
 
+void CoverTarget() {
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
 void SetVertexAttribute(unsigned location, int floats, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, floats > 0 ? floats : 4, floats > 0 ? GL_FLOAT : GL_UNSIGNED_BYTE, floats == 0,

@@ -38,6 +38,8 @@ private:
 
 /// Draws from the bound vertex array, and counts it in the frame's statistics.
 void DrawTriangles(IndexRange range);
+/// Draws four corners, for a shader that places them by their number.
+void CoverTarget();
 /// Describes one member of the vertices in the bound buffer: floats, or with `floats` 0 a `Pixel`.
 void SetVertexAttribute(unsigned location, int floats, std::size_t stride, std::size_t offset);
 

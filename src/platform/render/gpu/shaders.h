@@ -9,7 +9,7 @@
 namespace dentwell {
 
 /// A pair of files in content/shaders/.
-enum class ShaderKind { Surface, Shadow, Sky, Flat };
+enum class ShaderKind { Surface, Shadow, Sky, Flat, Edges };
 
 /// Each is a macro in the shaders. A software rasteriser runs both sides of a branch, so what a material does not
 /// use must be compiled out.

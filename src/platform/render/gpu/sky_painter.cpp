@@ -5,6 +5,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/gpu/gpu_mesh.h"
 #include "platform/render/gpu/shaders.h"
 #include "platform/render/lighting.h"
 
@@ -42,10 +43,10 @@ Bitmap MakeNoise() {
     std::vector<float> patches = broad;
     AddHeaps(broad, 4, 0.36f, random);
     AddHeaps(broad, 9, 0.42f, random);
-    AddHeaps(broad, 21, 0.2f, random);
+    AddHeaps(broad, 21, 0.17f, random);
     std::vector<float> fine = broad;
-    AddHeaps(fine, 47, 0.12f, random);
-    AddHeaps(fine, 110, 0.06f, random);
+    AddHeaps(fine, 47, 0.1f, random);
+    AddHeaps(fine, 110, 0.045f, random);
     AddHeaps(patches, 6, 0.6f, random);
     AddHeaps(patches, 23, 0.45f, random);
 
@@ -58,7 +59,7 @@ Bitmap MakeNoise() {
 
 Vec4 Packed(Color color, float extra = 0) { return {color.r, color.g, color.b, extra}; }
 
-float CloudThreshold(float cover) { return cover > 0 ? Lerp(0.74f, 0.3f, cover) : 1; }
+float CloudThreshold(float cover) { return cover > 0 ? Lerp(0.78f, 0.2f, cover * (0.4f + 0.6f * cover)) : 1; }
 
 }  // namespace
 
@@ -94,7 +95,7 @@ void SkyPainter::Describe(const Lighting& lighting, float farClip, ViewUniforms&
     view.fogRange = {fogStart, 1 / std::max(fogEnd - fogStart, 0.01f), 0, 0};
 }
 
-void SkyPainter::Paint(Shaders& shaders, const ViewUniforms& view) const {
+void SkyPainter::Paint(Shaders& shaders, const ViewUniforms& view) {
     const Mat4 fromClip = glm::inverse(view.toClip);
     const auto wayTo = [&](float x, float y) {
         const Vec4 point = fromClip * Vec4(x, y, 0, 1);
@@ -103,8 +104,7 @@ void SkyPainter::Paint(Shaders& shaders, const ViewUniforms& view) const {
     const Vec4 centre = wayTo(0, 0);
     const std::array values{centre, wayTo(1, 0) - centre, wayTo(0, 1) - centre};
     shaders.Use({ShaderKind::Sky, view.zenith.w > 0 ? kStars : 0u}).SetValues(values);
-    glBindVertexArray(noVertices);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    CoverTarget();
 }
 
 }  // namespace dentwell

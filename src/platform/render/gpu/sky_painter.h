@@ -16,11 +16,11 @@ public:
     /// Fills in the light, the sky and the fog.
     static void Describe(const Lighting& lighting, float farClip, ViewUniforms& view);
     /// Covers what is still at the far plane.
-    void Paint(Shaders& shaders, const ViewUniforms& view) const;
+    static void Paint(Shaders& shaders, const ViewUniforms& view);
 
 private:
     GlObject noise{GlObject::Kind::Texture};
-    GlObject noVertices{GlObject::Kind::VertexArray};
+    
 };
 
 }  // namespace dentwell

@@ -16,6 +16,14 @@ int CellOf(float coordinate) { return FloorToInt(coordinate / kCellSize); }
 
 int ChunkOf(int cell) { return FloorToInt(static_cast<float>(cell) / kCellsAcrossChunk); }
 
+/// How many cells across to cut a wide mesh: a draw call costs as much as a few hundred triangles.
+int CellStride(const Bounds& bounds, std::size_t triangles) {
+    constexpr float kWorthACall = 200;
+    const float area = bounds.Size().x * bounds.Size().z;
+    const float width = std::sqrt(area * kWorthACall / static_cast<float>(std::max<std::size_t>(triangles, 1)));
+    return std::max(RoundToInt(width / kCellSize), 1);
+}
+
 /// Gathers pieces of meshes in world space, with only the vertices that their triangles use.
 struct MergedMesh {
     static constexpr std::uint32_t kUnused = ~0u;
@@ -101,17 +109,17 @@ void StaticBatches::AddWhole(const MeshRenderer& renderer, Piece piece, Vec3 cen
 }
 
 void StaticBatches::AddByCell(const MeshRenderer& renderer, Piece piece) {
-    constexpr std::size_t kFewCorners = 900;  // cheaper to draw whole than in several calls
     const Mesh& mesh = *piece.mesh;
     for (; piece.slot < std::ssize(mesh.slots); ++piece.slot) {
         const std::vector<std::uint32_t>& corners = mesh.slots[piece.slot];
-        const bool whole = corners.size() < kFewCorners && std::isinf(piece.run.to);
+        const int stride = std::isinf(piece.run.to) ? CellStride(mesh.LocalBounds().Transformed(piece.toWorld), corners.size() / 3) : 1;
+        const auto cellOf = [&](float coordinate) { return CellOf(coordinate / static_cast<float>(stride)) * stride; };
         std::map<std::pair<int, int>, std::vector<std::uint32_t>> cells;
         for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
             const Vec3 sum =
                 mesh.positions[corners[i]] + mesh.positions[corners[i + 1]] + mesh.positions[corners[i + 2]];
-            const Vec3 centre = piece.toWorld * Vec4(whole ? mesh.LocalBounds().center : sum / 3.0f, 1);
-            std::vector<std::uint32_t>& cell = cells[{CellOf(centre.x), CellOf(centre.z)}];
+            const Vec3 centre = piece.toWorld * Vec4(sum / 3.0f, 1);
+            std::vector<std::uint32_t>& cell = cells[{cellOf(centre.x), cellOf(centre.z)}];
             cell.insert(cell.end(), &corners[i], &corners[i] + 3);
         }
         for (auto& [cell, indices] : cells) {
