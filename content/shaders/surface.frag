@@ -130,19 +130,19 @@ void main() {
     float sunlit = Sunlit(normal);
     vec3 fill = mix(lightBelow.rgb, lightAbove.rgb, normal.y * 0.5 + 0.5) * (1.0 + 0.15 * towardsSun);
     float sunShare = max(towardsSun, 0.0);
-    sunShare *= 1.35 - 0.35 * sunShare;  // keeps the ground bright under a low sun
+    sunShare *= 1.5 - 0.5 * sunShare;  // keeps the ground bright under a low sun
     vec3 light = albedo * (fill + sunLight.rgb * (sunShare * sunlit) + LampLight(normal));
 #ifdef GLOSSY
     float gloss = values[3].x;
     float metallic = values[3].y;
     vec3 bounced = reflect(view, normal);
     float grazing = 1.0 - abs(dot(view, normal));
-    float coat = gloss * gloss * (0.06 + 0.55 * grazing * grazing * grazing * grazing);
+    float coat = gloss * gloss * (0.055 + 0.5 * grazing * grazing * grazing * grazing);
     vec3 mirrored = Mirrored(bounced, gloss) * (0.7 + 0.3 * sunlit);
     vec3 glint = Glint(bounced, gloss) * (sunlit * Saturate(towardsSun * 8.0));
     light = mix(light, albedo * (mirrored * 1.3 + fill * 0.25 + glint), metallic * 0.85);
     // Paint also deepens and brightens with what it mirrors, which reads even where the coat's own image is faint.
-    light *= 1.0 + gloss * gloss * (dot(mirrored, vec3(0.25)) - 0.2);
+    light *= 1.0 + gloss * gloss * (dot(mirrored, vec3(0.33)) - 0.36);
 #ifdef BLENDED
     coat = min(coat * 1.8, 1.0);
     float covered = min(alpha + (1.0 - alpha) * (coat + glint.g), 1.0);

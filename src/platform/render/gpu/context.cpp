@@ -60,13 +60,10 @@ public:
 
 private:
     void StartVideo() {
+        // Left to itself, SDL falls back on a driver whose windows nobody can see.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
         videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (!videoStarted) throw FatalError("There is no display to open a window on: {}", SDL_GetError());
-        // Without a display SDL falls back on a driver whose windows nobody can see.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-            throw FatalError("There is no display to open a window on");
-        }
     }
 
     bool videoStarted = false;

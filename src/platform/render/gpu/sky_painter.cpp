@@ -59,7 +59,7 @@ Bitmap MakeNoise() {
 
 Vec4 Packed(Color color, float extra = 0) { return {color.r, color.g, color.b, extra}; }
 
-float CloudThreshold(float cover) { return cover > 0 ? Lerp(0.78f, 0.2f, cover * (0.4f + 0.6f * cover)) : 1; }
+float CloudThreshold(float cover) { return cover > 0 ? Lerp(0.78f, 0.2f, cover * (0.6f + 0.4f * cover)) : 1; }
 
 }  // namespace
 
@@ -84,7 +84,7 @@ void SkyPainter::Describe(const Lighting& lighting, float farClip, ViewUniforms&
     view.lightBelow = {lighting.below, 0};
     view.zenith = Packed(air.zenith, air.stars);
     view.horizon = Packed(air.horizon);
-    view.ground = Packed(air.ground);
+    view.ground = Packed(air.ground * lighting.Tint());
     view.cloudLit = Packed(air.cloudColor, CloudThreshold(air.clouds));
     view.cloudShade =
         Packed(air.cloudShade.value_or(Lerp(air.cloudColor * 0.8f, Lerp(air.zenith, air.horizon, 0.6f), 0.55f)));
