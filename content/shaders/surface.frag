@@ -88,7 +88,7 @@ vec3 Mirrored(vec3 direction, float gloss) {
     vec3 cloud = textureLod(noise, CloudPlace(direction) + skyTurn.zw, 0.0).rgb;
     float cover = Saturate((cloud.g - cloudLit.w + 0.05) * 3.5) * Saturate(direction.y * 5.0) * gloss * 0.8;
     vec3 sky = mix(SkyGradient(direction.y * 0.45), cloudLit.rgb, cover) + SunHaze(direction);
-    vec3 land = ground.rgb * (0.55 - 0.35 * direction.y);
+    vec3 land = ground.rgb * (0.6 + 0.65 * Saturate(0.1 - direction.y * 2.0));
     float sharpness = mix(1.5, 40.0, gloss * gloss * gloss);
     vec3 seen = mix(land, sky, Saturate((direction.y - 0.1 * cloud.g + 0.03) * sharpness + 0.5));
     return seen * seen;
@@ -135,10 +135,12 @@ void main() {
 #ifdef GLOSSY
     float gloss = values[3].x;
     float metallic = values[3].y;
-    vec3 bounced = reflect(view, normal);
-    float grazing = 1.0 - abs(dot(view, normal));
+    float headOn = max(-dot(view, normal), 0.12);  // smooth normals turn away before a silhouette does
+    vec3 bounced = normalize(view + normal * (2.0 * headOn));
+    float grazing = 1.0 - headOn;
     float coat = gloss * gloss * (0.055 + 0.5 * grazing * grazing * grazing * grazing);
-    vec3 mirrored = Mirrored(bounced, gloss) * (0.7 + 0.3 * sunlit);
+    // The horizon is lowered, so that it still crosses a car's flanks for a camera that looks down on them.
+    vec3 mirrored = Mirrored(bounced + vec3(0.0, 0.14, 0.0), gloss) * (0.7 + 0.3 * sunlit);
     vec3 glint = Glint(bounced, gloss) * (sunlit * Saturate(towardsSun * 8.0));
     light = mix(light, albedo * (mirrored * 1.3 + fill * 0.25 + glint), metallic * 0.85);
     // Paint also deepens and brightens with what it mirrors, which reads even where the coat's own image is faint.

@@ -12,7 +12,7 @@ struct QualityLevel {
     std::string name;
     float resolutionScale = 1;  // of the 3D picture; overlays are always sharp
     int samples = 1;            // a pixel, for anti-aliasing
-    bool smoothEdges = false;  // a cheaper way, for one sample a pixel
+    bool smoothEdges = false;   // a cheaper way, for one sample a pixel
     int shadowMapSize = 0;      // pixels; 0 is no shadows
     float shadowDistance = 0;   // metres within which moving things cast shadows too
     bool softShadows = false;

@@ -122,7 +122,9 @@ TEST_F(Surfaces, LampsLightWhatIsInTheirReach) {
 }
 
 TEST_F(Surfaces, PaintMirrorsTheSkyAndFarThingsFadeIntoIt) {
-    engine.Spawn("Sky: {zenith: '#0000ff', horizon: '#0000ff', ground: '#ff0000', clouds: 0, sunSize: 0, fogEnd: 200}");
+    engine.Spawn(
+        "Sky: {zenith: '#0000ff', horizon: '#0000ff', ground: '#ff0000', ambient: white, clouds: 0, sunSize: 0, "
+        "fogEnd: 200}");
     engine.Spawn("MeshRenderer: {mesh: {Sphere: {radius: 2}}, material: {color: '#000000', gloss: 1}}");
     EXPECT_GT(At({0, 1.4f, 0}).b, At({0, 1.4f, 0}).r + 30);
     EXPECT_GT(At({0, -1.4f, 0}).r, At({0, -1.4f, 0}).b + 20);

@@ -20,7 +20,6 @@ public:
 
 private:
     GlObject noise{GlObject::Kind::Texture};
-    
 };
 
 }  // namespace dentwell

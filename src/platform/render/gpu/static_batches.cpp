@@ -112,7 +112,9 @@ void StaticBatches::AddByCell(const MeshRenderer& renderer, Piece piece) {
     const Mesh& mesh = *piece.mesh;
     for (; piece.slot < std::ssize(mesh.slots); ++piece.slot) {
         const std::vector<std::uint32_t>& corners = mesh.slots[piece.slot];
-        const int stride = std::isinf(piece.run.to) ? CellStride(mesh.LocalBounds().Transformed(piece.toWorld), corners.size() / 3) : 1;
+        const int stride = std::isinf(piece.run.to)
+                               ? CellStride(mesh.LocalBounds().Transformed(piece.toWorld), corners.size() / 3)
+                               : 1;
         const auto cellOf = [&](float coordinate) { return CellOf(coordinate / static_cast<float>(stride)) * stride; };
         std::map<std::pair<int, int>, std::vector<std::uint32_t>> cells;
         for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
