@@ -107,8 +107,8 @@ class MountainMesh : public MeshGenerator {
     /// Shares of the radius and of the height, from the foot to the top.
     std::vector<Vec2> profile{{1, 0}, {0.72f, 0.18f}, {0.5f, 0.4f}, {0.3f, 0.62f}, {0.14f, 0.83f}, {0, 1}};
     int segments = 12;
-    float ridges = 0.3f;
-    float roughness = 0.07f;
+    float ridges = 0.45f;
+    float roughness = 0.12f;
 };
 
 const Registered<RockMesh> kRock{"Rock"};

@@ -122,6 +122,15 @@ protected:
         fields.Optional("sideSlot", sideSlot);
     }
 
+    /// Its texture is centred, as on a road.
+    Mesh Top(std::span<const std::vector<Vec3>> rows) const {
+        MeshBuilder builder;
+        builder.Surface(rows);
+        Mesh top = builder.Build();
+        for (Vec2& uv : top.uvs) uv.x -= size.x / 2;
+        return top;
+    }
+
     /// `profile` holds the (z, y) of the top, from the foot to the lip.
     Mesh Sweep(std::span<const Vec2> profile) const {
         std::vector<std::vector<Vec3>> top;
@@ -139,7 +148,7 @@ protected:
         builder.Mirror();
         builder.Face({heel, opposite(heel), opposite(lip), lip});
         builder.Face({foot, opposite(foot), opposite(heel), heel});
-        builder.SetSlot(0).Surface(top);
+        builder.SetSlot(0).Append(Top(top));
         return builder.Build();
     }
 

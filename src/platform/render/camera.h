@@ -32,7 +32,7 @@ class Camera : public Component {
 public:
     float fieldOfView = 60;  // degrees, from bottom to top
     float nearClip = 0.2f;
-    float farClip = 1500;
+    float farClip = 4000;
     bool orthographic = false;
     float orthographicSize = 5;  // half the height shown
     Vec2 lensShift;              // moves the picture by this share of its size, without turning
