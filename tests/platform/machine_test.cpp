@@ -56,15 +56,20 @@ TEST(Formats, XmlDigestsAndIdentifiers) {
     EXPECT_EQ(read.Child("b")->text, "текст");
     EXPECT_THROW(XmlElement::Parse("<a><b></a>"), Error);
     EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_THAT(NewGuid(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_THAT(NewGuid(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     EXPECT_NE(NewGuid(), NewGuid());
     EXPECT_EQ(PercentEncode("a b&c/é"), "a%20b%26c%2F%C3%A9");
 }
 
 TEST(WebRequest, OnlyAGoodAnswerSucceeds) {
-    const LoopbackServer server([](const std::string& path) { return LoopbackServer::Reply{std::stoi(path.substr(1)), "body"}; });
-    const std::pair<std::string, bool> kCases[] = {
-        {server.Url("/200"), true}, {server.Url("/404"), false}, {server.Url("/0"), false}, {"file:///etc/passwd", false}};
+    const LoopbackServer server([](const std::string& path) {
+        return LoopbackServer::Reply{std::stoi(path.substr(1)), "body"};
+    });
+    const std::pair<std::string, bool> kCases[] = {{server.Url("/200"), true},
+                                                   {server.Url("/404"), false},
+                                                   {server.Url("/0"), false},
+                                                   {"file:///etc/passwd", false}};
     for (const auto& [url, succeeds] : kCases) {
         WebRequest request(url, {{"X-Game", "yes"}});
         while (!request.Poll()) std::this_thread::yield();

@@ -169,7 +169,8 @@ TEST_F(Sequencing, ASequenceRunsItsStepsInOrderOnEveryLoop) {
         .Append(TweenMove(place, Axis::X, 6, 1).SetEase(Ease::Linear))
         .SetLoops(2)
         .OnComplete({actor.Get(), &Actor::Second});
-    const std::tuple<float, float, const char*> kMoments[] = {{0.5f, 2, ""}, {1, 4, ""}, {1, 5, "1"}, {1, 2, "1"}, {3, 6, "112"}};
+    const std::tuple<float, float, const char*> kMoments[] = {
+        {0.5f, 2, ""}, {1, 4, ""}, {1, 5, "1"}, {1, 2, "1"}, {3, 6, "112"}};
     for (const auto& [seconds, x, notes] : kMoments) {
         engine.Run(seconds);
         EXPECT_NEAR(place.Position().x, x, 1e-3);
