@@ -14,6 +14,7 @@ public:
     Action OnInvisible;
 
 private:
+    void Awake() override;
     void OnBecameVisible() override;
     void OnBecameInvisible() override;
 
