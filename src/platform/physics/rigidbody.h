@@ -108,9 +108,11 @@ public:
 private:
     void OnLoaded() override;
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
 
     std::unique_ptr<physics::Body> body;
+    bool startAsleep = false;
 };
 
 }  // namespace dentwell

@@ -1,0 +1,56 @@
+#include "platform/physics/dynamics/link.h"
+
+#include "platform/physics/dynamics/simulation.h"
+
+namespace dentwell::physics {
+namespace {
+
+/// The rotation that takes x to `axis` and y as near to `second` as can be.
+Quat JointAxes(Vec3 axis, Vec3 second) {
+    const Vec3 x = Normalized(axis) == Vec3() ? kRight : Normalized(axis);
+    Vec3 z = Normalized(Cross(x, second));
+    if (z == Vec3()) z = Normalized(Cross(x, std::abs(x.x) < 0.5f ? kRight : kUp));
+    return glm::quat_cast(Mat3(x, Cross(z, x), z));
+}
+
+}  // namespace
+
+void Link::TakeRestPose() {
+    partner = joint.connectedBody.Life();
+    const Pose own = joint.transform().WorldPose();
+    rest = joint.connectedBody ? Relative(joint.connectedBody->transform().WorldPose(), own) : own;
+}
+
+void Link::Prepare() {
+    if (partner.Id() != joint.connectedBody.Life().Id()) TakeRestPose();
+    const Simulation& simulation = Simulation::Get();
+    body = simulation.BodyOn(joint.transform());
+    other = joint.connectedBody ? simulation.BodyOn(joint.connectedBody->transform()) : nullptr;
+    const bool partnerMissing = partner.Id() != 0 && !other;
+    if (broken || partnerMissing || body == other) body = nullptr;
+    if (!body) return;
+
+    const JointFreedom wanted = joint.Freedom();
+    if (wanted != freedom || (wanted.motorTorque > 0 && wanted.motorSpeed != 0)) {
+        body->Wake();
+        if (IsDynamic(other)) other->Wake();
+    }
+    freedom = wanted;
+
+    const Pose onBody{joint.anchor * body->shownScale, JointAxes(joint.axis, freedom.secondAxis)};
+    Pose onOther = Compose(rest, onBody);
+    if (!joint.autoConfigureConnectedAnchor) {
+        onOther.position = joint.connectedAnchor * (other ? other->shownScale : Vec3(1));
+    }
+    frame = Compose(body->pose, onBody);
+    otherFrame = other ? Compose(other->pose, onOther) : onOther;
+
+    if (!other) return;
+    body->joined.push_back(other);
+    other->joined.push_back(body);
+    if (joint.enableCollision) return;
+    body->ignored.push_back(other);
+    other->ignored.push_back(body);
+}
+
+}  // namespace dentwell::physics

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/physics/dynamics/wheel.h"
+
+namespace dentwell::physics {
+
+/// Where a wheel meets the ground, which counts as a plane for the length of one step.
+struct Footing {
+    Fixture* fixture = nullptr;
+    Vec3 normal;
+    float lift = 0;  // of the hub above its rest when the tread just touches, m
+};
+
+/// One wheel on or just above the ground during one step, which it takes in slices of `slice` seconds.
+class Tyre {
+public:
+    /// `sharers` is how many tyres push the body at once.
+    Tyre(Wheel& rolled, const Footing& footing, float sliceSeconds, int sharers, float gravity);
+
+    Vec3 Arm() const { return arm; }
+    bool IsStanding() const;
+    /// What the ground gives the body in the next slice. A `parked` wheel holds a little without a brake.
+    Vec3 Push(bool parked);
+    /// Catches up with the body's new velocity.
+    void Follow();
+    /// Reports to the wheel, and pushes back on the ground.
+    void Finish(Simulation& simulation);
+
+private:
+    float Load() const;
+    Vec2 Slip() const;
+    Vec2 Traction(float load, bool parked);
+    void MeasureVelocity();
+
+    Wheel* wheel;
+    Fixture* ground;
+    float slice;
+    float weight;  // N
+    float lift;
+    float tilt;  // the cosine between the strut and the ground's normal
+    Vec3 point, arm;
+    Vec3 normal, forward, sideways;
+    Vec2 compliance;  // of the body, forward and sideways
+    float mostDamping;
+    float riseSpeed = 0;  // of the body above the ground
+    Vec2 groundSpeed;     // forward and sideways
+    float carried = 0;    // N s
+    Vec3 rubbed;          // N s
+};
+
+/// Turns a wheel that touches nothing.
+void SpinFreely(Wheel& wheel, float seconds);
+
+}  // namespace dentwell::physics

@@ -1,0 +1,203 @@
+#include "platform/physics/dynamics/wheel.h"
+
+#include "platform/core/clock.h"
+#include "platform/physics/dynamics/simulation.h"
+#include "platform/physics/dynamics/tyre.h"
+
+namespace dentwell::physics {
+namespace {
+
+constexpr float kStep = Time::kFixedStep;
+/// The cosine beyond which a surface is a wall to a wheel, and left to the body's colliders.
+constexpr float kSteepestGround = 0.35f;
+/// The tread is felt at three places, in radii ahead of the hub and below it. So it bridges cracks and rounds kerbs.
+constexpr std::array kFeelers{Vec2(0, 1), Vec2(0.6f, 0.8f), Vec2(-0.6f, 0.8f)};
+constexpr float kLeastShareOfMass = 0.1f;  // of an even share
+constexpr float kDroopSpeed = 3;           // m/s at which a wheel in the air sinks
+
+/// Searches down the strut for the highest ground under the tread.
+class GroundProbe {
+public:
+    explicit GroundProbe(const Wheel& probed) : wheel(probed) {
+        const Body& body = *wheel.body;
+        const Pose hub = Compose(body.pose, wheel.mount);
+        up = hub.rotation * kUp;
+        ahead = hub.rotation * kForward;
+        // The ground halfway through the step has the slope of the whole way, which is what a loop needs.
+        const Vec3 way = (body.VelocityAt(hub.position) - wheel.groundVelocity) * kStep;
+        shift = (way - up * Dot(way, up)) / 2.0f;
+        top = hub.position + up * wheel.Bump() + shift;
+        travel = wheel.collider.suspensionDistance + std::max(-Dot(way, up), 0.0f);
+        const float radius = wheel.collider.radius;
+        region = Swept({top, glm::abs(ahead) * radius + 0.01f}, -up * (travel + radius));
+    }
+
+    void Feel(const Neighbour& neighbour) {
+        Fixture& fixture = *neighbour.fixture;
+        if (!Overlap(region, fixture.bounds)) return;
+        if (fixture.shape.IsConvex()) Feel(fixture.convex, fixture);
+        for (const Triangle& triangle : neighbour.triangles) {
+            if (Overlap(region, triangle.bounds)) Feel(triangle, fixture);
+        }
+    }
+
+    Footing Result() const {
+        if (!found.fixture) return {};
+        return {found.fixture, found.normal, wheel.Bump() - travel + Dot(shift, found.normal) / Dot(up, found.normal)};
+    }
+
+private:
+    template <class Surface>
+    void Feel(const Surface& surface, Fixture& fixture) {
+        for (const Vec2 feeler : kFeelers) {
+            const Vec2 offset = feeler * wheel.collider.radius;
+            const auto hit = surface.Raycast({top + ahead * offset.x, -up}, travel + offset.y);
+            if (!hit || Dot(hit->normal, up) < kSteepestGround) continue;
+            travel = hit->distance - offset.y;
+            found = {&fixture, hit->normal};
+        }
+    }
+
+    const Wheel& wheel;
+    Vec3 up, ahead, shift, top;
+    float travel;  // of the hub from `top` to the best ground so far
+    Bounds region;
+    Footing found;
+};
+
+Footing FindFooting(const Wheel& wheel, const PhysicsSettings& settings) {
+    GroundProbe probe(wheel);
+    for (const Neighbour& neighbour : wheel.body->neighbours) {
+        const Fixture& fixture = *neighbour.fixture;
+        if (!fixture.isTrigger && settings.Collide(wheel.Layer(), fixture.Layer())) probe.Feel(neighbour);
+    }
+    return probe.Result();
+}
+
+/// The lists of one vehicle's step, kept so that no step allocates.
+struct Scratch {
+    std::vector<std::pair<Wheel*, Footing>> footings;
+    std::vector<Tyre> tyres;
+};
+
+/// What gravity, drag and the game's forces add to a body's velocities in one step.
+struct Gain {
+    Vec3 linear;
+    Vec3 angular;
+};
+
+/// Replays the step's forces slice by slice, with the tyres answering them as they go.
+Wheel::Forecast RunSlices(Body& body, std::span<Tyre> tyres, int slices, const Gain& stepGain) {
+    const bool driven = std::ranges::any_of(body.wheels, [](const Wheel* w) { return w->collider.motorTorque != 0; });
+    const bool parked = !driven && std::ranges::all_of(tyres, &Tyre::IsStanding);
+    const float slice = kStep / static_cast<float>(slices);
+    const Vec3 inverseMass = body.InverseMass();
+    Wheel::Forecast forecast;
+    const Vec3 gain = stepGain.linear / static_cast<float>(slices);
+    const Vec3 angularGain = stepGain.angular / static_cast<float>(slices);
+    for (int i = 0; i < slices; ++i) {
+        Vec3 impulse, angularImpulse;
+        for (Tyre& tyre : tyres) {
+            const Vec3 push = tyre.Push(parked);
+            impulse += push;
+            angularImpulse += Cross(tyre.Arm(), push);
+        }
+        body.velocity += gain + impulse * inverseMass;
+        body.angularVelocity += angularGain + body.inverseInertia * angularImpulse;
+        forecast.travel += body.velocity * slice;
+        forecast.turn += body.angularVelocity * slice;
+        for (Tyre& tyre : tyres) tyre.Follow();
+    }
+    forecast.velocity = body.velocity;
+    forecast.angularVelocity = body.angularVelocity;
+    return forecast;
+}
+
+void RollOnGround(Body& body, Scratch& scratch, Simulation& simulation) {
+    Wheel& first = *body.wheels.front();
+    const int slices = Length(body.velocity) < first.substepSpeed ? first.slowSubsteps : first.fastSubsteps;
+    const Gain gain{body.velocity - body.startVelocity, body.angularVelocity - body.startAngularVelocity};
+    body.velocity = body.startVelocity;
+    body.angularVelocity = body.startAngularVelocity;
+    ShareMass(body);
+    scratch.tyres.clear();
+    for (const auto& [wheel, footing] : scratch.footings) {
+        scratch.tyres.emplace_back(*wheel, footing, kStep / static_cast<float>(slices),
+                                   static_cast<int>(scratch.footings.size()), Length(simulation.settings.gravity));
+    }
+    first.forecast = RunSlices(body, scratch.tyres, slices, gain);
+    for (Tyre& tyre : scratch.tyres) tyre.Finish(simulation);
+}
+
+}  // namespace
+
+float Wheel::Inertia() const { return std::max(collider.mass * Square(collider.radius) / 2, 1e-3f); }
+
+void Wheel::Mount() {
+    mount = PoseOnBody(collider.transform(), *body);
+    mount.position = mount.ToWorld(collider.center);
+}
+
+Bounds Wheel::Reach() const {
+    const Vec3 up = body->pose.rotation * (mount.rotation * kUp);
+    const Vec3 top = body->pose.ToWorld(mount.position) + up * Bump();
+    return Swept({top, Vec3(collider.radius)}, -up * collider.suspensionDistance);
+}
+
+void ShareMass(const Body& body) {
+    const auto count = static_cast<float>(body.wheels.size());
+    const auto onPlan = [](Vec3 position) { return Vec2(position.x, position.z); };
+    Vec2 middle;
+    for (const Wheel* wheel : body.wheels) middle += onPlan(wheel->mount.position) / count;
+    // The most even shares that balance about the centre of mass. The seed keeps wheels in one row solvable.
+    glm::mat2 spread(1e-4f);
+    for (const Wheel* wheel : body.wheels) {
+        const Vec2 offset = onPlan(wheel->mount.position) - middle;
+        spread += glm::outerProduct(offset, offset);
+    }
+    const Vec2 slope = glm::inverse(spread) * (onPlan(body.localCenter) - middle);
+    for (Wheel* wheel : body.wheels) {
+        const float share = 1 / count + Dot(slope, onPlan(wheel->mount.position) - middle);
+        wheel->sprungMass = body.mass * Clamp(share, kLeastShareOfMass / count, 1);
+    }
+}
+
+void RollWheels(Body& body, Simulation& simulation) {
+    Scratch& scratch = RunState<Scratch>();
+    scratch.footings.clear();
+    for (Wheel* wheel : body.wheels) {
+        wheel->previousLift = wheel->lift;
+        wheel->forecast.reset();
+        wheel->hit.reset();
+        if (!wheel->collider.IsActiveAndEnabled()) continue;
+        if (body.kinematic) {
+            wheel->spin = wheel->lift = 0;
+        } else if (const Footing footing = FindFooting(*wheel, simulation.settings); footing.fixture) {
+            scratch.footings.emplace_back(wheel, footing);
+        } else {
+            SpinFreely(*wheel, kStep);
+            wheel->lift = MoveTowards(wheel->lift, -wheel->Droop(), kDroopSpeed * kStep);
+            wheel->groundVelocity = {};
+        }
+    }
+    if (!scratch.footings.empty()) RollOnGround(body, scratch, simulation);
+    for (Wheel* wheel : body.wheels) wheel->angle = std::remainder(wheel->angle + wheel->spin * kStep, 2 * kPi);
+}
+
+void FollowWheels(Body& body) {
+    const auto& forecast = body.wheels.front()->forecast;
+    if (!forecast) return;
+    // Against an obstacle only the solver's own velocity is known to be safe.
+    if (!body.pressed) {
+        body.travel += forecast->travel - forecast->velocity * kStep;
+        body.turn += forecast->turn - forecast->angularVelocity * kStep;
+    }
+    for (Wheel* wheel : body.wheels) {
+        if (!wheel->hit) continue;
+        const Vec3 unforeseen =
+            body.travel - forecast->travel + Cross(body.turn - forecast->turn, wheel->hit->point - body.center);
+        wheel->stretch -= Vec2(Dot(unforeseen, wheel->hit->forwardDir), Dot(unforeseen, wheel->hit->sidewaysDir));
+    }
+}
+
+}  // namespace dentwell::physics

@@ -1,0 +1,66 @@
+#include "platform/physics/shapes/box_tree.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include "platform/physics/shapes/bounds_maths.h"
+#include "platform/physics/shapes/bullet_maths.h"
+
+namespace dentwell::physics {
+namespace {
+
+constexpr float kRoomToMove = 0.3f;  // m
+constexpr int kFewInsertions = 64;
+constexpr int kLeavesJoinedBottomUp = 4;
+
+btDbvtVolume Volume(const Bounds& box) { return btDbvtVolume::FromCE(ToBullet(box.center), ToBullet(box.extents)); }
+
+}  // namespace
+
+BoxTree::BoxTree() : tree(std::make_unique<btDbvt>()) {}
+BoxTree::~BoxTree() = default;
+
+BoxTree::Leaf BoxTree::Insert(Fixture& fixture, const Bounds& box) {
+    ++insertions;
+    return tree->insert(Volume(box), &fixture);
+}
+
+void BoxTree::Remove(Leaf leaf) { tree->remove(leaf); }
+
+void BoxTree::Cover(Leaf leaf, const Bounds& box) {
+    if (leaf->volume.Contain(Volume(box))) return;
+    btDbvtVolume roomy = Volume(Grown(box, kRoomToMove));
+    tree->update(leaf, roomy);
+}
+
+void BoxTree::Balance() {
+    if (insertions < std::max(kFewInsertions, tree->m_leaves / 2)) return;
+    tree->optimizeTopDown(kLeavesJoinedBottomUp);
+    insertions = 0;
+}
+
+void BoxTree::Within(const Bounds& region, std::vector<Fixture*>& found) const {
+    const btDbvtVolume volume = Volume(region);
+    if (tree->m_root) pending.push_back(tree->m_root);
+    while (!pending.empty()) {
+        const btDbvtNode* node = pending.back();
+        pending.pop_back();
+        if (!Intersect(node->volume, volume)) continue;
+        if (node->isleaf()) {
+            found.push_back(static_cast<Fixture*>(node->data));
+        } else {
+            pending.push_back(node->childs[0]);
+            pending.push_back(node->childs[1]);
+        }
+    }
+}
+
+void BoxTree::Along(Vec3 from, Vec3 to, std::vector<Fixture*>& found) const {
+    struct Collector final : btDbvt::ICollide {
+        explicit Collector(std::vector<Fixture*>& list) : found(list) {}
+        void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Fixture*>(leaf->data)); }
+        std::vector<Fixture*>& found;
+    } collector(found);
+    btDbvt::rayTest(tree->m_root, ToBullet(from), ToBullet(to), collector);
+}
+
+}  // namespace dentwell::physics

@@ -1,0 +1,220 @@
+#include "platform/physics/shapes/convex.h"
+
+#include <LinearMath/btConvexHullComputer.h>
+
+#include <limits>
+
+namespace dentwell::physics {
+namespace {
+
+constexpr float kThinnest = 0.001f;  // m, from the middle to a face
+constexpr float kLargeBox = 4;       // m, likewise
+constexpr float kCropMargin = 1;     // m
+constexpr std::array kPoint{Vec3(0)};
+constexpr std::array kSegment{Vec3(-1), Vec3(1)};  // scaled down to one axis
+
+Vec3 Thinned(Vec3 scale, float depth) {
+    const Vec3 size = glm::max(glm::abs(scale) - depth, kThinnest);
+    return {size.x * Sign(scale.x), size.y * Sign(scale.y), size.z * Sign(scale.z)};
+}
+
+Polytope::Face FaceFrom(const btConvexHullComputer::Edge& first, std::span<const Vec3> corners) {
+    Polytope::Face face;
+    Vec3 area;
+    const Vec3 origin = corners[first.getSourceVertex()];
+    const auto* edge = &first;
+    do {
+        face.corners.push_back(edge->getSourceVertex());
+        area += Cross(corners[edge->getSourceVertex()] - origin, corners[edge->getTargetVertex()] - origin);
+        edge = edge->getNextEdgeOfFace();
+    } while (edge != &first);
+    face.normal = Normalized(area) * Sign(Dot(area, origin));
+    face.offset = Dot(face.normal, origin);
+    return face;
+}
+
+std::optional<SurfaceHit> RaycastFaces(const Convex& shape, const Ray& ray, float maxDistance) {
+    const Vec3 origin = (ray.origin - shape.position) * shape.axes;
+    const Vec3 direction = ray.direction * shape.axes;
+    SurfaceHit entry{-1};
+    float exit = maxDistance;
+    for (const Polytope::Face& face : shape.polytope->faces) {
+        const Vec3 slanted = face.normal / shape.scale;
+        const float perLength = 1 / Length(slanted);
+        const Vec3 normal = slanted * perLength;
+        const float height = Dot(normal, origin) - face.offset * perLength - shape.radius;
+        const float descent = -Dot(normal, direction);
+        if (descent == 0) {
+            if (height > 0) return {};
+        } else if (descent < 0) {
+            exit = std::min(exit, height / descent);
+        } else if (height / descent > entry.distance) {
+            entry = {height / descent, normal};
+        }
+    }
+    if (entry.distance < 0 || entry.distance > exit) return {};
+    return SurfaceHit{entry.distance, shape.axes * entry.normal};
+}
+
+/// How far a point that moves at `velocity` goes until it is `radius` from the origin.
+std::optional<float> TimeToRadius(Vec3 start, Vec3 velocity, float radius) {
+    const float speedSquared = SqrLength(velocity);
+    if (speedSquared < 1e-10f) return {};
+    const float nearest = -Dot(start, velocity) / speedSquared;
+    const float inside = Square(radius) - SqrLength(start + velocity * nearest);
+    if (inside < 0) return {};
+    const float time = nearest - std::sqrt(inside / speedSquared);
+    return time >= 0 ? std::optional(time) : std::nullopt;
+}
+
+std::optional<SurfaceHit> RaycastRound(const Convex& shape, const Ray& ray, float maxDistance) {
+    const Vec3 half = shape.Corner(static_cast<int>(shape.corners.size()) - 1) - shape.position;
+    const Vec3 axis = Normalized(half);
+    const float halfLength = Length(half);
+    const auto fromCore = [&](Vec3 point) { return point - axis * Clamp(Dot(point, axis), -halfLength, halfLength); };
+    const auto across = [&](Vec3 v) { return v - axis * Dot(v, axis); };
+    const Vec3 origin = ray.origin - shape.position;
+    if (Length(fromCore(origin)) <= shape.radius) return {};
+
+    auto side = TimeToRadius(across(origin), across(ray.direction), shape.radius);
+    if (side && std::abs(Dot(origin + ray.direction * *side, axis)) > halfLength) side.reset();
+    std::optional<SurfaceHit> hit;
+    for (const auto distance : {side, TimeToRadius(origin - half, ray.direction, shape.radius),
+                                TimeToRadius(origin + half, ray.direction, shape.radius)}) {
+        if (!distance || *distance > maxDistance) continue;
+        maxDistance = *distance;
+        hit = SurfaceHit{*distance, Normalized(fromCore(origin + ray.direction * *distance))};
+    }
+    return hit;
+}
+
+}  // namespace
+
+const Polytope& Polytope::Cube() {
+    static const Polytope cube = [] {
+        std::vector<Vec3> corners;
+        for (int i = 0; i < 8; ++i) corners.emplace_back(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        return Around(corners);
+    }();
+    return cube;
+}
+
+Polytope Polytope::Around(std::span<const Vec3> points) {
+    btConvexHullComputer computer;
+    computer.compute(&points[0].x, sizeof(Vec3), static_cast<int>(points.size()), 0, 0);
+    Polytope hull;
+    hull.innerRadius = std::numeric_limits<float>::max();
+    for (int i = 0; i < computer.vertices.size(); ++i) {
+        // The computer's own copies are rounded to its grid.
+        hull.corners.push_back(points[computer.original_vertex_index[i]]);
+        hull.bounds = Merged(hull.bounds, {hull.corners.back(), {}});
+    }
+    for (int i = 0; i < computer.faces.size(); ++i) {
+        Face face = FaceFrom(computer.edges[computer.faces[i]], hull.corners);
+        if (face.normal == Vec3()) continue;
+        hull.innerRadius = std::min(hull.innerRadius, face.offset);
+        hull.faces.push_back(std::move(face));
+    }
+    return hull;
+}
+
+Convex Convex::Solid(const Polytope& polytope, Vec3 center, Vec3 scale) {
+    return {.corners = polytope.corners, .polytope = &polytope, .scale = Thinned(scale, 0), .position = center};
+}
+
+Convex Convex::Sphere(Vec3 center, float radius) {
+    return {.corners = kPoint, .scale = Vec3(0), .radius = std::max(radius, kThinnest), .position = center};
+}
+
+Convex Convex::Capsule(Vec3 center, int axis, float halfSegment, float radius) {
+    Convex capsule = Sphere(center, radius);
+    if (halfSegment > 0) {
+        capsule.corners = kSegment;
+        capsule.scale[axis] = halfSegment;
+    }
+    return capsule;
+}
+
+Vec3 Convex::Reach(Vec3 direction) const {
+    const Vec3 local = (direction * axes) * scale;
+    Vec3 best = corners[0];
+    float farthest = Dot(best, local);
+    for (const Vec3& corner : corners.subspan(1)) {
+        const float along = Dot(corner, local);
+        if (along <= farthest) continue;
+        farthest = along;
+        best = corner;
+    }
+    return axes * (best * scale);
+}
+
+Vec3 Convex::FaceToward(Vec3 direction, Polygon& face) const {
+    if (!polytope) {
+        for (std::size_t i = 0; i < corners.size(); ++i) face.Add(Corner(static_cast<int>(i)));
+        if (face.count < 3) return {};
+        const Vec3 area = Cross(face.points[1] - face.points[0], face.points[2] - face.points[0]);
+        return glm::normalize(area) * Sign(Dot(area, direction));
+    }
+    const Vec3 local = direction * axes;
+    const Polytope::Face* best = &polytope->faces.front();
+    float bestAlignment = -1;
+    for (const Polytope::Face& candidate : polytope->faces) {
+        const float alignment = Dot(glm::normalize(candidate.normal / scale), local);
+        if (alignment <= bestAlignment) continue;
+        bestAlignment = alignment;
+        best = &candidate;
+    }
+    for (const int index : best->corners) face.Add(Corner(index));
+    return FaceNormal(*best);
+}
+
+Bounds Convex::GetBounds() const {
+    const Bounds unit = polytope ? polytope->bounds : Bounds{{}, Vec3(1)};
+    return Grown(Placed({unit.center * scale, unit.extents * glm::abs(scale)}, axes, position), radius);
+}
+
+float Convex::InnerRadius() const {
+    return radius + (polytope ? polytope->innerRadius * Smallest(glm::abs(scale)) : 0);
+}
+
+Convex Convex::Moved(const Mat3& rotation, Vec3 offset) const {
+    Convex moved = *this;
+    moved.axes = rotation * axes;
+    moved.position = offset + rotation * position;
+    return moved;
+}
+
+Convex Convex::Rounded(float rounding) const {
+    if (!polytope) return *this;
+    Convex rounded = *this;
+    rounded.radius = Clamp(Smallest(glm::abs(scale)) / 2, rounding / 4, rounding);
+    rounded.scale = Thinned(scale, rounded.radius);
+    return rounded;
+}
+
+Convex Convex::Shrunk(float depth) const {
+    Convex shrunk = *this;
+    shrunk.radius = std::max(radius - depth, 0.0f);
+    if (polytope && depth > radius) shrunk.scale = Thinned(scale, (depth - radius) / polytope->innerRadius);
+    return shrunk;
+}
+
+Convex Convex::CroppedTo(const Bounds& region) const {
+    const Vec3 half = glm::abs(scale);
+    if (Largest(half) < kLargeBox || !IsBox()) return *this;
+    const Bounds near =
+        Grown(Placed({region.center - position, region.extents}, glm::transpose(axes), {}), kCropMargin);
+    const Vec3 low = glm::clamp(near.Min(), -half, glm::max(half - kCropMargin, -half));
+    const Vec3 high = glm::clamp(near.Max(), glm::min(kCropMargin - half, half), half);
+    const Bounds kept = Bounds::Between(low, high);
+    Convex cropped = *this;
+    cropped.scale = Thinned(kept.extents, 0);
+    cropped.position = position + axes * kept.center;
+    return cropped;
+}
+
+std::optional<SurfaceHit> Convex::Raycast(const Ray& ray, float maxDistance) const {
+    return polytope ? RaycastFaces(*this, ray, maxDistance) : RaycastRound(*this, ray, maxDistance);
+}
+
+}  // namespace dentwell::physics
