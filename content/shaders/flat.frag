@@ -4,7 +4,7 @@ in vec4 tint;
 #ifdef TEXTURED
 in vec2 texturePlace;
 #endif
-#ifdef DISTANCE_FIELD
+#if defined(DISTANCE_FIELD) || defined(IN_WORLD)
 in float shapeEdge;
 #endif
 out vec4 result;
@@ -18,6 +18,8 @@ void main() {
 #ifdef DISTANCE_FIELD
     float perPixel = max(length(vec2(dFdx(texel.a), dFdy(texel.a))), 1e-4);
     texel = vec4(Saturate((texel.a - shapeEdge) / perPixel + 0.5));
+#elif defined(IN_WORLD)
+    texel *= smoothstep(0.0, 0.5, shapeEdge);
 #endif
 #ifdef CUTOUT
     if (texel.a < 0.5) discard;

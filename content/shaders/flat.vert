@@ -10,7 +10,7 @@ out vec4 tint;
 #ifdef TEXTURED
 out vec2 texturePlace;
 #endif
-#ifdef DISTANCE_FIELD
+#if defined(DISTANCE_FIELD) || defined(IN_WORLD)
 out float shapeEdge;
 #endif
 
@@ -27,7 +27,7 @@ void main() {
 #ifdef TEXTURED
     texturePlace = uv;
 #endif
-#ifdef DISTANCE_FIELD
+#if defined(DISTANCE_FIELD) || defined(IN_WORLD)
     shapeEdge = edge;
 #endif
 }

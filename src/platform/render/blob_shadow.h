@@ -9,8 +9,8 @@ namespace dentwell {
 
 struct RaycastHit;
 
-/// A soft dark patch on the ground below its object. Every car needs one: it is the car's only shadow at the low
-/// quality levels, and the shade under its floor at the high ones.
+/// A soft dark patch on the ground below its object. Every car needs one: it is the car's only shadow at the lowest
+/// quality level and in the distance, and elsewhere the shade under its floor.
 class BlobShadow : public Renderer {
 public:
     Vec2 size{1.8f, 4.3f};  // the width and length of what casts it

@@ -15,6 +15,7 @@ struct DrawVertex {
     Vec2 uv;
     Pixel color;
     /// For a distance field, the alpha at which the shape ends: lower is fatter, which makes an outline.
+    /// Anything else in the world fades out as this falls from a half to zero.
     float edge = 0.5f;
 };
 

@@ -80,13 +80,15 @@ DrawList& DrawQueue::AddEffect(const DrawState& state, float distance) {
     return effects;
 }
 
-void DrawQueue::AddBillboard(Vec3 centre, Vec3 halfRight, Vec3 halfUp, Color color) {
+void DrawQueue::AddBillboard(Vec3 centre, Vec3 halfRight, Vec3 halfUp, Color color, std::optional<float> floor) {
     // Drawn smaller and nearer, which looks the same but keeps it from being cut by the surface it sits on.
     const float shrink = orthographic ? 1 : std::max(1 - 0.7f * Length(halfRight) / DistanceTo(centre), 0.5f);
     const Pixel pixel = Pixel::From(color);
     const auto corner = [&](float x, float y) {
         const Vec3 position = centre + halfRight * x + halfUp * y;
-        return DrawVertex{eye.position + (position - eye.position) * shrink, Vec2(x, y) * 0.5f + 0.5f, pixel};
+        DrawVertex vertex{eye.position + (position - eye.position) * shrink, Vec2(x, y) * 0.5f + 0.5f, pixel};
+        if (floor) vertex.edge = (vertex.position.y - *floor) / Length(halfUp);
+        return vertex;
     };
     effects.AddQuad({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
 }

@@ -71,8 +71,8 @@ public:
     void AddSurface(const SurfaceDraw& draw);
     /// Gives the list to add an effect's triangles to, in world space, under that one state.
     DrawList& AddEffect(const DrawState& state, float distance);
-    /// A rectangle that faces the eye, into the list that `AddEffect` gave.
-    void AddBillboard(Vec3 centre, Vec3 halfRight, Vec3 halfUp, Color color);
+    /// A rectangle that faces the eye, into the list that `AddEffect` gave. It fades out down to `floor`.
+    void AddBillboard(Vec3 centre, Vec3 halfRight, Vec3 halfUp, Color color, std::optional<float> floor = {});
     void AddCanvas(const PlacedDrawList& canvas);
     /// Opaque things from the front, so that hidden pixels are never shaded; the others from the back.
     void Sort();

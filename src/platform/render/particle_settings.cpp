@@ -47,6 +47,7 @@ void ParticleSettings::Describe(Fields& fields) {
     fields.Optional("texture", texture);
     fields.Optional("additive", additive);
     fields.Optional("lit", lit);
+    fields.Optional("hugsGround", hugsGround);
     fields.Optional("stretch", stretch);
 }
 

@@ -153,7 +153,8 @@ Particle ParticleSimulation::Evaluate(const Birth& birth) const {
                       birth.size * settings.sizeOverLifetime.Evaluate(share),
                       birth.rotation + birth.spin * age,
                       birth.color * settings.colorOverLifetime.Evaluate(share),
-                      birth.number};
+                      birth.number,
+                      birth.position.y};
 
     const Vec3 pull = settings.force - kUp * (settings.gravity * kEarthGravity);
     if (settings.drag < kLeastDrag) {

@@ -77,8 +77,9 @@ struct ParticleSettings {
     ParticleSprite sprite = ParticleSprite::Glow;
     Asset<Texture> texture;  // in place of the sprite
     bool additive = false;
-    bool lit = false;   // takes the colour of the scene's light, as smoke and dust should
-    float stretch = 0;  // seconds of its motion that it is drawn out over, as sparks and rain are
+    bool lit = false;         // takes the colour of the scene's light, as smoke and dust should
+    bool hugsGround = false;  // fades out below where it was born, so that the ground cuts no line through smoke
+    float stretch = 0;        // seconds of its motion that it is drawn out over, as sparks and rain are
 
     void Describe(Fields& fields);
     const Asset<Texture>& DrawnTexture() const { return texture ? texture : SpriteTexture(sprite); }
@@ -101,6 +102,7 @@ struct Particle {
     float rotation = 0;  // degrees
     Color color;
     std::uint32_t number = 0;  // counts up with each birth
+    float birthHeight = 0;
 };
 
 /// Particles without a scene or a picture. Only births are stored and the rest follows from their age, so particles

@@ -33,13 +33,30 @@ Bounds BoundsOf(std::span<const Particle> particles, Vec3 fallback) {
     return bounds;
 }
 
-/// Evenly spread over the particles' numbers, and the same for each all its life.
-bool IsAmongShare(std::uint32_t number, float share) {
+/// In 0..1, evenly spread over the particles' numbers, and the same for each all its life.
+float LotOf(const Particle& particle) {
     constexpr std::uint32_t kGoldenRatio = 2654435769u;
-    return static_cast<float>(number * kGoldenRatio) <= share * static_cast<float>(~0u);
+    return static_cast<float>(particle.number * kGoldenRatio) / static_cast<float>(~0u);
 }
 
-void AddParticle(DrawQueue& queue, const Particle& particle, float stretch, Color tint) {
+/// Blending costs by area, and tyre smoke would cover the screen dozens of times over. So the larger particles look,
+/// the fewer of them are drawn, and those the denser; each fades out before it is dropped.
+void ThinOut(std::vector<Particle>& particles, const DrawQueue& queue) {
+    constexpr std::size_t kFew = 12;  // a flash or a flame is never thinned
+    constexpr float kScreensCovered = 3.5f;
+    constexpr float kFadeBand = 0.35f;
+    constexpr float kDensest = 3;
+    if (particles.size() <= kFew || queue.orthographic) return;
+    const float allowance = kScreensCovered * Quality::Current().particleShare / static_cast<float>(particles.size());
+    for (Particle& particle : particles) {
+        const float kept = allowance / Square(particle.size / queue.DistanceTo(particle.position));
+        if (kept < 1) particle.color.a = 1 - std::pow(1 - Clamp01(particle.color.a), std::min(1 / kept, kDensest));
+        particle.color.a *= Clamp01((1 - LotOf(particle) / kept) / kFadeBand);
+    }
+    std::erase_if(particles, [](const Particle& particle) { return !(particle.color.a > 0); });
+}
+
+void AddParticle(DrawQueue& queue, const Particle& particle, const ParticleSettings& settings, Color tint) {
     const Vec3 seen = queue.eye.ToLocal(particle.position);
     // Smoke that fills the view hides the road and costs a whole screen of blending for each puff.
     const float nearness = queue.orthographic ? 1 : InverseLerp(0.9f, 2.0f, seen.z / particle.size);
@@ -49,9 +66,9 @@ void AddParticle(DrawQueue& queue, const Particle& particle, float stretch, Colo
     if (particle.size <= 0 || color.a < kFaintest) return;
 
     const float half = particle.size / 2;
-    if (stretch > 0) {
+    if (settings.stretch > 0) {
         const Vec3 view = Normalized(particle.position - queue.eye.position);
-        const Vec3 streak = ProjectOnPlane(particle.velocity, view) * (stretch / 2);
+        const Vec3 streak = ProjectOnPlane(particle.velocity, view) * (settings.stretch / 2);
         if (const Vec3 along = Normalized(streak); along != Vec3()) {
             return queue.AddBillboard(particle.position - streak, Cross(along, view) * half, streak + along * half,
                                       color);
@@ -59,7 +76,8 @@ void AddParticle(DrawQueue& queue, const Particle& particle, float stretch, Colo
     }
     const Vec2 turned = Vec2(std::cos(particle.rotation * kDegToRad), std::sin(particle.rotation * kDegToRad)) * half;
     queue.AddBillboard(particle.position, queue.eye.rotation * Vec3(turned, 0),
-                       queue.eye.rotation * Vec3(-turned.y, turned.x, 0), color);
+                       queue.eye.rotation * Vec3(-turned.y, turned.x, 0), color,
+                       settings.hugsGround ? std::optional(particle.birthHeight) : std::nullopt);
 }
 
 }  // namespace
@@ -128,6 +146,7 @@ void ParticleSystem::SnapshotInWorld(std::vector<Particle>& particles) const {
     for (Particle& particle : particles) {
         particle.position = pose.ToWorld(particle.position);
         particle.velocity = pose.rotation * particle.velocity;
+        particle.birthHeight = pose.position.y;
     }
 }
 
@@ -144,10 +163,8 @@ void ParticleSystem::Submit(DrawQueue& queue) {
     const Bounds bounds = BoundsOf(particles, {});
     if (particles.empty() || !queue.view.Intersects(bounds)) return;
 
-    constexpr int kFewParticles = 24;  // a flash or a flame this small is never thinned
     const ParticleSettings& settings = simulation.settings;
-    const float share = settings.maxParticles <= kFewParticles ? 1 : Quality::Current().particleShare;
-    std::erase_if(particles, [&](const Particle& particle) { return !IsAmongShare(particle.number, share); });
+    ThinOut(particles, queue);
     if (!settings.additive) {
         std::ranges::sort(particles, std::greater(),
                           [&](const Particle& particle) { return SqrLength(particle.position - queue.eye.position); });
@@ -155,7 +172,7 @@ void ParticleSystem::Submit(DrawQueue& queue) {
     const Color tint = settings.lit ? queue.lighting.Tint() : kWhite;
     queue.AddEffect({.texture = settings.DrawnTexture(), .additive = settings.additive},
                     queue.DistanceTo(bounds.center));
-    for (const Particle& particle : particles) AddParticle(queue, particle, settings.stretch, tint);
+    for (const Particle& particle : particles) AddParticle(queue, particle, settings, tint);
 }
 
 }  // namespace dentwell

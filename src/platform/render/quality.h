@@ -19,7 +19,7 @@ struct QualityLevel {
     int lights = 0;             // point and spot lights on one surface
     bool fineTextures = false;  // blends between mipmaps, and shows a material's variation
     float detailDistance = 1;   // scales where far versions take over and small things vanish
-    float particleShare = 1;    // of the particles that are drawn
+    float particleShare = 1;    // scales how much of the screen a particle system may cover
 
     void Describe(Fields& fields);
 };

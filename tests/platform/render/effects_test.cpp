@@ -64,6 +64,15 @@ TEST_F(Effects, AnEmittedParticleTakesItsOverridesAndFlies) {
     EXPECT_THAT(At({-3, 3, 0}), Shows(kBlack));
 }
 
+TEST_F(Effects, ThickSmokeIsThinnedOutNearbyButStillHidesWhatIsBehind) {
+    Particles("startSpeed: 0, startSize: 4, startColor: '#ff000020', sprite: Square")->Emit(300);
+    EXPECT_GT(At({}).r, 240);
+    EXPECT_LT(Graphics::LastFrame().triangles, 60);
+    LookFrom({0, 0, -100});
+    Graphics::Screenshot();
+    EXPECT_EQ(Graphics::LastFrame().triangles, 600);
+}
+
 TEST_F(Effects, ASkidMarkStaysWhereItWasLaidLeavesGapsAndFades) {
     const Ref<TrailRenderer> trail =
         engine.Spawn("{position: [-6, 0, 0], TrailRenderer: {flat: true, width: 1, time: 4, color: '#ff0000'}}")

@@ -98,8 +98,8 @@ TEST_F(Surfaces, ShadowsFallAwayFromTheSunAsFarAsTheQualityLevelAllows) {
     const auto isShaded = [&](float z) { return BrightnessAt({3.2f, 0, z}) < 0.8f * BrightnessAt({-3.2f, 0, z}); };
     for (int level = 0; level < Quality::Count(); ++level) {
         Quality::SetLevel(level);
-        EXPECT_EQ(isShaded(2), level >= 2) << level;
-        EXPECT_EQ(isShaded(-2), level >= 1) << level;
+        EXPECT_EQ(isShaded(2), level >= 1) << level;
+        EXPECT_TRUE(isShaded(-2)) << level;
     }
     moving->transform().SetPosition({0, 3, 6});
     EXPECT_FALSE(isShaded(2));
