@@ -109,6 +109,20 @@ TEST_F(Surfaces, ShadowsFallAwayFromTheSunAsFarAsTheQualityLevelAllows) {
     EXPECT_FALSE(isShaded(-2));
 }
 
+TEST_F(Surfaces, ACarSitsOnItsBlobShadowAtTheLowestLevel) {
+    Quality::SetLevel(0);
+    Ground();
+    engine.Spawn("{position: [0, -0.5, 0], layer: Ground, BoxCollider: {size: [40, 1, 40]}}");
+    const Ref<GameObject> car =
+        engine.Spawn("{position: [0, 0.3, 0], rotation: [0, 90, 0], BlobShadow: {size: [2, 5]}}");
+    LookFrom({0, 14, 0});
+    const float open = BrightnessAt({5, 0, 5});
+    EXPECT_LT(BrightnessAt({1.8f, 0, 0}), open * 0.5f);
+    EXPECT_NEAR(BrightnessAt({0, 0, 1.8f}), open, 0.01f);
+    car->transform().SetPosition({0, 8, 0});
+    EXPECT_NEAR(BrightnessAt({0, 0, 0}), open, 0.01f);
+}
+
 TEST_F(Surfaces, LampsLightWhatIsInTheirReach) {
     Ground();
     engine.Spawn("Sky: {ambientIntensity: 0}");
