@@ -9,8 +9,8 @@ namespace dentwell {
 
 struct TerrainRecipe;
 
-/// Generated ground, centred on its object, which must be neither turned nor scaled. It draws itself; a
-/// `TerrainCollider` beside it makes it solid. See docs/world.md for its fields.
+/// Generated ground, centred on its object, which must be neither turned nor scaled. It gives that object a collider,
+/// and draws itself through objects below it. See docs/world.md for its fields.
 class Terrain : public Component {
 public:
     Terrain();
@@ -23,6 +23,9 @@ public:
     Vec3 Corner() const;
     /// The world height of the ground above or below a world point.
     float HeightAt(Vec3 point);
+    Vec3 NormalAt(Vec3 point);
+    /// A world point in the terms of the data.
+    Vec2 ToMap(Vec3 point) const;
 
 private:
     void OnLoaded() override;

@@ -1,0 +1,99 @@
+#include "platform/geometry/placer.h"
+
+#include "platform/geometry/mesh_builder.h"
+#include "platform/geometry/solid.h"
+#include "platform/physics/collider.h"
+#include "platform/prelude.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace dentwell {
+namespace {
+
+/// When thinning, the copies take turns at being drawn out to these shares of their cull distance.
+constexpr std::array kThinning{1.0f, 0.65f, 0.4f};
+
+bool IsOnlySolids(const GameObject& object) {
+    const std::vector<Ref<Solid>> solids = object.GetComponentsInChildren<Solid>();
+    std::size_t expected = object.GetComponentsInChildren<Transform>(Inactive::Include).size();
+    for (const Ref<Solid>& solid : solids) {
+        if (!solid->isStatic) return false;
+        expected += solid->collider == SolidCollider::None ? 2 : 3;  // with its renderer and its collider
+    }
+    return !solids.empty() && object.GetComponentsInChildren<Component>(Inactive::Include).size() == expected;
+}
+
+/// `reach` multiplies the cull distance, since larger copies show from further away.
+void Draw(GameObject& holder, const Solid& solid, std::span<const Mat4> placements, bool thinning, float reach) {
+    const std::size_t ranks = thinning && solid.cullDistance > 0 ? kThinning.size() : 1;
+    for (std::size_t rank = 0; rank < std::min(ranks, placements.size()); ++rank) {
+        holder.AddComponent<MeshRenderer>([&](MeshRenderer& renderer) {
+            solid.Dress(renderer);
+            renderer.cullDistance *= kThinning[rank] * reach;
+            for (std::size_t i = rank; i < placements.size(); i += ranks) renderer.copies.push_back(placements[i]);
+        });
+    }
+}
+
+void Collide(GameObject& holder, const Mesh& shape, std::span<const Mat4> placements) {
+    MeshBuilder all;
+    for (const Mat4& placement : placements) all.Append(shape, placement);
+    AddMeshCollider(holder, all.BuildAsset());
+}
+
+}  // namespace
+
+void Placer::Describe(Fields& fields) {
+    fields.Required("of", templates);
+    fields.Optional("scale", scale);
+    fields.Optional("stretch", stretch);
+    fields.Optional("spin", spin);
+    fields.Optional("shuffled", shuffled);
+    fields.Optional("thinning", thinning);
+    fields.Optional("solid", solid);
+    fields.Optional("seed", seed);
+}
+
+void Placer::OnLoaded() {
+    if (templates.empty()) throw Error("there is nothing to place");
+    RandomStream random(seed);
+    const int kinds = static_cast<int>(templates.size());
+    std::vector<std::vector<Copy>> copies(kinds);
+    int turn = 0;
+    for (Pose pose : Places(random)) {
+        pose.rotation = pose.rotation * Euler(0, random.Range(-spin, spin), 0);
+        Vec3 size(random.Range(scale.x, scale.y));
+        size.y *= random.Range(stretch.x, stretch.y);
+        copies[shuffled ? random.Range(0, kinds) : turn++ % kinds].push_back({pose, size});
+    }
+    for (int kind = 0; kind < kinds; ++kind) {
+        if (Merge(templates[kind], copies[kind])) continue;
+        for (const Copy& copy : copies[kind]) {
+            Transform& placed = Instantiate(templates[kind], transform())->transform();
+            const Pose authored = placed.LocalPose();
+            placed.SetWorldPose({copy.pose.ToWorld(authored.position * copy.scale), copy.pose.rotation * authored.rotation});
+            placed.SetLocalScale(placed.LocalScale() * copy.scale);
+        }
+    }
+}
+
+bool Placer::Merge(const Template& source, std::span<const Copy> copies) {
+    const Ref<GameObject> model = Instantiate(source, transform());
+    const bool merged = IsOnlySolids(*model);
+    const Mat4 toLocal = glm::inverse(transform().LocalToWorld());
+    for (const Ref<Solid>& part : model->GetComponentsInChildren<Solid>()) {
+        if (!merged || copies.empty()) break;
+        const Mat4 inModel = toLocal * part->transform().LocalToWorld();
+        std::vector<Mat4> placements;
+        for (const Copy& copy : copies) {
+            placements.push_back(toLocal * Placement(copy.pose.position, copy.pose.rotation, copy.scale) * inModel);
+        }
+        GameObject& holder = AddGeneratedChild(*this, part->Name());
+        holder.SetLayer(part->gameObject().Layer());
+        Draw(holder, *part, placements, thinning, (scale.x + scale.y) / 2);
+        if (const Asset<Mesh> shape = part->CollisionMesh(); solid && shape) Collide(holder, *shape, placements);
+    }
+    DestroyNow(model);
+    return merged;
+}
+
+}  // namespace dentwell
