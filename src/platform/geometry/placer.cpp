@@ -70,7 +70,8 @@ void Placer::OnLoaded() {
         for (const Copy& copy : copies[kind]) {
             Transform& placed = Instantiate(templates[kind], transform())->transform();
             const Pose authored = placed.LocalPose();
-            placed.SetWorldPose({copy.pose.ToWorld(authored.position * copy.scale), copy.pose.rotation * authored.rotation});
+            placed.SetWorldPose(
+                {copy.pose.ToWorld(authored.position * copy.scale), copy.pose.rotation * authored.rotation});
             placed.SetLocalScale(placed.LocalScale() * copy.scale);
         }
     }

@@ -86,7 +86,8 @@ private:
 
     bool IsCrowded(Vec3 position, std::span<const Pose> others) const {
         return spacing > 0 && std::ranges::any_of(others, [&](const Pose& other) {
-                   return Square(other.position.x - position.x) + Square(other.position.z - position.z) < Square(spacing);
+                   return Square(other.position.x - position.x) + Square(other.position.z - position.z) <
+                          Square(spacing);
                });
     }
 

@@ -33,7 +33,8 @@ public:
             AddGrid(first, last, stride);
         }
         const std::array<GridPoint, 4> corners{{first, {last.x, first.y}, last, {first.x, last.y}}};
-        for (std::size_t side = 0; side < corners.size(); ++side) AddSkirt(corners[side], corners[(side + 1) % 4], stride);
+        for (std::size_t side = 0; side < corners.size(); ++side)
+            AddSkirt(corners[side], corners[(side + 1) % 4], stride);
         return builder.BuildAsset();
     }
 
@@ -65,7 +66,8 @@ private:
             const Vec3 normal = Normalized(Cross(Position(b) - Position(a), Position(c) - Position(a)));
             builder.SetColor((ColorAt(a) + ColorAt(b) + ColorAt(c)) * (1.0f / 3));
             MeshBuilder::Index added = 0;
-            for (const GridPoint& at : {a, b, c}) added = builder.Vertex(Position(at), normal, Vec2(at) * data.Spacing());
+            for (const GridPoint& at : {a, b, c})
+                added = builder.Vertex(Position(at), normal, Vec2(at) * data.Spacing());
             builder.Triangle(added - 2, added - 1, added);
         };
         for (int row = first.y; row < last.y; row += stride) {
@@ -82,7 +84,8 @@ private:
         for (GridPoint at = from; at != to; at += 2 * step) {
             const float bulge = Position(at + step).y - (Position(at).y + Position(at + 2 * step).y) / 2;
             if (stride == 1 ? bulge <= 0 : bulge >= 0) continue;
-            const MeshBuilder::Index start = AddVertex(at), middle = AddVertex(at + step), end = AddVertex(at + 2 * step);
+            const MeshBuilder::Index start = AddVertex(at), middle = AddVertex(at + step),
+                                     end = AddVertex(at + 2 * step);
             builder.Triangle(start, bulge > 0 ? middle : end, bulge > 0 ? end : middle);
         }
     }

@@ -64,7 +64,8 @@ void ClearRoad(TerrainData& data, Road& road, Vec3 origin) {
             const float excess = data.HeightAt(point) - (surface.y - kRoadClearance * 0.8f);
             if (excess <= 0 || !Rect{{}, data.size}.Contains(point)) continue;
             const glm::ivec2 cell = glm::min(glm::ivec2(point / data.Spacing()), data.resolution - 1);
-            for (int i = 0; i < 4; ++i) data.heights[(cell.y + i / 2) * (data.resolution + 1) + cell.x + i % 2] -= excess;
+            for (int i = 0; i < 4; ++i)
+                data.heights[(cell.y + i / 2) * (data.resolution + 1) + cell.x + i % 2] -= excess;
         }
     }
 }

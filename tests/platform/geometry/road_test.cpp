@@ -48,7 +48,8 @@ TEST(Road, PiecesEndWhereTheirNumbersSay) {
 
 TEST(Road, TheSurfaceHasNoStepOrKinkAnywhere) {
     for (const std::string_view layout :
-         {kEveryPiece, std::string_view("closed: true, bank: 10, points: [0, [0, 4, 90], [80, 0, 130], [110, -5, 20]]")}) {
+         {kEveryPiece,
+          std::string_view("closed: true, bank: 10, points: [0, [0, 4, 90], [80, 0, 130], [110, -5, 20]]")}) {
         const TestEngine engine;
         const Ref<Road> road = SpawnRoad(layout, "position: [100, 50, -20]\nrotation: [0, 30, 0]");
         const RoadPath& path = road->Path();
@@ -133,7 +134,8 @@ TEST(Road, ItsRouteBrakesForBendsAndLandsJumps) {
     EXPECT_EQ(at("10").speed, 40);
     EXPECT_NEAR(at("bend + 15").speed, cornering, 0.1f);
     EXPECT_NEAR(at("bend - 48").speed, std::sqrt(Square(cornering) + 2 * 5 * 50), 0.5f);
-    EXPECT_NEAR(Square(at("jump - 2").speed) * std::sin(30 * kDegToRad) / 9.81f, 40, 0.5f) << "the length of the flight";
+    EXPECT_NEAR(Square(at("jump - 2").speed) * std::sin(30 * kDegToRad) / 9.81f, 40, 0.5f)
+        << "the length of the flight";
     EXPECT_EQ(route.back().speed, 12);
     EXPECT_LT(Distance(route.back().position, road->FrameAt("end").ToWorld(kRight * 3.0f)), 0.01f);
 }

@@ -61,7 +61,8 @@ PieceCurve Towards(RoadPiece piece, const RoadJoint& start, const RoadPiece* nex
     const float angle = turn * kDegToRad;
     const float reach = Length(chord) / Square(std::cos(angle / 4));  // makes a symmetric bend all but a circle
     const Vec2 arriving = Vec2(std::sin(angle), std::cos(angle)) * reach;
-    return Raised([=](float u) { return Hermite(Vec2(0, reach), chord, arriving, u); }, reach, turn, piece, start.grade);
+    return Raised([=](float u) { return Hermite(Vec2(0, reach), chord, arriving, u); }, reach, turn, piece,
+                  start.grade);
 }
 
 /// A loop bends gently at its foot and hardest at its top, where the car is slowest.

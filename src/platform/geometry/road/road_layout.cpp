@@ -73,7 +73,8 @@ Fields FieldsOf(RoadPiece& piece, std::string_view kindName) {
 
 void CheckPiece(const RoadPiece& piece, const Node& node) {
     const bool turns = piece.kind == PieceKind::Turn || piece.kind == PieceKind::WallRide;
-    if (piece.kind != PieceKind::To && (turns ? piece.size == 0 : piece.size <= 0)) node.Fail("the piece has no length");
+    if (piece.kind != PieceKind::To && (turns ? piece.size == 0 : piece.size <= 0))
+        node.Fail("the piece has no length");
     if (piece.width <= 0) node.Fail("the piece has no width");
     if (piece.radius && *piece.radius <= (turns ? piece.width / 2 : 0)) node.Fail("the radius is too small");
     if (std::abs(piece.slope.value_or(0)) > kSteepestSlope) node.Fail("the slope is too steep");

@@ -69,7 +69,8 @@ public:
         const float length = stretch.end - stretch.start;
         const int count = std::max(1, RoundToInt(length / style.stripeLength));
         const auto distance = [&](int i) {
-            return i == count ? stretch.end : stretch.start + length * static_cast<float>(i) / static_cast<float>(count);
+            return i == count ? stretch.end
+                              : stretch.start + length * static_cast<float>(i) / static_cast<float>(count);
         };
         for (int i = 0; i < count; ++i, ++stripe) AddStripe(stretch, distance(i), distance(i + 1));
         AddEnd(stretch, path.Neighbour(piece, -1), false);
@@ -196,7 +197,8 @@ private:
             look.SetSlot(RoadMeshes::kBodySlot).SetColor(color).Face(corners);
             shell.Face(corners);
         };
-        if (!IsPaved(neighbour)) cap(std::array{Anchor{-1}, Anchor{1}, Keel(), Keel().Mirrored()}, 1, style.kerbColors[0]);
+        if (!IsPaved(neighbour))
+            cap(std::array{Anchor{-1}, Anchor{1}, Keel(), Keel().Mirrored()}, 1, style.kerbColors[0]);
         for (const float side : {-1.0f, 1.0f}) {
             const bool goesOn = IsPaved(neighbour) && HasSide(neighbour->rails, side);
             if (HasSide(stretch.rails, side) && !goesOn) cap(RailOutline(), side, style.kerbColors[0]);

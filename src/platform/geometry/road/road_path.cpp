@@ -91,7 +91,9 @@ void RoadPath::BlendNeighbours() {
 }
 
 float RoadPath::Blended(const RoadFrame& frame, float RoadPiece::*value, float (*give)(const Stretch&)) const {
-    const auto reach = [&](const Stretch& stretch) { return std::min(give(stretch), (stretch.end - stretch.start) / 2); };
+    const auto reach = [&](const Stretch& stretch) {
+        return std::min(give(stretch), (stretch.end - stretch.start) / 2);
+    };
     const Stretch& own = stretches[frame.piece];
     const bool firstHalf = frame.distance - own.start < own.end - frame.distance;
     const Stretch* other = Neighbour(frame.piece, firstHalf ? -1 : 1);
