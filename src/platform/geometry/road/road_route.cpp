@@ -34,12 +34,19 @@ float SpeedOverGap(const RoadPath& path, const RoadPath::Stretch& gap, const Rou
     return fall > 0 ? across / level * std::sqrt(kFallAcceleration / (2 * fall)) : pace.topSpeed;
 }
 
+/// The gap that a car here is flying over or about to take off for, if any.
+const RoadPath::Stretch* JumpAt(const RoadPath& path, const RoadFrame& frame) {
+    for (const int step : {0, 1}) {
+        const RoadPath::Stretch* stretch = path.Neighbour(frame.piece, step);
+        if (stretch && stretch->kind == PieceKind::Gap) return stretch;
+    }
+    return nullptr;
+}
+
 float SpeedAt(const RoadPath& path, const RoadFrame& frame, const RoutePace& pace) {
     const RoadPath::Stretch& stretch = path.Stretches()[frame.piece];
-    const RoadPath::Stretch* next = path.Neighbour(frame.piece, 1);
     if (stretch.speed) return *stretch.speed;
-    if (stretch.kind == PieceKind::Gap) return SpeedOverGap(path, stretch, pace);
-    if (next && next->kind == PieceKind::Gap) return SpeedOverGap(path, *next, pace);
+    if (const RoadPath::Stretch* gap = JumpAt(path, frame)) return SpeedOverGap(path, *gap, pace);
     return stretch.IsStunt() ? pace.topSpeed : SpeedThroughBend(path, frame, pace);
 }
 
@@ -57,13 +64,16 @@ std::vector<RouteStep> PlanRoute(const RoadPath& path, const RoutePace& pace) {
     const int spans = std::max(2, RoundToInt(path.Length() / pace.spacing));
     const float spacing = path.Length() / static_cast<float>(spans);
     std::vector<RouteStep> route;
+    std::vector<bool> jumping;  // braking for what comes after a jump would end it short
     for (int i = 0; i < spans + (path.IsClosed() ? 0 : 1); ++i) {
         const RoadFrame frame = path.FrameAt(static_cast<float>(i) * spacing);
         route.push_back({frame.ToWorld(kRight * frame.line), SpeedAt(path, frame, pace)});
+        jumping.push_back(JumpAt(path, frame) != nullptr);
     }
     // Backwards, and twice round a lap so that its end brakes for its first bend.
     const int count = static_cast<int>(route.size());
     for (int i = path.IsClosed() ? 2 * count : count - 1; i > 0; --i) {
+        if (jumping[(i - 1) % count]) continue;
         float& speed = route[(i - 1) % count].speed;
         speed = std::min(speed, std::sqrt(Square(route[i % count].speed) + 2 * pace.braking * spacing));
     }
