@@ -10,7 +10,7 @@ enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
 /// The top of a tree of UI. On the screen it is scaled so that `referenceResolution` just fits, and grows along the
 /// other axis; in the world it keeps its own rectangle and transform, and is read from behind, looking along +z.
-/// Inside another canvas it only gives its branch a sorting order of its own. Disabled, it hides its branch.
+/// Inside another canvas it may give its branch a sorting order of its own. Disabled, it hides its branch.
 class Canvas final : public UiElement {
 public:
     /// A new root object with a screen canvas.
@@ -22,7 +22,8 @@ public:
     RenderMode Mode() const { return renderMode; }
     void SetMode(RenderMode mode);
     /// Higher is drawn later and hit first.
-    int SortingOrder() const { return sortingOrder; }
+    int SortingOrder() const;
+    bool HasOwnOrder() const { return sortingOrder.has_value(); }
     void SetSortingOrder(int order);
     void SetReferenceResolution(Vec2 resolution);
     /// Pixels to a canvas unit.
@@ -45,9 +46,11 @@ private:
     void FindPlace();
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    int sortingOrder = 0;
+    std::optional<int> sortingOrder;
     Vec2 referenceResolution = kDefaultResolution;
     Ref<Canvas> outer;
+    glm::ivec2 fittedScreen;
+    std::uint32_t fittedVersion = 0;
 };
 
 /// Fades, disables or lets pointers through everything below it; the three are independent.

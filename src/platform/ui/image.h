@@ -50,7 +50,17 @@ public:
     /// Draws nothing, and instead cuts its shape out of what its parent and its earlier siblings draw.
     bool cutOut = false;
 
+    /// Its outline in its own space, anticlockwise.
+    std::vector<Vec2> Outline() const;
+
 private:
+    Rect PictureRect(Vec2 pictureSize) const;
+    /// Confines the mesh to the filled part, or gives a shorter rectangle to draw instead.
+    Rect ApplyFill(UiMesh& mesh, Rect rect) const;
+    void PaintPicture(UiMesh& mesh, const Rect& rect) const;
+    void PaintSlices(UiMesh& mesh, const Rect& rect) const;
+    void PaintIcon(UiMesh& mesh) const;
+
     Asset<Sprite> sprite;
     float fillAmount = 1;
 };

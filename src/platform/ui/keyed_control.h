@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/input/input_state.h"
 #include "platform/ui/ui_element.h"
 
 namespace dentwell {
@@ -11,18 +12,20 @@ class Text;
 /// Makes the keys of a named button (content/input.yaml) a finger on this control. While the control is hidden or
 /// covered they do nothing, and an axis that the button belongs to reads neutral in that direction. Something that
 /// lies exactly over the control, such as a tutorial's hole, takes the press in its place.
-class KeyedControl final : public UiElement {
+class KeyedControl final : public UiElement, public IScreenControl {
 public:
     void Describe(Fields& fields) override;
 
     const std::string& ButtonName() const { return button; }
     /// What a finger on the control's middle would press: the control, something in its place, or nothing.
     Ref<GameObject> Reach() const;
+    bool TakesInput() const override;
 
 private:
     void OnLoaded() override;
     void Awake() override;
     void Enlist();
+    bool Owns(const GameObject& hit) const;
 
     std::string button;
     Ref<Text> keyLabel;  // shows the key

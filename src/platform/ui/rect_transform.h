@@ -96,6 +96,7 @@ private:
     void OnParentChanged() override { Refresh(); }
 
     Vec2 AnchorOrigin(const RectTransform& parent) const;
+    Vec2 SizeUnder(const RectTransform* parent) const;
     void FollowTransform();
     void Refresh();
     void Apply();
@@ -108,7 +109,8 @@ private:
     Insets margin;  // authored only: folded into the position and the size at load
 
     Rect applied;       // the local rectangle that the children were placed against
-    Vec2 writtenPlace;  // the local position last given to the transform; any other means that somebody moved it
+    std::optional<Vec2> writtenPlace;  // the local position last given to the transform; any other means that somebody moved it
+    const Transform* placedUnder = nullptr;  // only compared
     bool placed = false;
 };
 

@@ -49,7 +49,7 @@ private:
 
     bool interactable = true;
     int presses = 0;
-    int hovers = 0;
+    bool hovered = false;
     Look lookAtChange;
     float changeTime = -1;  // unscaled seconds
 };

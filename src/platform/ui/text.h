@@ -69,6 +69,7 @@ public:
 
     Outline outline;
     Shadow shadow;
+    bool showCaret = false;  // after the last letter
 
 private:
     const TextBlock& Block();

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <deque>
+#include <functional>
+
+#include "platform/input/input.h"
+#include "platform/input/input_settings.h"
+
+namespace dentwell {
+
+/// An on-screen control that has taken over a named button.
+class IScreenControl {
+public:
+    virtual bool TakesInput() const = 0;
+
+protected:
+    ~IScreenControl() = default;
+};
+
+/// The devices as they are in this frame, before anything mutes them. For the UI layer; the game reads `Input`.
+class InputState {
+public:
+    using Keys = std::bitset<kKeyCount>;
+
+    struct NamedButton {
+        Keys keys;
+        KeyCode firstKey = KeyCode::None;
+        std::vector<Ref<IScreenControl>> controls;
+
+        /// Whether its keys go to a control instead of to the game.
+        bool IsTaken() const;
+        bool IsBlocked() const;
+    };
+
+    struct NamedAxis {
+        AxisBinding binding;
+        const NamedButton* negative = nullptr;
+        const NamedButton* positive = nullptr;
+        const NamedButton* gate = nullptr;
+        float fromKeys = 0;
+        float fed = 0;
+    };
+
+    static InputState& Get();
+    InputState();
+
+    /// Both throw for an unknown name.
+    NamedButton& ButtonNamed(std::string_view name);
+    NamedAxis& AxisNamed(std::string_view name);
+    bool IsHeld(const NamedButton& button) const { return (held & button.keys).any(); }
+    bool WasHeld(const NamedButton& button) const { return (wasHeld & button.keys).any(); }
+    bool WentDown(KeyCode key) const { return held[Index(key)] && !wasHeld[Index(key)]; }
+    bool KeysMuted() const { return captured || typing; }
+    static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
+
+    /// A report gives false when it must wait, with all behind it, for the next frame.
+    void Queue(std::function<bool(InputState&)> report) { reports.push_back(std::move(report)); }
+    bool SetKey(KeyCode key, bool down);
+    bool SetPointer(int finger, Vec2 position, TouchPhase phase);
+    void BeginFrame();
+
+    Keys held;
+    Keys wasHeld;
+    std::array<float, kPadAxisCount> pad{};
+    std::map<std::string, NamedAxis, std::less<>> axes;
+    std::vector<Touch> touches;
+    Vec2 mouse;
+    bool mouseInside = false;
+    Vec2 wheel;
+    std::string typed;  // a backspace is '\b'
+    /// The last release was not the player's, so it must click nothing.
+    bool canceled = false;
+
+    // Muting lasts to the end of the frame, so that the key which closes an ad is not also seen by the game.
+    int captures = 0;
+    bool captured = false;
+    Ref<Tracked> typist;
+    bool typing = false;
+
+private:
+    void AgeTouches();
+    void MoveKeyAxes();
+
+    std::map<std::string, NamedButton, std::less<>> buttons;
+    std::map<KeyCode, KeyCode> aliases;
+    std::deque<std::function<bool(InputState&)>> reports;
+};
+
+}  // namespace dentwell

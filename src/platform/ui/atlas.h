@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <unordered_map>
+
+#include "platform/render/texture.h"
+#include "platform/ui/font.h"
+
+namespace dentwell {
+
+/// Glyphs and the corners of shapes, drawn once at the size they are shown and packed into a few textures, so that a
+/// whole screen takes a handful of draw calls.
+class Atlas {
+public:
+    /// No picture is to be larger.
+    static constexpr int kLargestPicture = 480;
+
+    struct Entry {
+        Asset<Texture> page;  // empty for a picture without pixels
+        Rect uv;
+        Rect pixels;  // placed by the picture's `corner`
+    };
+
+    enum class Kind { White, Glyph, GlyphDistances, Shape };
+
+    struct Key {
+        Kind kind = Kind::White;
+        std::size_t source = 0;
+        std::array<float, 8> numbers{};
+
+        bool operator==(const Key&) const = default;
+    };
+
+    static Atlas& Get();
+
+    template <class Draw>
+    const Entry& Find(const Key& key, const Draw& draw) {
+        const auto found = entries.find(key);
+        return found != entries.end() ? found->second : Add(key, draw());
+    }
+    const Entry& White();
+    /// Starts afresh when it has grown large, as it does while a window is being resized. Only between frames.
+    void Trim();
+
+private:
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    /// A row of pictures of about one height.
+    struct Shelf {
+        Asset<Texture> page;
+        glm::ivec2 next;
+        int height = 0;
+    };
+
+    const Entry& Add(const Key& key, const GlyphPicture& picture);
+    Shelf& ShelfFor(glm::ivec2 size);
+
+    std::unordered_map<Key, Entry, KeyHash> entries;
+    std::vector<Shelf> shelves;
+    int pages = 0;
+};
+
+}  // namespace dentwell

@@ -1,0 +1,113 @@
+#include "platform/ui/shape.h"
+
+#include "platform/ui/atlas.h"
+
+namespace dentwell {
+namespace {
+
+// Above this many pixels, drawing without a texture saves a software rasteriser more than a draw call costs.
+constexpr float kLargeArea = 30000;
+constexpr float kStraightPixels = 4;  // of the picture's middle, which is what gets stretched
+constexpr std::size_t kMiddle = 4;  // of nine slices
+
+/// A shape in whole pixels, with its straight stretches left out.
+struct Stamp {
+    Vec2 size;
+    Shape shape;
+
+    float Margin() const { return std::ceil(shape.blur + std::max(std::abs(shape.offset.x), std::abs(shape.offset.y))) + 1; }
+
+    /// From its centre; negative inside.
+    float DistanceToEdge(Vec2 point) const {
+        const Vec2 beyond = glm::abs(point) - size * 0.5f + shape.radius;
+        return Length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - shape.radius;
+    }
+
+    float Coverage(Vec2 point) const {
+        const float distance = DistanceToEdge(point);
+        const float inside = Clamp01(0.5f - distance);
+        if (shape.blur > 0) {
+            const float depth = InverseLerp(shape.blur, -shape.blur * 0.5f, DistanceToEdge(point - shape.offset));
+            return SmoothStep(0, 1, depth * std::sqrt(depth)) * (1 - inside);
+        }
+        return shape.thickness > 0 ? inside - Clamp01(0.5f - distance - shape.thickness) : inside;
+    }
+
+    GlyphPicture Draw() const {
+        const Vec2 whole = size + 2 * Margin();
+        Bitmap bitmap{glm::ivec2(whole)};
+        for (int y = 0; y < bitmap.size.y; ++y) {
+            for (int x = 0; x < bitmap.size.x; ++x) {
+                bitmap.At(x, y) = Pixel::From(kWhite.WithAlpha(Coverage(Vec2(x, y) + 0.5f - whole * 0.5f)));
+            }
+        }
+        return {std::move(bitmap)};
+    }
+};
+
+Stamp StampFor(Vec2 size, const Shape& shape, float pixelsPerUnit) {
+    const auto halves = [pixelsPerUnit](float units) { return std::ceil(units * pixelsPerUnit * 2) / 2; };
+    const Vec2 pixels = glm::max(glm::round(size * pixelsPerUnit), 1.0f);
+    Stamp stamp{.shape = {std::min(halves(shape.radius), ShorterSide(pixels) / 2), halves(shape.thickness),
+                          halves(shape.blur), glm::round(shape.offset * pixelsPerUnit)}};
+    const float corner = std::ceil(std::max(stamp.shape.radius, stamp.shape.thickness)) + stamp.Margin();
+    stamp.size = glm::min(pixels, 2 * corner + kStraightPixels);
+    return stamp;
+}
+
+void PaintPlain(UiMesh& mesh, const Brush& brush, const Rect& part) {
+    if (part.size.x * part.size.y * Square(mesh.PixelsPerUnit()) > kLargeArea) {
+        mesh.Use(nullptr);
+        return brush.AddRect(mesh, part, {});
+    }
+    const Atlas::Entry& white = Atlas::Get().White();
+    mesh.Use(white.page);
+    brush.AddRect(mesh, part, {white.uv.Center(), {}});
+}
+
+void PaintStretched(UiMesh& mesh, const Brush& brush, const Stamp& stamp, float unitsPerPixel) {
+    const Shape& shape = stamp.shape;
+    const Atlas::Entry& entry = Atlas::Get().Find(
+        {Atlas::Kind::Shape, 0, {stamp.size.x, stamp.size.y, shape.radius, shape.thickness, shape.blur, shape.offset.x, shape.offset.y}},
+        [&] { return stamp.Draw(); });
+    const Rect outer = Inflated(brush.rect, Vec2(stamp.Margin() * unitsPerPixel));
+    const Vec2 half = glm::min(entry.pixels.size * unitsPerPixel, outer.size) * 0.5f;
+    const std::array<Rect, 9> parts = NineSlices(outer, half, half);
+    const std::array<Rect, 9> uvs = NineSlices(entry.uv, entry.uv.size * 0.5f, entry.uv.size * 0.5f);
+    const auto shows = [&](std::size_t i) { return ShorterSide(parts[i].size) > 1e-3f; };
+    if (shape.thickness == 0 && shape.blur == 0 && shows(kMiddle)) PaintPlain(mesh, brush, parts[kMiddle]);
+    mesh.Use(entry.page);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i != kMiddle && shows(i)) brush.AddRect(mesh, parts[i], uvs[i]);
+    }
+}
+
+}  // namespace
+
+UiMesh::Vertex Brush::At(Vec2 point, Vec2 uv) const {
+    if (shade == kWhite) return {Leant(point), uv, color};
+    const float along = 0.5f + Dot((point - rect.Center()) / rect.size, shadeTowards);
+    return {Leant(point), uv, color * Lerp(kWhite, shade, along)};
+}
+
+void Brush::AddRect(UiMesh& mesh, const Rect& part, const Rect& uv) const {
+    const std::array<Vec2, 4> points = CornersOf(part);
+    const std::array<Vec2, 4> uvs = CornersOf(uv);
+    const std::array quad{At(points[0], uvs[0]), At(points[1], uvs[1]), At(points[2], uvs[2]), At(points[3], uvs[3])};
+    mesh.Add(quad);
+}
+
+void PaintShape(UiMesh& mesh, const Brush& brush, const Shape& shape) {
+    const bool square = shape.radius == 0 && shape.thickness == 0 && shape.blur == 0 && brush.slant == 0;
+    if (square && mesh.IsUpright()) return PaintPlain(mesh, brush, brush.rect);
+
+    float pixelsPerUnit = mesh.PixelsPerUnit();
+    Stamp stamp = StampFor(brush.rect.size, shape, pixelsPerUnit);
+    while (std::max(stamp.size.x, stamp.size.y) + 2 * stamp.Margin() > Atlas::kLargestPicture) {
+        pixelsPerUnit *= 0.75f;
+        stamp = StampFor(brush.rect.size, shape, pixelsPerUnit);
+    }
+    PaintStretched(mesh, brush, stamp, 1 / pixelsPerUnit);
+}
+
+}  // namespace dentwell
