@@ -11,7 +11,7 @@ namespace dentwell {
 class Fields;
 class GameObject;
 
-/// One property of one object. Its values are relative to how the object was authored.
+/// One property of one object. Poses are relative to how the object was authored.
 class AnimatedProperty {
 public:
     enum class Kind {

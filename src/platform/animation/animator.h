@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/animation/animation_track.h"
-#include "platform/core/event.h"
 #include "platform/scene/component.h"
 
 namespace dentwell {
@@ -23,7 +22,7 @@ public:
         float length = 0;  // seconds; at least until the last key
         bool loop = false;
         float speed = 1;
-        std::string speedParameter;  // a float that multiplies the speed
+        std::string speedParameter;  // a float that multiplies the speed, once it is set
 
         void Describe(Fields& fields);
     };
@@ -78,7 +77,8 @@ private:
     bool IsDue(const Transition& transition) const;
     void Enter(std::size_t state, float blendSeconds);
     void Apply();
-    std::optional<std::size_t> IndexOf(std::string_view state) const;
+    /// The index of a state. Throws when there is none of that name.
+    std::size_t Require(std::string_view state) const;
 
     std::vector<State> states;  // it starts in the first
     std::vector<Transition> transitions;
@@ -91,6 +91,7 @@ private:
     float blendLength = 0;
     float blendTime = 0;
     bool reachedEnd = false;
+    bool bound = false;
 };
 
 }  // namespace dentwell

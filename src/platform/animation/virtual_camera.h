@@ -8,6 +8,8 @@
 
 namespace dentwell {
 
+class Camera;
+
 /// A viewpoint that a `CameraBrain` can take. Of the enabled ones the highest priority is live, and among equals
 /// the one enabled last. To ride a dolly, make it the cart's child or let it `follow` the cart.
 class VirtualCamera : public Component {
@@ -36,8 +38,8 @@ private:
     int priority = 0;
 };
 
-/// Puts the camera on its object where the live virtual camera is, blending from one to the next. While none is
-/// live it leaves the camera alone. It runs after every `LateUpdate`.
+/// Puts a camera where the live virtual camera is, blending from one to the next, after every `LateUpdate`.
+/// When none is live any more, or the brain is disabled, the camera gets its own local pose and lens back.
 class CameraBrain : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -58,18 +60,20 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Steer();
+    bool TakeOver();
     void SwitchTo(Ref<VirtualCamera> next);
     void Release();
-    View ViewOf(VirtualCamera& camera) const;
-    void Show(const View& view);
+    View ViewOf(VirtualCamera& viewpoint) const;
 
+    Ref<Camera> camera;  // empty: the one on its object, else the main one
     float blendTime = 2;
     Ease blendEase = Ease::InOutSine;
     bool blendIn = true;  // the first virtual camera is blended to from where the camera stands, not cut to
 
+    Ref<Camera> steered;
     Ref<VirtualCamera> live;
     Ref<VirtualCamera> outgoing;  // followed through the blend, unless it was itself still blending in
-    std::optional<View> own;      // the camera's local pose and lens from before it was taken over
+    View own;      // the camera's local pose and lens from before it was taken over
     View from;
     View shown;
     float blended = 0;  // seconds

@@ -1,0 +1,117 @@
+#include "platform/animation/virtual_camera.h"
+
+#include "platform/core/hook.h"
+#include "platform/prelude.h"
+#include "platform/render/camera.h"
+#include "platform/scene/enabled_list.h"
+
+namespace dentwell {
+
+struct RunningBrains {
+    static void Steer() { EnabledList<CameraBrain>::CallEach(&CameraBrain::Steer); }
+};
+
+namespace {
+
+constexpr int kBeforeAllThatLook = -100;
+
+const Registered<VirtualCamera, CameraBrain> kTypes;
+const Hook kSteer{Phase::AfterLateUpdate, "camera brains", &RunningBrains::Steer, kBeforeAllThatLook};
+
+}  // namespace
+
+Ref<VirtualCamera> VirtualCamera::Live() {
+    Ref<VirtualCamera> live;
+    for (const auto& camera : EnabledList<VirtualCamera>::All()) {
+        if (!live || camera->priority >= live->priority) live = camera;
+    }
+    return live;
+}
+
+void VirtualCamera::Describe(Fields& fields) {
+    fields.Optional("follow", follow);
+    fields.Optional("followOffset", followOffset);
+    fields.Optional("lookAt", lookAt);
+    fields.Optional("lookOffset", lookOffset);
+    fields.Optional("fieldOfView", fieldOfView);
+    fields.Optional("priority", priority);
+}
+
+void VirtualCamera::OnEnable() { EnabledList<VirtualCamera>::Add(this); }
+void VirtualCamera::OnDisable() { EnabledList<VirtualCamera>::Remove(this); }
+
+void VirtualCamera::Track() {
+    if (follow) transform().SetPosition(follow->Position() + followOffset);
+    if (lookAt) transform().LookAt(lookAt->Position() + lookOffset);
+}
+
+void CameraBrain::Describe(Fields& fields) {
+    fields.Optional("camera", camera);
+    fields.Optional("blendTime", blendTime);
+    fields.Optional("blendEase", blendEase);
+    fields.Optional("blendIn", blendIn);
+}
+
+void CameraBrain::SetDefaultBlend(Ease ease, float seconds) {
+    blendEase = ease;
+    blendTime = seconds;
+}
+
+void CameraBrain::OnEnable() { EnabledList<CameraBrain>::Add(this); }
+
+void CameraBrain::OnDisable() {
+    EnabledList<CameraBrain>::Remove(this);
+    Release();
+}
+
+void CameraBrain::Steer() {
+    const auto next = VirtualCamera::Live();
+    if (!next) return Release();
+    if (!steered && !TakeOver()) return;
+    if (next != live) SwitchTo(next);
+
+    blended += Time::Delta();
+    shown = ViewOf(*live);
+    if (IsBlending()) {
+        if (outgoing) from = ViewOf(*outgoing);
+        const float t = Eased(blendEase, blended / blendTime);
+        shown = {{Lerp(from.pose.position, shown.pose.position, t), Slerp(from.pose.rotation, shown.pose.rotation, t)},
+                 Lerp(from.fieldOfView, shown.fieldOfView, t)};
+    }
+    steered->transform().SetWorldPose(shown.pose);
+    steered->fieldOfView = shown.fieldOfView;
+}
+
+bool CameraBrain::TakeOver() {
+    steered = camera ? camera : GetComponent<Camera>();
+    if (!steered) steered = Camera::Main();
+    if (!steered) return false;
+    own = {steered->transform().LocalPose(), steered->fieldOfView};
+    from = {steered->transform().WorldPose(), steered->fieldOfView};
+    live = VirtualCamera::Live();
+    outgoing = {};
+    blended = blendIn ? 0 : blendTime;
+    return true;
+}
+
+void CameraBrain::SwitchTo(Ref<VirtualCamera> next) {
+    outgoing = IsBlending() ? nullptr : live;
+    live = next;
+    from = shown;
+    blended = 0;
+}
+
+void CameraBrain::Release() {
+    live = {};
+    if (const auto released = std::exchange(steered, {})) {
+        released->transform().SetLocalPose(own.pose);
+        released->fieldOfView = own.fieldOfView;
+    }
+}
+
+CameraBrain::View CameraBrain::ViewOf(VirtualCamera& viewpoint) const {
+    viewpoint.Track();
+    return {viewpoint.transform().WorldPose(), viewpoint.fieldOfView.value_or(own.fieldOfView)};
+}
+
+}  // namespace dentwell
