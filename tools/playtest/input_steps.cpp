@@ -42,7 +42,8 @@ Node Key(Player& player, const Arguments& words) {
     const std::optional<KeyCode> key = KeyNamed(name);
     if (!key) throw Error("there is no key named {}", name);
     const std::string& action = words.Text(words.Count() - 1);
-    if (action != "down" && action != "up" && action != "press") throw Error("expected down, up or press after the key");
+    if (action != "down" && action != "up" && action != "press")
+        throw Error("expected down, up or press after the key");
     for (const bool down : {true, false}) {
         if (action == (down ? "up" : "down")) continue;
         InputFeed::Key(*key, down);
@@ -85,7 +86,8 @@ Node ReadUi() {
         const Rect& rect = entry.rect;
         const Node box = Node::List({RoundToInt(rect.min.x), Screen::Height() - RoundToInt(rect.Max().y),
                                      RoundToInt(rect.size.x), RoundToInt(rect.size.y)});
-        entries.push_back(Node::Map({{"name", entry.object->Name()}, {"text", entry.text}, {"rect", box}, {"tappable", entry.tappable}}));
+        entries.push_back(Node::Map(
+            {{"name", entry.object->Name()}, {"text", entry.text}, {"rect", box}, {"tappable", entry.tappable}}));
     }
     return Node::List(std::move(entries));
 }

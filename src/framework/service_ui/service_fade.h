@@ -52,10 +52,11 @@ private:
     static const std::vector<Ref<IFadeCallbackReceiver>>& Receivers();
 
     void OnBecameAgent() override;
+    void OnDestroy() override { fadeJob.Stop(); }
     void SetChildrenActive(bool active);
     void FinishJob();
     RoutineHandle StartJob(Routine job, Action callback);
-    Routine FadeJob(float target, float speed);
+    Routine FadeJob(float target, float duration);
     Routine FadeJobFillAmount(float target, float duration, bool visible_loading_ui);
     void EndJob(float target);
 

@@ -62,12 +62,14 @@ public:
     void OnPointerClick(const PointerEventData& event) override;
 
 private:
+    static Ref<WarningPanel>& Current();
     static WarningPanel& Open(bool aboveFade, bool ordered);
 
     void Update() override;
     void OnDestroy() override;
     bool is_empty_template() const { return !panel; }
     void Close() { HideMessage(); }
+    WarningPanel& BindButton(Ref<Button> button, Action action, bool closes);
     void Accept();
     void Animate(const std::string& trigger);
     void StartEffects();

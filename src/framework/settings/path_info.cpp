@@ -1,5 +1,6 @@
 #include "framework/settings/path_info.h"
 
+#include "framework/localization/languages.h"
 #include "framework/settings/zelq_settings.h"
 #include "platform/content/fields.h"
 #include "platform/core/text.h"
@@ -8,10 +9,6 @@ namespace dentwell::Zelq {
 namespace {
 
 constexpr std::string_view kLocalPackages = "StreamingAssets/";
-
-bool IsLocalStorage(Language lang) {
-    return std::ranges::count(ZelqSettings::settings().localized_local_storage, lang) > 0;
-}
 
 std::string FileName(Language lang) { return lang == Language::None ? "" : ToLower(EnumName(lang)); }
 
@@ -34,12 +31,12 @@ std::string PathInfo::Root() const { return IsUnique() ? prefix : ZelqSettings::
 bool PathInfo::IsHttps() const { return Root().starts_with("https://"); }
 
 std::string PathInfo::PathResource(Language lang, bool allow_local_lang, bool force_local) const {
-    const bool local = force_local || (allow_local_lang && IsLocalStorage(lang));
+    const bool local = force_local || (allow_local_lang && Languages::IsLocalStorage(lang));
     return (local ? FromLastFolder(Root()) : Root()) + FileName(lang) + postfix;
 }
 
 std::string PathInfo::Path(Language lang) const {
-    const std::string root = IsLocalStorage(lang) ? "" : Root();
+    const std::string root = Languages::IsLocalStorage(lang) ? "" : Root();
     const std::string version = ZelqSettings::settings().global_assets_version_folder();
     std::string path = root.empty() ? std::string(kLocalPackages) : root;
     path += GetPlatformFolderName(GetTargetPlatform()) + "/";

@@ -62,7 +62,8 @@ void AnimatedProperty::Set(Vec3 value) const {
     if (!target) return;
     switch (kind) {
         case Kind::Position:
-            if (const auto rect = target->GetComponent<RectTransform>()) return rect->SetAnchoredPosition(Vec2(authored + value));
+            if (const auto rect = target->GetComponent<RectTransform>())
+                return rect->SetAnchoredPosition(Vec2(authored + value));
             return target->transform().SetLocalPosition(authored + value);
         case Kind::Rotation:
             return target->transform().SetLocalRotation(Euler(authored) * Euler(value));

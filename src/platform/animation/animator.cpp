@@ -93,7 +93,9 @@ void Animator::Bind() {
     bound = true;
     for (const State& state : states) {
         for (const AnimationTrack& track : state.tracks) {
-            const auto moves = [&](const Channel& channel) { return channel.property.Is(track.target, track.property); };
+            const auto moves = [&](const Channel& channel) {
+                return channel.property.Is(track.target, track.property);
+            };
             if (!track.target || std::ranges::any_of(channels, moves)) continue;
             const AnimatedProperty property(*track.target, track.property);
             channels.push_back({property, property.Rest(), property.Rest()});
@@ -141,7 +143,8 @@ void Animator::Enter(std::size_t state, float blendSeconds) {
 void Animator::Apply() {
     const auto& tracks = states[current].tracks;
     for (Channel& channel : channels) {
-        const auto track = std::ranges::find_if(tracks, [&](const auto& each) { return channel.property.Is(each.target, each.property); });
+        const auto track = std::ranges::find_if(
+            tracks, [&](const auto& each) { return channel.property.Is(each.target, each.property); });
         Vec3 value = track == tracks.end() ? channel.property.Rest() : track->Evaluate(time);
         if (blendTime < blendLength) value = Lerp(channel.blendFrom, value, blendTime / blendLength);
         if (std::exchange(channel.value, value) != value) channel.property.Set(value);

@@ -12,12 +12,21 @@ namespace dentwell::Gamepad {
 namespace {
 
 // In the order of SDL's buttons and axes.
-constexpr std::array kButtons{
-    KeyCode::PadA,          KeyCode::PadB,          KeyCode::PadX,
-    KeyCode::PadY,          KeyCode::PadBack,       KeyCode::None,
-    KeyCode::PadStart,      KeyCode::PadLeftStick,  KeyCode::PadRightStick,
-    KeyCode::PadLeftShoulder, KeyCode::PadRightShoulder, KeyCode::PadUp,
-    KeyCode::PadDown,       KeyCode::PadLeft,       KeyCode::PadRight};
+constexpr std::array kButtons{KeyCode::PadA,
+                              KeyCode::PadB,
+                              KeyCode::PadX,
+                              KeyCode::PadY,
+                              KeyCode::PadBack,
+                              KeyCode::None,
+                              KeyCode::PadStart,
+                              KeyCode::PadLeftStick,
+                              KeyCode::PadRightStick,
+                              KeyCode::PadLeftShoulder,
+                              KeyCode::PadRightShoulder,
+                              KeyCode::PadUp,
+                              KeyCode::PadDown,
+                              KeyCode::PadLeft,
+                              KeyCode::PadRight};
 constexpr std::array kAxes{PadAxis::LeftX,  PadAxis::LeftY,       PadAxis::RightX,
                            PadAxis::RightY, PadAxis::LeftTrigger, PadAxis::RightTrigger};
 

@@ -58,7 +58,8 @@ float GetAxis(std::string_view name) {
     const InputState::NamedAxis& axis = state.AxisNamed(name);
     const float value = Clamp(axis.fromKeys + axis.fed + ReadPad(state, axis.binding), -1, 1);
     if (value == 0 || state.captured) return 0;
-    const bool blocked = (value > 0 ? axis.positive : axis.negative)->IsBlocked() || (axis.gate && axis.gate->IsBlocked());
+    const bool blocked =
+        (value > 0 ? axis.positive : axis.negative)->IsBlocked() || (axis.gate && axis.gate->IsBlocked());
     return blocked ? 0 : value;
 }
 

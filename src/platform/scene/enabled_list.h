@@ -20,7 +20,8 @@ public:
         auto& walked = RunState<EnabledList>().walked;
         walked = All();
         for (const Ref<T>& component : walked) {
-            if (component && component->IsActiveAndEnabled()) Guarded(*component, [&] { (component.Get()->*method)(); });
+            if (component && component->IsActiveAndEnabled())
+                Guarded(*component, [&] { (component.Get()->*method)(); });
         }
     }
 

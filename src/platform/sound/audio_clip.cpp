@@ -8,7 +8,8 @@ namespace dentwell {
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(std::string_view path) {
     for (const char* extension : {".wav", ".flac", ".ogg"}) {
-        if (const auto found = Content::Locate(std::string(path) + extension)) return std::make_shared<AudioClip>(*found);
+        if (const auto found = Content::Locate(std::string(path) + extension))
+            return std::make_shared<AudioClip>(*found);
     }
     return nullptr;
 }

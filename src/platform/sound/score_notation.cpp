@@ -47,7 +47,9 @@ int NoteKey(std::string_view name) {
 std::vector<Note> ReadChord(std::string_view word, const ScoreRecipe::Instrument& instrument) {
     std::vector<Note> chord;
     for (std::string_view name : Split(word, '+')) {
-        const int velocity = name.ends_with('!') ? kAccentVelocity : name.ends_with('?') ? kGhostVelocity : kPlainVelocity;
+        const int velocity = name.ends_with('!')   ? kAccentVelocity
+                             : name.ends_with('?') ? kGhostVelocity
+                                                   : kPlainVelocity;
         if (velocity != kPlainVelocity) name.remove_suffix(1);
         const int key = instrument.drums ? DrumKey(name) : NoteKey(name) + instrument.transpose;
         if (key < 0 || key > kHighestKey) throw Error("'{}' is out of range", name);
@@ -113,7 +115,8 @@ void PlayTogether(ScoreRecipe& score, std::string_view entry) {
     int bars = 0;
     for (const auto& [instrument, line] : lines) bars = std::max(bars, line.bars);
     for (const auto& [instrument, line] : lines) {
-        if (bars % line.bars != 0) throw Error("{} in {}: {} bars do not go into {}", instrument, entry, line.bars, bars);
+        if (bars % line.bars != 0)
+            throw Error("{} in {}: {} bars do not go into {}", instrument, entry, line.bars, bars);
         for (int bar = 0; bar < bars; bar += line.bars) {
             const float offset = score.beats + static_cast<float>(bar * kBeatsPerBar);
             for (const Note& note : line.notes) {

@@ -176,9 +176,9 @@ std::unique_ptr<SoundOutput> SoundOutput::OpenSoundCard() {
 }
 
 std::unique_ptr<SoundOutput> SoundOutput::OpenLoopback() {
-    auto device = Device::On(alcLoopbackOpenDeviceSOFT(nullptr),
-                             {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                              ALC_FREQUENCY, kLoopbackRate});
+    auto device =
+        Device::On(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                                        ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate});
     if (!device) throw Error("OpenAL has no loopback device");
     return std::unique_ptr<SoundOutput>(new SoundOutput(std::move(device)));
 }

@@ -23,7 +23,8 @@ constexpr float kSubpixels = 64;  // FreeType's lengths are in 64ths
 struct SystemFonts {
     SystemFonts() {
         const char* folders = std::getenv("XDG_DATA_DIRS");
-        for (const std::string_view folder : Split(folders && *folders ? folders : "/usr/local/share:/usr/share", ':')) {
+        for (const std::string_view folder :
+             Split(folders && *folders ? folders : "/usr/local/share:/usr/share", ':')) {
             std::error_code error;
             fs::recursive_directory_iterator entry(fs::path(folder) / "fonts", error);
             for (; entry != fs::recursive_directory_iterator(); entry.increment(error)) {

@@ -15,7 +15,8 @@ Brush BrushOf(const Image& image, const Rect& rect) {
 }
 
 Vec2 Growth(FillMethod fill) {
-    return {(fill == FillMethod::Right) - (fill == FillMethod::Left), (fill == FillMethod::Up) - (fill == FillMethod::Down)};
+    return {(fill == FillMethod::Right) - (fill == FillMethod::Left),
+            (fill == FillMethod::Up) - (fill == FillMethod::Down)};
 }
 
 /// The picture inside a rounded outline whose last pixel fades out.

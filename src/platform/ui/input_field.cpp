@@ -12,7 +12,8 @@ namespace {
 constexpr float kBlinkSeconds = 1;
 
 std::string TypedNow(const InputState& input) {
-    const bool control = input.held[InputState::Index(KeyCode::LeftCtrl)] || input.held[InputState::Index(KeyCode::RightCtrl)];
+    const bool control =
+        input.held[InputState::Index(KeyCode::LeftCtrl)] || input.held[InputState::Index(KeyCode::RightCtrl)];
     return control && input.WentDown(KeyCode::V) ? Clipboard::Text() : input.typed;
 }
 
@@ -60,7 +61,8 @@ void InputField::Edit() {
     if (const std::string typed = TypedNow(input); !typed.empty()) {
         std::u32string letters = DecodeUtf8(text);
         for (const char32_t letter : DecodeUtf8(typed)) {
-            const bool allowed = contentType == ContentType::Standard ? letter >= U' ' : letter >= U'0' && letter <= U'9';
+            const bool allowed =
+                contentType == ContentType::Standard ? letter >= U' ' : letter >= U'0' && letter <= U'9';
             if (letter == U'\b' && !letters.empty()) letters.pop_back();
             if (allowed && (characterLimit <= 0 || std::ssize(letters) < characterLimit)) letters += letter;
         }

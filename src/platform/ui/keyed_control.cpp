@@ -37,7 +37,8 @@ void Move(KeyFinger& finger, const InputState& input) {
     if (!held && !pointer.IsDown()) return;
 
     const Ref<GameObject> hit = finger.control && !input.KeysMuted() ? finger.control->Reach() : nullptr;
-    const bool stays = hit && (hit == pointer.Hit() || EventSystem::PressTarget(hit) == EventSystem::PressTarget(pointer.Hit()));
+    const bool stays =
+        hit && (hit == pointer.Hit() || EventSystem::PressTarget(hit) == EventSystem::PressTarget(pointer.Hit()));
     if (pointer.IsDown() && (!held || !stays)) {
         pointer.Release(stays && !input.canceled);
         pointer.Withdraw();
@@ -72,7 +73,8 @@ Ref<GameObject> KeyedControl::Reach() const {
     const Ref<GameObject> hit = EventSystem::Raycast(place.Center());
     if (!hit || Owns(*hit)) return hit;
     // Anything else that happens to be there, such as a button of a dialog, must not answer to a driving key.
-    const bool standsIn = LiesOver(RectTransform::Of(*hit).ScreenRect(), place) && !hit->GetComponentInParent<KeyedControl>();
+    const bool standsIn =
+        LiesOver(RectTransform::Of(*hit).ScreenRect(), place) && !hit->GetComponentInParent<KeyedControl>();
     return standsIn ? hit : nullptr;
 }
 

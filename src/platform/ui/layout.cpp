@@ -30,7 +30,8 @@ Ref<Transform> LayoutRoot(Ref<Transform> object) {
 }
 
 void Arrange(const Transform& object, int axis) {
-    if (const auto fitter = Enabled<ContentSizeFitter>(object); fitter && (axis == 0 ? fitter->width : fitter->height)) {
+    if (const auto fitter = Enabled<ContentSizeFitter>(object);
+        fitter && (axis == 0 ? fitter->width : fitter->height)) {
         Vec2 size = fitter->rectTransform().Size();
         size[axis] = Layout::PreferredSize(fitter->rectTransform(), axis);
         fitter->rectTransform().SetSize(size);

@@ -87,7 +87,8 @@ std::vector<Hole> HolesOf(const UiTree::Layer& layer, const Transform* space) {
     for (std::size_t i = 0; i < layer.items.size(); ++i) {
         const UiTree::Item& item = layer.items[i];
         if (!item.IsCutOut()) continue;
-        holes.push_back({item.parentStart, i, ConvexOf(item.image->Outline(), Affine::Of(item.image->transform(), space))});
+        holes.push_back(
+            {item.parentStart, i, ConvexOf(item.image->Outline(), Affine::Of(item.image->transform(), space))});
     }
     return holes;
 }
@@ -101,9 +102,11 @@ void PaintLayer(const UiTree::Layer& layer, const std::vector<Influence>& influe
         const Influence& influence = influences[item.scope + 1];
         if (!item.graphic || item.IsCutOut() || influence.tint.alpha * item.graphic->Alpha() < kFaintest) continue;
 
-        UiMesh::Setting setting{influence.press * Affine::Of(item.graphic->transform(), space), influence.tint, influence.clip};
+        UiMesh::Setting setting{influence.press * Affine::Of(item.graphic->transform(), space), influence.tint,
+                                influence.clip};
         const Rect reach = setting.place.BoxRound(Inflated(item.graphic->rectTransform().LocalRect(), Vec2(kOverhang)));
-        if (setting.place.Determinant() == 0 || !HasArea(Intersection(reach, influence.window.value_or(reach)))) continue;
+        if (setting.place.Determinant() == 0 || !HasArea(Intersection(reach, influence.window.value_or(reach))))
+            continue;
         for (const Hole& hole : holes) {
             if (i >= hole.first && i < hole.end) setting.holes.push_back(&hole.shape);
         }

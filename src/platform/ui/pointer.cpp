@@ -43,7 +43,8 @@ void Pointer::Hover() {
     }
     const std::vector<Ref<GameObject>> before = std::exchange(hovered, now);
     for (const Ref<GameObject>& object : before) {
-        if (std::ranges::count(now, object) == 0) Tell(object, &IPointerExitHandler::OnPointerExit, event, Hidden::Tell);
+        if (std::ranges::count(now, object) == 0)
+            Tell(object, &IPointerExitHandler::OnPointerExit, event, Hidden::Tell);
     }
     for (const Ref<GameObject>& object : now) {
         if (std::ranges::count(before, object) == 0) Tell(object, &IPointerEnterHandler::OnPointerEnter, event);
@@ -79,7 +80,8 @@ void Pointer::EndPress() {
 
 void Pointer::Release(bool mayClick) {
     if (!std::exchange(down, false)) return;
-    const Ref<GameObject> clicked = mayClick && clickable == FindHandler<IPointerClickHandler>(event.hit) ? clickable : nullptr;
+    const Ref<GameObject> clicked =
+        mayClick && clickable == FindHandler<IPointerClickHandler>(event.hit) ? clickable : nullptr;
     EndPress();
     Tell(clicked, &IPointerClickHandler::OnPointerClick, event);
     if (std::exchange(dragging, false)) Tell(draggable, &IDragHandler::OnEndDrag, event, Hidden::Tell);

@@ -108,8 +108,9 @@ private:
     Vec2 sizeDelta{100};
     Insets margin;  // authored only: folded into the position and the size at load
 
-    Rect applied;       // the local rectangle that the children were placed against
-    std::optional<Vec2> writtenPlace;  // the local position last given to the transform; any other means that somebody moved it
+    Rect applied;  // the local rectangle that the children were placed against
+    std::optional<Vec2>
+        writtenPlace;  // the local position last given to the transform; any other means that somebody moved it
     const Transform* placedUnder = nullptr;  // only compared
     bool placed = false;
 };

@@ -7,14 +7,14 @@
 namespace dentwell {
 namespace {
 
-constexpr float kWheelStep = 110;      // units a notch
-constexpr float kWheelRate = 18;       // the rates are shares a second
+constexpr float kWheelStep = 110;  // units a notch
+constexpr float kWheelRate = 18;   // the rates are shares a second
 constexpr float kFlingDrag = 3;
 constexpr float kFlingSmoothing = 20;
 constexpr float kSpringRate = 14;
-constexpr float kStretch = 0.35f;      // of a drag past an end
-constexpr float kAtRest = 0.05f;       // units
-constexpr float kSlowestFling = 8;     // units a second
+constexpr float kStretch = 0.35f;   // of a drag past an end
+constexpr float kAtRest = 0.05f;    // units
+constexpr float kSlowestFling = 8;  // units a second
 constexpr float kShortestHandle = 0.08f;
 
 float Decayed(float rate, float seconds) { return std::exp(-rate * seconds); }
@@ -159,7 +159,8 @@ void ScrollRect::OnScroll(const PointerEventData& event) {
 }
 
 void ScrollRect::Start() {
-    if (horizontalScrollbar) horizontalScrollbar->onValueChanged.Add(this, &ScrollRect::SetHorizontalNormalizedPosition);
+    if (horizontalScrollbar)
+        horizontalScrollbar->onValueChanged.Add(this, &ScrollRect::SetHorizontalNormalizedPosition);
     if (verticalScrollbar) verticalScrollbar->onValueChanged.Add(this, &ScrollRect::SetVerticalNormalizedPosition);
 }
 

@@ -8,14 +8,16 @@ namespace {
 // Above this many pixels, drawing without a texture saves a software rasteriser more than a draw call costs.
 constexpr float kLargeArea = 30000;
 constexpr float kStraightPixels = 4;  // of the picture's middle, which is what gets stretched
-constexpr std::size_t kMiddle = 4;  // of nine slices
+constexpr std::size_t kMiddle = 4;    // of nine slices
 
 /// A shape in whole pixels, with its straight stretches left out.
 struct Stamp {
     Vec2 size;
     Shape shape;
 
-    float Margin() const { return std::ceil(shape.blur + std::max(std::abs(shape.offset.x), std::abs(shape.offset.y))) + 1; }
+    float Margin() const {
+        return std::ceil(shape.blur + std::max(std::abs(shape.offset.x), std::abs(shape.offset.y))) + 1;
+    }
 
     /// From its centre; negative inside.
     float DistanceToEdge(Vec2 point) const {
@@ -68,7 +70,9 @@ void PaintPlain(UiMesh& mesh, const Brush& brush, const Rect& part) {
 void PaintStretched(UiMesh& mesh, const Brush& brush, const Stamp& stamp, float unitsPerPixel) {
     const Shape& shape = stamp.shape;
     const Atlas::Entry& entry = Atlas::Get().Find(
-        {Atlas::Kind::Shape, 0, {stamp.size.x, stamp.size.y, shape.radius, shape.thickness, shape.blur, shape.offset.x, shape.offset.y}},
+        {Atlas::Kind::Shape,
+         0,
+         {stamp.size.x, stamp.size.y, shape.radius, shape.thickness, shape.blur, shape.offset.x, shape.offset.y}},
         [&] { return stamp.Draw(); });
     const Rect outer = Inflated(brush.rect, Vec2(stamp.Margin() * unitsPerPixel));
     const Vec2 half = glm::min(entry.pixels.size * unitsPerPixel, outer.size) * 0.5f;

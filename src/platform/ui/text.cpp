@@ -134,7 +134,8 @@ void Text::Paint(UiMesh& mesh) {
     if (outline.width > 0) paint({}, outline.width, outline.color);
     const Vec2 pen = paint({}, 0, std::nullopt);
     if (showCaret) {
-        PaintShape(mesh, {mesh.Snapped(Rect{pen + kCaret.min * set.fontSize, kCaret.size * set.fontSize}), GetColor()}, {});
+        PaintShape(mesh, {mesh.Snapped(Rect{pen + kCaret.min * set.fontSize, kCaret.size * set.fontSize}), GetColor()},
+                   {});
     }
 }
 

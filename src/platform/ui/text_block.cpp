@@ -70,7 +70,8 @@ void TextBlock::Append(const TextRun& run, const TextStyle& style) {
     if (run.icon) {
         const Font& icons = *Font::Icons();
         const Vec2 offset(0, kIconCentre + (icons.LineHeight() / 2 - icons.Ascent()) * kIconScale);
-        glyphs.push_back({&icons, {icons.GlyphNamed(EncodeUtf8(run.letters)), 0, kIconScale, offset}, kIconScale, run.color});
+        glyphs.push_back(
+            {&icons, {icons.GlyphNamed(EncodeUtf8(run.letters)), 0, kIconScale, offset}, kIconScale, run.color});
         return;
     }
     std::u32string letters = run.letters;
@@ -89,7 +90,8 @@ std::vector<TextBlock::Line> TextBlock::Break(float width, bool splitWords) cons
     std::optional<Line> toLastSpace;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const Glyph& glyph = glyphs[i];
-        const bool overflows = glyph.letter != U' ' && i > line.first && line.width + glyph.shaped.advance > width + kRoundingSlack;
+        const bool overflows =
+            glyph.letter != U' ' && i > line.first && line.width + glyph.shaped.advance > width + kRoundingSlack;
         if (glyph.letter == U'\n' || (overflows && (toLastSpace || splitWords))) {
             const bool atSpace = glyph.letter != U'\n' && toLastSpace;
             broken.push_back(atSpace ? *toLastSpace : line);

@@ -51,7 +51,8 @@ Rect UiMesh::Snapped(const Rect& rect) const {
 }
 
 void UiMesh::Use(const Asset<Texture>& texture, bool additive, bool distanceField) {
-    if (stateSent && state.texture == texture && state.additive == additive && state.distanceField == distanceField) return;
+    if (stateSent && state.texture == texture && state.additive == additive && state.distanceField == distanceField)
+        return;
     state = {.texture = texture, .distanceField = distanceField, .additive = additive};
     stateSent = false;
 }
@@ -81,11 +82,10 @@ void UiMesh::AddGlyph(const Font& font, unsigned glyph, Vec2 pen, float size, Co
     const float unitsPerPixel = upright && em < kLargestEm ? 1 / pixelsPerUnit : size / em;
     const float growth = ToQuarters(grow / unitsPerPixel);
     const auto number = static_cast<float>(glyph);
-    const Atlas::Entry& entry =
-        inWorld ? Atlas::Get().Find({Atlas::Kind::GlyphDistances, font.Id(), {number}},
-                                    [&] { return font.DrawDistances(glyph, em); })
-                : Atlas::Get().Find({Atlas::Kind::Glyph, font.Id(), {number, em, growth}},
-                                    [&] { return font.Draw(glyph, em, growth); });
+    const Atlas::Entry& entry = inWorld ? Atlas::Get().Find({Atlas::Kind::GlyphDistances, font.Id(), {number}},
+                                                            [&] { return font.DrawDistances(glyph, em); })
+                                        : Atlas::Get().Find({Atlas::Kind::Glyph, font.Id(), {number, em, growth}},
+                                                            [&] { return font.Draw(glyph, em, growth); });
     if (!entry.page) return;
     Use(entry.page, false, inWorld);
     edge = std::max(0.1f, 0.5f - growth / (2 * Font::kDistanceSpread));

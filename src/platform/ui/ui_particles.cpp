@@ -42,7 +42,8 @@ void UiParticles::OnDisable() {
 }
 
 void UiParticles::Update() {
-    if (IsPlaying()) simulation.Advance(Emitter(), simulation.settings.unscaledTime ? Time::UnscaledDelta() : Time::Delta());
+    if (IsPlaying())
+        simulation.Advance(Emitter(), simulation.settings.unscaledTime ? Time::UnscaledDelta() : Time::Delta());
 }
 
 void UiParticles::Paint(UiMesh& mesh) {

@@ -78,7 +78,9 @@ std::u32string Folded(std::string_view text) {
     return letters;
 }
 
-bool Reads(std::string_view label, std::string_view part) { return Folded(label).find(Folded(part)) != std::u32string::npos; }
+bool Reads(std::string_view label, std::string_view part) {
+    return Folded(label).find(Folded(part)) != std::u32string::npos;
+}
 
 /// Each name of the path is that of the next object up, or of one further up.
 bool HasPath(const Entity& object, std::string_view path) {
@@ -99,17 +101,21 @@ enum class Match { Name, Label, Within, PartOfLabel, None };
 
 Match MatchOf(const Control& control, const Target& target) {
     const bool byName = target.by != Target::By::Label;
-    const auto anyLabel = [&](const auto& test) { return target.by != Target::By::Name && std::ranges::any_of(control.labels, test); };
+    const auto anyLabel = [&](const auto& test) {
+        return target.by != Target::By::Name && std::ranges::any_of(control.labels, test);
+    };
     if (byName && HasPath(*control.object, target.wanted)) return Match::Name;
     if (anyLabel([&](const std::string& label) { return Folded(label) == Folded(target.wanted); })) return Match::Label;
     if (byName && LiesWithin(*control.object, target.wanted)) return Match::Within;
-    return anyLabel([&](const std::string& label) { return Reads(label, target.wanted); }) ? Match::PartOfLabel : Match::None;
+    return anyLabel([&](const std::string& label) { return Reads(label, target.wanted); }) ? Match::PartOfLabel
+                                                                                           : Match::None;
 }
 
 /// The controls that match best.
 std::vector<Ref<GameObject>> Candidates(const Target& target) {
     std::map<Match, std::vector<Ref<GameObject>>> ranked;
-    for (const Control& control : ControlsOf(ShownGraphics())) ranked[MatchOf(control, target)].push_back(control.object);
+    for (const Control& control : ControlsOf(ShownGraphics()))
+        ranked[MatchOf(control, target)].push_back(control.object);
     ranked.erase(Match::None);
     return ranked.empty() ? std::vector<Ref<GameObject>>() : ranked.begin()->second;
 }
@@ -124,7 +130,9 @@ std::optional<Vec2> PointOn(GameObject& control) {
     const Rect rect = RectTransform::Of(control).ScreenRect();
     for (const Vec2 share : kTapPlaces) {
         const Vec2 point = rect.min + rect.size * share;
-        if (Rect{{}, Screen::Size()}.Contains(point) && EventSystem::PressTarget(EventSystem::Raycast(point)) == &control) return point;
+        if (Rect{{}, Screen::Size()}.Contains(point) &&
+            EventSystem::PressTarget(EventSystem::Raycast(point)) == &control)
+            return point;
     }
     return std::nullopt;
 }
@@ -157,7 +165,8 @@ std::vector<Entry> Visible() {
         if (control != controls.end() && std::exchange(control->inView, false)) {
             std::string text;
             for (const std::string& label : control->labels) text += (text.empty() ? "" : " ") + label;
-            entries.push_back({one.control, text, RectTransform::Of(*one.control).ScreenRect(), PointOn(*one.control).has_value()});
+            entries.push_back(
+                {one.control, text, RectTransform::Of(*one.control).ScreenRect(), PointOn(*one.control).has_value()});
         }
         if (one.inView && !one.text.empty() && one.control != &one.graphic->gameObject()) {
             entries.push_back({one.graphic->gameObject(), one.text, one.graphic->rectTransform().ScreenRect()});
@@ -167,7 +176,8 @@ std::vector<Entry> Visible() {
 }
 
 bool ShowsText(std::string_view text) {
-    return std::ranges::any_of(ShownGraphics(), [&](const Shown& one) { return one.inView && !one.text.empty() && Reads(one.text, text); });
+    return std::ranges::any_of(
+        ShownGraphics(), [&](const Shown& one) { return one.inView && !one.text.empty() && Reads(one.text, text); });
 }
 
 std::optional<Vec2> TapPoint(const Target& target) {

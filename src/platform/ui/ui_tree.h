@@ -8,7 +8,8 @@
 
 namespace dentwell {
 
-/// The enabled graphics of all canvases in drawing order. It is rebuilt only when somebody looks and the UI has changed.
+/// The enabled graphics of all canvases in drawing order. It is rebuilt only when somebody looks and the UI has
+/// changed.
 class UiTree {
 public:
     static constexpr int kNoScope = -1;

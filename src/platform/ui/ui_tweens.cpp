@@ -26,7 +26,8 @@ Tween TweenAnchoredPosition(RectTransform& rect, Axis axis, float end, float dur
         position[index] = value;
         rect.SetAnchoredPosition(position);
     };
-    return Tween::To(rect, [&rect, index] { return rect.AnchoredPosition()[index]; }, set, end, duration);
+    return Tween::To(
+        rect, [&rect, index] { return rect.AnchoredPosition()[index]; }, set, end, duration);
 }
 
 Tween TweenSizeDelta(RectTransform& rect, Vec2 end, float duration) {
