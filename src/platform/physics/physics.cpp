@@ -28,6 +28,18 @@ std::vector<Ref<Collider>> Overlapping(const Convex& shape, LayerMask layers, Tr
     return colliders;
 }
 
+void AddFaces(Convex shape, std::vector<Vec3>& corners) {
+    if (!shape.polytope) shape = Convex::Box({}, shape.scale + shape.radius).Moved(shape.axes, shape.position);
+    for (const Polytope::Face& face : shape.polytope->faces) {
+        const Vec3 first = shape.Corner(face.corners[0]);
+        for (std::size_t i = 2; i < face.corners.size(); ++i) {
+            Vec3 second = shape.Corner(face.corners[i - 1]), third = shape.Corner(face.corners[i]);
+            if (Dot(Cross(second - first, third - first), shape.FaceNormal(face)) < 0) std::swap(second, third);
+            corners.insert(corners.end(), {first, second, third});
+        }
+    }
+}
+
 }  // namespace
 
 Vec3 Gravity() { return Simulation::Get().settings.gravity; }
@@ -81,6 +93,21 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask la
 std::vector<Ref<Collider>> OverlapBox(const Pose& pose, Vec3 halfExtents, LayerMask layers, Triggers triggers) {
     return Overlapping(Convex::Box({}, halfExtents).Moved(glm::mat3_cast(pose.rotation), pose.position), layers,
                        triggers);
+}
+
+std::vector<Vec3> FixedTriangles(const Bounds& region, LayerMask layers) {
+    std::vector<Vec3> corners;
+    std::vector<Triangle> triangles;
+    Simulation& simulation = Simulation::Synced();
+    for (const Fixture* fixture : simulation.FixturesWithin(region)) {
+        const bool meetsAnything = simulation.settings.collidesWith[fixture->Layer()] != LayerMask();
+        if (fixture->body || !meetsAnything || !IsWanted(*fixture, layers, Triggers::Ignore)) continue;
+        if (fixture->shape.IsConvex()) AddFaces(fixture->convex, corners);
+        fixture->GatherTriangles(region, triangles);
+    }
+    for (const Triangle& triangle : triangles)
+        corners.insert(corners.end(), triangle.corners.begin(), triangle.corners.end());
+    return corners;
 }
 
 }  // namespace dentwell::Physics

@@ -47,5 +47,8 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask la
 std::vector<Ref<Collider>> OverlapBox(const Pose& pose, Vec3 halfExtents, LayerMask layers = LayerMask::All(),
                                       Triggers triggers = Triggers::Ignore);
 
+/// The surfaces of the fixed, solid colliders near a region, three corners a triangle. Round ones count as boxes.
+std::vector<Vec3> FixedTriangles(const Bounds& region, LayerMask layers);
+
 }  // namespace Physics
 }  // namespace dentwell

@@ -135,7 +135,7 @@ RigidbodyConstraints Rigidbody::Constraints() const { return body->constraints; 
 
 void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
     if (std::exchange(body->constraints, constraints) == constraints) return;
-    body->LimitVelocity();
+    body->LimitVelocity(body->maxAngularVelocity);
     body->Wake();
     Simulation::Get().MarkStale(*body);
 }

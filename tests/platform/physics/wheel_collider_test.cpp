@@ -119,6 +119,36 @@ TEST_F(PhysicsWheels, ItTurnsAsSteeredAndTheHandBrakeLetsTheTailOut) {
     EXPECT_LT(rig.wheels[2]->GetGroundHit()->sidewaysSlip, -0.5f);
 }
 
+TEST_F(PhysicsWheels, ItRoundsALoopWithoutAJolt) {
+    for (const auto& [radius, speed] : {std::pair(15.0f, 35.0f), std::pair(12.0f, 30.0f), std::pair(30.0f, 55.0f)}) {
+        constexpr int kPieces = 160;
+        const Ref<MeshCollider> loop = Sheet(2, kPieces, [radius](float column, float row) {
+            const float angle = row / kPieces * 2 * kPi;
+            return Vec3((column - 1) * 8, radius * (1 - std::cos(angle)), radius * std::sin(angle));
+        });
+        const Ref<GameObject> floor = Floor();
+        const Rig rig({{0, 0, -8}, {}}, speed);
+        // The way in leads through the loop's own last quarter.
+        loop->SetEnabled(false);
+        while (rig.body->Position().z < -1.5f) Steps();
+        loop->SetEnabled(true);
+        float worstJolt = 0, top = 0;
+        for (int i = 0; i < 400 && !(top > radius && rig.body->Position().y < radius / 4); ++i) {
+            const float load = Length(StepAndFeel(rig) + kUp);
+            top = std::max(top, rig.body->Position().y);
+            if (top < radius / 2) continue;
+            const float needed = Square(rig.Speed()) / ((radius - 0.4f) * kGravity) + rig.Up().y;
+            worstJolt = std::max(worstJolt, std::abs(load - needed));
+            for (const auto& wheel : rig.wheels) ASSERT_TRUE(wheel->IsGrounded()) << radius << " step " << i;
+        }
+        EXPECT_GT(top, 2 * radius - 0.3f) << radius;
+        EXPECT_LT(worstJolt, 1.5f) << radius;
+        EXPECT_GT(rig.Speed(), 0.85f * speed) << radius;
+        for (const Ref<Entity>& part : std::array<Ref<Entity>, 3>{loop, floor, rig.body})
+            DestroyNow(part->gameObject());
+    }
+}
+
 TEST_F(PhysicsWheels, AKerbDoesNotThrowIt) {
     Floor();
     TestEngine::Spawn("{position: [0, 0, 110], BoxCollider: {size: [200, 0.3, 200]}}");

@@ -8,6 +8,7 @@ namespace {
 /// Slim things, such as limbs, would spin about their length too readily for joints and contacts to hold them.
 constexpr float kLeastShareOfGyration = 0.1f;
 constexpr float kGyrationWithoutShape = 0.4f;  // m²
+constexpr float kLightAppendage = 0.04f;       // of the mass that it hangs on
 constexpr float kFastest = 500;                // m/s
 
 /// 1 on each axis that is free, 0 on the others; `frozenX` is the first of the three flags.
@@ -56,7 +57,7 @@ void Body::ApplyImpulse(Vec3 impulse, Vec3 point) {
     angularVelocity += inverseInertia * Cross(point - center, impulse);
 }
 
-void Body::LimitVelocity() {
+void Body::LimitVelocity(float fastestSpin) {
     if (!std::isfinite(SqrLength(velocity) + SqrLength(angularVelocity))) velocity = angularVelocity = {};
     if (constraints != RigidbodyConstraints::None) {
         velocity *= FreeAxes(constraints, RigidbodyConstraints::FreezePositionX);
@@ -64,7 +65,7 @@ void Body::LimitVelocity() {
         angularVelocity = pose.rotation * (local * FreeAxes(constraints, RigidbodyConstraints::FreezeRotationX));
     }
     velocity = ClampLength(velocity, kFastest);
-    angularVelocity = ClampLength(angularVelocity, maxAngularVelocity);
+    angularVelocity = ClampLength(angularVelocity, fastestSpin);
 }
 
 void Body::Wake() {
@@ -121,6 +122,8 @@ Pose Body::Destination() const {
     // Summed small terms first, so that far from the origin a body at rest is not walked about by rounding.
     return {pose.position + (travel + (pose.rotation * localCenter - rotation * localCenter)), rotation};
 }
+
+bool Body::Sways(const Body& other) const { return mass > other.mass * kLightAppendage; }
 
 bool Body::Meets(const Body* other) const {
     if (!other) return true;

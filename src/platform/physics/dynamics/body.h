@@ -85,7 +85,7 @@ struct Body final : TransformWatcher {
     Vec3 VelocityAt(Vec3 point) const { return velocity + Cross(angularVelocity, point - center); }
     void ApplyImpulse(Vec3 impulse, Vec3 point);
     /// Stops what is frozen, and caps the spin.
-    void LimitVelocity();
+    void LimitVelocity(float fastestSpin);
     void Wake();
 
     /// Takes the centre of mass and the inertia from the fixtures.
@@ -95,6 +95,8 @@ struct Body final : TransformWatcher {
     void Teleport(const Pose& newPose);
     /// The pose after `travel` and `turn`.
     Pose Destination() const;
+    /// Whether it is heavy enough to matter to a body it is joined to: a limb does to a trunk, a door not to a car.
+    bool Sways(const Body& other) const;
     /// Whether the two can collide at all.
     bool Meets(const Body* other) const;
 };

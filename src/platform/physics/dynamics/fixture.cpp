@@ -11,14 +11,14 @@ constexpr float kEdgeRounding = 0.02f;  // m
 constexpr float kSmallestArea = 1e-9f;  // m²
 
 Vec3 ToTriangleSpace(const Fixture& fixture, Vec3 point) {
-    return ((point - fixture.position) * fixture.axes - fixture.shape.triangleOffset) / fixture.shape.triangleScale;
+    return ((point - fixture.position) * fixture.axes) / fixture.shape.triangleScale;
 }
 
 /// Moves the triangles from `first` on into the world, and drops those outside the region or without an area.
 void PlaceTriangles(const Fixture& fixture, const Bounds& region, std::vector<Triangle>& triangles, std::size_t first) {
     const Vec3 scale = fixture.shape.triangleScale;
     const Mat3 basis(fixture.axes[0] * scale.x, fixture.axes[1] * scale.y, fixture.axes[2] * scale.z);
-    const Vec3 origin = fixture.position + fixture.axes * fixture.shape.triangleOffset;
+    const Vec3 origin = fixture.position;
     const bool mirrored = scale.x * scale.y * scale.z < 0;
     std::size_t kept = first;
     for (std::size_t i = first; i < triangles.size(); ++i) {
@@ -51,7 +51,7 @@ void Fixture::Place() {
         bounds = convex.GetBounds();
     } else if (shape.triangles) {
         const Bounds& unscaled = shape.triangles->bounds;
-        const Vec3 center = unscaled.center * shape.triangleScale + shape.triangleOffset;
+        const Vec3 center = unscaled.center * shape.triangleScale;
         bounds = Placed({center, unscaled.extents * glm::abs(shape.triangleScale)}, axes, position);
     } else {
         bounds = {position, {}};

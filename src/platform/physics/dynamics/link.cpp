@@ -5,12 +5,20 @@
 namespace dentwell::physics {
 namespace {
 
+constexpr float kPivotPlay = 0.01f;  // m
+
 /// The rotation that takes x to `axis` and y as near to `second` as can be.
 Quat JointAxes(Vec3 axis, Vec3 second) {
     const Vec3 x = Normalized(axis) == Vec3() ? kRight : Normalized(axis);
     Vec3 z = Normalized(Cross(x, second));
     if (z == Vec3()) z = Normalized(Cross(x, std::abs(x.x) < 0.5f ? kRight : kUp));
     return glm::quat_cast(Mat3(x, Cross(z, x), z));
+}
+
+bool Yields(const Body* body) { return IsDynamic(body) && body->stepping; }
+
+Vec3 CarriedBy(const Body* body, Vec3 point) {
+    return body && body->stepping ? body->Destination().ToWorld(body->pose.ToLocal(point)) : point;
 }
 
 }  // namespace
@@ -51,6 +59,15 @@ void Link::Prepare() {
     if (joint.enableCollision) return;
     body->ignored.push_back(other);
     other->ignored.push_back(body);
+}
+
+void Link::ClosePivot() const {
+    if (!body || freedom.linear != JointFreedom().linear || !(Yields(body) || Yields(other))) return;
+    const Vec3 gap = CarriedBy(other, otherFrame.position) - CarriedBy(body, frame.position);
+    const Vec3 excess = gap - ClampLength(gap, kPivotPlay);
+    const float lightness = (Yields(body) ? 1 / body->mass : 0) + (Yields(other) ? 1 / other->mass : 0);
+    if (Yields(body)) body->travel += excess * body->InverseMass() / lightness;
+    if (Yields(other)) other->travel -= excess * other->InverseMass() / lightness;
 }
 
 }  // namespace dentwell::physics

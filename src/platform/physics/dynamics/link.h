@@ -54,6 +54,8 @@ struct Link {
     void TakeRestPose();
     /// Finds the bodies and the frames, and wakes the bodies if the joint has changed.
     void Prepare();
+    /// The solver reckons in straight lines, so fast spins open a pivot. This bends the bodies' `travel` to close it.
+    void ClosePivot() const;
 };
 
 }  // namespace dentwell::physics

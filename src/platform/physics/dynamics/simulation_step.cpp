@@ -15,6 +15,7 @@ constexpr float kStep = Time::kFixedStep;
 constexpr float kReachMargin = 0.15f;  // m
 constexpr float kStillSpeed = 0.05f;   // m/s, of any corner
 constexpr float kTimeToSleep = 0.5f;   // s
+constexpr int kPivotPasses = 6;
 constexpr int kBeforeOtherHooks = -1000;
 
 void ApplyForces(Body& body, Vec3 gravity) {
@@ -23,7 +24,14 @@ void ApplyForces(Body& body, Vec3 gravity) {
     body.angularVelocity += body.inverseInertia * body.torque * kStep;
     body.velocity *= Clamp01(1 - body.drag * kStep);
     body.angularVelocity *= Clamp01(1 - body.angularDrag * kStep);
-    body.LimitVelocity();
+    body.LimitVelocity(body.maxAngularVelocity);
+}
+
+/// Capping the spin that the solver gave a limb would pull its joints open, and closing them again feeds the spin.
+/// So a limb is slowed only before the solver. A car is no limb for having a door hang on it.
+float FastestSolvedSpin(const Body& body) {
+    const bool limb = std::ranges::any_of(body.joined, [&](const Body* other) { return other->Sways(body); });
+    return limb ? std::numeric_limits<float>::max() : body.maxAngularVelocity;
 }
 
 void AimAtTarget(Body& body) {
@@ -166,10 +174,13 @@ void Simulation::Survey(Body& body) {
 void Simulation::MoveBodies() {
     for (Body* body : stepping) {
         if (body->kinematic) continue;
-        body->LimitVelocity();
+        body->LimitVelocity(FastestSolvedSpin(*body));
         body->travel += body->velocity * kStep;
         body->turn += body->angularVelocity * kStep;
         if (!body->wheels.empty()) FollowWheels(*body);
+    }
+    for (int pass = 0; pass < kPivotPasses; ++pass) {
+        for (const Link* link : links) link->ClosePivot();
     }
     StopShortOfObstacles(*this);
     for (Body* body : stepping) {

@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kStep = Time::kFixedStep;
 constexpr int kIterations = 12;
+constexpr int kCrashIterations = 36;  // what is left unsolved of a blow is in proportion to it
+constexpr float kCrashSpeed = 8;      // m/s
 constexpr int kJointIterations = 24;
 constexpr float kOverlapUndone = 0.3f;     // in each step
 constexpr float kJointErrorUndone = 0.4f;  // likewise
@@ -34,7 +36,6 @@ bool IsMoved(const Body* body) { return IsDynamic(body) && body->stepping; }
 btContactSolverInfo SolverSettings() {
     btContactSolverInfo info;
     info.m_timeStep = kStep;
-    info.m_numIterations = kIterations;
     info.m_erp2 = kOverlapUndone;
     info.m_linearSlop = kOverlapAllowed;
     info.m_splitImpulsePenetrationThreshold = 0;
@@ -74,6 +75,7 @@ void Restrict(btGeneric6DofSpring2Constraint& joint, const JointFreedom& freedom
 class Solver::Problem {
 public:
     void Reset(std::size_t steppingCount) {
+        settings.m_numIterations = kIterations;
         ties.clear();
         manifolds.clear();
         copies.clear();
@@ -85,6 +87,7 @@ public:
 
     void Add(const Contact& contact, std::span<const Touch> touches) {
         btRigidBody &first = CopyOf(contact.first->body), &second = CopyOf(contact.second->body);
+        if (Dot(contact.relativeVelocity, touches[0].normal) > kCrashSpeed) settings.m_numIterations = kCrashIterations;
         const float friction = std::sqrt(contact.first->friction * contact.second->friction);
         const float bounciness = std::max(contact.first->bounciness, contact.second->bounciness);
         for (std::size_t i = 0; i < touches.size(); ++i) {
@@ -192,7 +195,7 @@ private:
         return *copy;
     }
 
-    const btContactSolverInfo settings = SolverSettings();
+    btContactSolverInfo settings = SolverSettings();
     btSequentialImpulseConstraintSolver solver;
     btRigidBody ground{0, nullptr, nullptr};
     std::deque<btRigidBody> copies;

@@ -81,12 +81,21 @@ void FindBlockage(const Body& body, const Neighbour& neighbour, const PhysicsSet
     }
 }
 
-/// Lighter bodies that hang on it come along, or their joints would be torn open.
-void SetBack(Body& body, Vec3 setback) {
-    body.travel += setback * body.InverseMass() * body.mass;
-    for (Body* other : body.joined) {
-        if (!other->kinematic && other->stepping && other->mass < body.mass) SetBack(*other, setback);
+/// The body and all that its joints would drag along.
+std::vector<Body*> AssemblyOf(Body& body) {
+    std::vector<Body*> assembly{&body};
+    for (std::size_t i = 0; i < assembly.size(); ++i) {
+        for (Body* other : assembly[i]->joined) {
+            const bool follows = !other->kinematic && other->stepping && body.Sways(*other);
+            if (follows && std::ranges::find(assembly, other) == assembly.end()) assembly.push_back(other);
+        }
     }
+    return assembly;
+}
+
+/// The whole assembly goes back, or its joints would be torn open.
+void SetBack(std::span<Body* const> assembly, Vec3 setback) {
+    for (Body* body : assembly) body->travel += setback * body->InverseMass() * body->mass;
 }
 
 /// The two share the change as they will share the blow, so a car is not held up by a cone.
@@ -97,10 +106,12 @@ void KeepOutOfBodies(Body& body, Simulation& simulation) {
         Blockage blockage;
         FindBlockage(body, neighbour, simulation.settings, blockage);
         if (!blockage) continue;
+        const std::vector<Body*> assembly = AssemblyOf(body);
+        if (std::ranges::find(assembly, other) != assembly.end()) continue;
         simulation.Enlist(*other);
         const float share = other->mass / (body.mass + other->mass);
-        SetBack(body, blockage.setback * share);
-        SetBack(*other, blockage.setback * (share - 1));
+        SetBack(assembly, blockage.setback * share);
+        SetBack(AssemblyOf(*other), blockage.setback * (share - 1));
     }
 }
 
@@ -112,7 +123,8 @@ void KeepOutOfFixedThings(Body& body, Simulation& simulation) {
             if (!IsDynamic(neighbour.fixture->body)) FindBlockage(body, neighbour, simulation.settings, blockage);
         }
         if (!blockage) return;
-        SetBack(body, deflections < kMostDeflections ? blockage.setback : body.travel * (blockage.fraction - 1));
+        SetBack(AssemblyOf(body),
+                deflections < kMostDeflections ? blockage.setback : body.travel * (blockage.fraction - 1));
     }
 }
 

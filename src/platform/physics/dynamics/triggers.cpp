@@ -22,6 +22,7 @@ bool PassedThrough(const Fixture& own, const Fixture& other) {
     if (!Overlap(Swept(own.bounds, -way), other.bounds)) return false;
     Convex before = own.convex;
     before.position -= way;
+    before.axes = glm::mat3_cast(own.body->previousPose.rotation * own.local.rotation);
     const auto impact = Cast(before, way, other.convex, kCastTolerance);
     return impact && impact->fraction > 0;
 }

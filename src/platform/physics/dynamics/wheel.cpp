@@ -13,66 +13,80 @@ constexpr float kSteepestGround = 0.35f;
 /// The tread is felt at three places, in radii ahead of the hub and below it. So it bridges cracks and rounds kerbs.
 constexpr std::array kFeelers{Vec2(0, 1), Vec2(0.6f, 0.8f), Vec2(-0.6f, 0.8f)};
 constexpr float kLeastShareOfMass = 0.1f;  // of an even share
+constexpr float kShortWay = 0.15f;         // m in a step; along less, one facet is as good as a chord
 constexpr float kDroopSpeed = 3;           // m/s at which a wheel in the air sinks
 
-/// Searches down the strut for the highest ground under the tread.
+/// Searches down the strut for the ground, along the way that the wheel goes in this step.
 class GroundProbe {
 public:
-    explicit GroundProbe(const Wheel& probed) : wheel(probed) {
+    GroundProbe(const Wheel& probed, const PhysicsSettings& rules) : wheel(probed), settings(rules) {
         const Body& body = *wheel.body;
         const Pose hub = Compose(body.pose, wheel.mount);
         up = hub.rotation * kUp;
         ahead = hub.rotation * kForward;
-        // The ground halfway through the step has the slope of the whole way, which is what a loop needs.
-        const Vec3 way = (body.VelocityAt(hub.position) - wheel.groundVelocity) * kStep;
-        shift = (way - up * Dot(way, up)) / 2.0f;
-        top = hub.position + up * wheel.Bump() + shift;
-        travel = wheel.collider.suspensionDistance + std::max(-Dot(way, up), 0.0f);
-        const float radius = wheel.collider.radius;
-        region = Swept({top, glm::abs(ahead) * radius + 0.01f}, -up * (travel + radius));
+        top = hub.position + up * wheel.Bump();
+        const Vec3 motion = (body.VelocityAt(hub.position) - wheel.groundVelocity) * kStep;
+        way = motion - up * Dot(motion, up);
+        depth = wheel.collider.suspensionDistance + std::max(-Dot(motion, up), 0.0f);
     }
 
-    void Feel(const Neighbour& neighbour) {
-        Fixture& fixture = *neighbour.fixture;
-        if (!Overlap(region, fixture.bounds)) return;
-        if (fixture.shape.IsConvex()) Feel(fixture.convex, fixture);
-        for (const Triangle& triangle : neighbour.triangles) {
-            if (Overlap(region, triangle.bounds)) Feel(triangle, fixture);
-        }
-    }
-
-    Footing Result() const {
-        if (!found.fixture) return {};
-        return {found.fixture, found.normal, wheel.Bump() - travel + Dot(shift, found.normal) / Dot(up, found.normal)};
+    Footing Find() const {
+        const Ground middle = Feel(top + way / 2.0f, kFeelers);
+        if (!middle.fixture) return {};
+        const bool faceted = middle.fixture->shape.triangles && Length(way) > kShortWay;
+        const Vec3 normal = faceted ? ChordNormal().value_or(middle.normal) : middle.normal;
+        return {middle.fixture, normal, wheel.Bump() - middle.depth + Dot(way, normal) / (2 * Dot(up, normal))};
     }
 
 private:
-    template <class Surface>
-    void Feel(const Surface& surface, Fixture& fixture) {
-        for (const Vec2 feeler : kFeelers) {
-            const Vec2 offset = feeler * wheel.collider.radius;
-            const auto hit = surface.Raycast({top + ahead * offset.x, -up}, travel + offset.y);
-            if (!hit || Dot(hit->normal, up) < kSteepestGround) continue;
-            travel = hit->distance - offset.y;
-            found = {&fixture, hit->normal};
+    struct Ground {
+        Fixture* fixture = nullptr;
+        Vec3 normal;
+        float depth = 0;  // how far the hub sinks until the tread touches
+    };
+
+    /// Of the straight line from the start of the way to its end, which smooths the facets of a curved road.
+    /// It stays between the normals at the two ends, so a kerb does not turn into a ramp.
+    std::optional<Vec3> ChordNormal() const {
+        const auto underHub = std::span(kFeelers).first(1);
+        const Ground start = Feel(top, underHub), end = Feel(top + way, underHub);
+        if (!start.fixture || !end.fixture) return {};
+        const Vec3 chord = way + up * (start.depth - end.depth);
+        const float blend = InverseLerp(Dot(start.normal, chord), Dot(end.normal, chord), 0);
+        return glm::normalize(Lerp(start.normal, end.normal, blend));
+    }
+
+    Ground Feel(Vec3 hub, std::span<const Vec2> feelers) const {
+        const float radius = wheel.collider.radius;
+        const Bounds region = Swept({hub, glm::abs(ahead) * (radius * kFeelers[1].x) + 0.01f}, -up * (depth + radius));
+        Ground highest{.depth = depth};
+        const auto feel = [&](const auto& surface, Fixture& fixture) {
+            for (const Vec2 feeler : feelers) {
+                const Vec2 offset = feeler * radius;
+                const auto hit = surface.Raycast({hub + ahead * offset.x, -up}, highest.depth + offset.y);
+                if (hit && Dot(hit->normal, up) >= kSteepestGround) {
+                    highest = {&fixture, hit->normal, hit->distance - offset.y};
+                }
+            }
+        };
+        for (const auto& [fixture, triangles] : wheel.body->neighbours) {
+            if (!Overlap(region, fixture->bounds) || fixture->isTrigger) continue;
+            if (!settings.Collide(wheel.Layer(), fixture->Layer())) continue;
+            if (fixture->shape.IsConvex()) feel(fixture->convex, *fixture);
+            for (const Triangle& triangle : triangles) {
+                if (Overlap(region, triangle.bounds)) feel(triangle, *fixture);
+            }
         }
+        return highest;
     }
 
     const Wheel& wheel;
-    Vec3 up, ahead, shift, top;
-    float travel;  // of the hub from `top` to the best ground so far
-    Bounds region;
-    Footing found;
+    const PhysicsSettings& settings;
+    Vec3 up, ahead;
+    Vec3 top;  // the hub at the top of its travel
+    Vec3 way;  // across the strut
+    float depth;
 };
-
-Footing FindFooting(const Wheel& wheel, const PhysicsSettings& settings) {
-    GroundProbe probe(wheel);
-    for (const Neighbour& neighbour : wheel.body->neighbours) {
-        const Fixture& fixture = *neighbour.fixture;
-        if (!fixture.isTrigger && settings.Collide(wheel.Layer(), fixture.Layer())) probe.Feel(neighbour);
-    }
-    return probe.Result();
-}
 
 /// The lists of one vehicle's step, kept so that no step allocates.
 struct Scratch {
@@ -172,7 +186,7 @@ void RollWheels(Body& body, Simulation& simulation) {
         if (!wheel->collider.IsActiveAndEnabled()) continue;
         if (body.kinematic) {
             wheel->spin = wheel->lift = 0;
-        } else if (const Footing footing = FindFooting(*wheel, simulation.settings); footing.fixture) {
+        } else if (const Footing footing = GroundProbe(*wheel, simulation.settings).Find(); footing.fixture) {
             scratch.footings.emplace_back(wheel, footing);
         } else {
             SpinFreely(*wheel, kStep);

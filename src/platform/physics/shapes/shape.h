@@ -12,7 +12,6 @@ struct Shape {
 
     std::shared_ptr<const TriangleSet> triangles;
     Vec3 triangleScale{1};
-    Vec3 triangleOffset;
 
     /// The mesh it was made from, to be watched for changes.
     Asset<Mesh> source;

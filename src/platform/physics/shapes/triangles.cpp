@@ -4,7 +4,6 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
 #include "platform/geometry/mesh.h"
-#include "platform/geometry/terrain_data.h"
 #include "platform/physics/shapes/bullet_maths.h"
 
 namespace dentwell::physics {
@@ -56,51 +55,6 @@ private:
     btOptimizedBvh tree;
 };
 
-/// The grid is its own index, so it costs nothing to load.
-class TerrainTriangles final : public TriangleSet {
-public:
-    explicit TerrainTriangles(const TerrainData& terrain)
-        : heights(terrain.heights), spacing(terrain.Spacing()), cells(terrain.resolution) {
-        const auto [lowest, highest] = std::ranges::minmax(heights);
-        bounds = Bounds::Between({0, lowest, 0}, {terrain.size.x, highest, terrain.size.y});
-    }
-
-    void Within(const Bounds& region, std::vector<Triangle>& found) const override {
-        const Vec3 low = region.Min(), high = region.Max();
-        const int firstColumn = Cell(low.x / spacing.x), lastColumn = Cell(high.x / spacing.x);
-        for (int row = Cell(low.z / spacing.y), lastRow = Cell(high.z / spacing.y); row <= lastRow; ++row) {
-            for (int column = firstColumn; column <= lastColumn; ++column) {
-                const Vec3 a = Point(column, row), b = Point(column + 1, row);
-                const Vec3 c = Point(column, row + 1), d = Point(column + 1, row + 1);
-                const auto [bottom, top] = std::minmax({a.y, b.y, c.y, d.y});
-                if (top < low.y || bottom > high.y) continue;
-                found.push_back({{a, c, b}});
-                found.push_back({{b, c, d}});
-            }
-        }
-    }
-
-    void Along(Vec3 from, Vec3 to, std::vector<Triangle>& found) const override {
-        const int pieces = 1 + FloorToInt(Distance(from, to) / (2 * std::max(spacing.x, spacing.y)));
-        const Vec3 stride = (to - from) / static_cast<float>(pieces);
-        for (int i = 0; i < pieces; ++i) {
-            const Bounds piece = Swept({from + stride * static_cast<float>(i), Vec3(kSeamSlack)}, stride);
-            if (Overlap(piece, bounds)) Within(piece, found);
-        }
-    }
-
-private:
-    int Cell(float coordinate) const { return static_cast<int>(Clamp(coordinate, 0, static_cast<float>(cells - 1))); }
-    Vec3 Point(int column, int row) const {
-        return {static_cast<float>(column) * spacing.x, heights[row * (cells + 1) + column],
-                static_cast<float>(row) * spacing.y};
-    }
-
-    std::vector<float> heights;
-    Vec2 spacing;
-    int cells;
-};
-
 }  // namespace
 
 bool Triangle::Covers(Vec3 point, float slack) const {
@@ -121,9 +75,5 @@ std::optional<SurfaceHit> Triangle::Raycast(const Ray& ray, float maxDistance) c
 }
 
 std::shared_ptr<const TriangleSet> TriangleSet::Of(const Mesh& mesh) { return std::make_shared<MeshTriangles>(mesh); }
-
-std::shared_ptr<const TriangleSet> TriangleSet::Of(const TerrainData& terrain) {
-    return std::make_shared<TerrainTriangles>(terrain);
-}
 
 }  // namespace dentwell::physics

@@ -7,7 +7,6 @@
 
 namespace dentwell {
 class Mesh;
-struct TerrainData;
 }  // namespace dentwell
 
 namespace dentwell::physics {
@@ -30,8 +29,6 @@ struct Triangle {
 class TriangleSet {
 public:
     static std::shared_ptr<const TriangleSet> Of(const Mesh& mesh);
-    /// With its smallest corner at the origin.
-    static std::shared_ptr<const TriangleSet> Of(const TerrainData& terrain);
 
     virtual ~TriangleSet() = default;
     virtual void Within(const Bounds& region, std::vector<Triangle>& found) const = 0;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/navigation/nav_mesh.h"
+#include "platform/scene/component.h"
+#include "platform/scene/layers.h"
+
+namespace dentwell {
+
+/// The ground that agents plan on: what the fixed, solid colliders inside a box leave free. It is built when an agent
+/// first asks, and does not follow later changes.
+class NavMeshSurface final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Of the enabled surfaces, the one whose box is nearest; null when there is none.
+    static const NavMesh* MeshNear(Vec3 point);
+
+private:
+    void OnLoaded() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    Bounds Region() const;
+
+    Vec3 center;
+    Vec3 size{300, 60, 300};  // along the world's axes
+    LayerMask layers = LayerMask::All();
+    NavMesh::Traveller traveller;
+    std::unique_ptr<NavMesh> mesh;
+};
+
+}  // namespace dentwell
