@@ -18,7 +18,8 @@ constexpr float kMetresAFrame = 0.8f;  // far enough in all to have the far shad
 void Draw(benchmark::State& state, const char* scene, const char* extra) {
     const Files::TemporaryFolder data;
     const auto testContent = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "test_content";
-    Engine engine({.firstScene = scene, .dataFolder = data.Path(), .extraContent = {testContent}, .display = Display::OffScreen});
+    Engine engine(
+        {.firstScene = scene, .dataFolder = data.Path(), .extraContent = {testContent}, .display = Display::OffScreen});
     Quality::SetLevel(static_cast<int>(state.range(0)));
     if (extra) Instantiate(Template::Load(extra));
     engine.Frame(kFrame);

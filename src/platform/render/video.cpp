@@ -6,6 +6,7 @@
 #include "platform/prelude.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/theora_film.h"
+#include "platform/ui/event_system.h"
 
 namespace dentwell {
 namespace {
@@ -17,6 +18,7 @@ struct Playback {
     float startTime = 0;
     int shownFrame = -1;
     Asset<Texture> picture;
+    Ref<GameObject> cover;  // keeps taps from the screens beneath
 
     int DueFrame() const { return FloorToInt((Time::UnscaledNow() - startTime) * film->FramesPerSecond()); }
 };
@@ -32,6 +34,7 @@ const Hook kEnd{Phase::AfterLateUpdate, "video", &StopAtTheEnd};
 }  // namespace
 
 bool Video::PlayFullScreen(std::string_view file, Color background, VideoScaling scaling) {
+    Stop();
     try {
         const std::optional<std::string> bytes = Content::ReadFile(file);
         if (!bytes) throw Error("there is no such file");
@@ -42,6 +45,9 @@ bool Video::PlayFullScreen(std::string_view file, Color background, VideoScaling
         return false;
     }
     State().picture->repeat = State().picture->mipmaps = false;
+    State().cover = GameObject::Create("Video");
+    State().cover->AddComponent<InputCapture>();
+    DontDestroyOnLoad(*State().cover);
     Time::SetHeld(true);
     return true;
 }
@@ -50,6 +56,7 @@ bool Video::IsPlaying() { return State().film != nullptr; }
 
 void Video::Stop() {
     if (!IsPlaying()) return;
+    Destroy(State().cover);
     State() = {};
     Time::SetHeld(false);
 }

@@ -12,8 +12,8 @@ enum class VideoScaling { AspectFit, AspectFill };
 
 namespace Video {
 
-/// Covers the screen with the pictures of an Ogg Theora file from the content, and holds game time until it ends.
-/// False, with a warning, when the file is missing or is no such video.
+/// Covers the screen with the pictures of an Ogg Theora file from the content, and holds game time and input until it
+/// ends. False, with a warning, when the file is missing or is no such video.
 bool PlayFullScreen(std::string_view file, Color background, VideoScaling scaling);
 bool IsPlaying();
 void Stop();

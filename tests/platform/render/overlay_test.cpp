@@ -1,6 +1,7 @@
 #include "platform/render/picture_stage.h"
 #include "platform/render/quality.h"
 #include "platform/render/video.h"
+#include "platform/ui/event_system.h"
 
 namespace dentwell {
 namespace {
@@ -67,6 +68,19 @@ TEST_F(Overlay, ShowsWhatIsWrittenIntoAnAtlasLater) {
     EXPECT_THROW(atlas->Write({3, 3}, Bitmap({2, 1})), Error);
 }
 
+TEST_F(Overlay, ACanvasInTheWorldIsHiddenByWhatStandsBeforeItUnlessItIsOnTop) {
+    engine.Spawn("{position: [3, 0, -1], MeshRenderer: {mesh: {Quad: {}}, material: {unlit: true}}}");
+    DrawList sign;
+    sign.AddRect({{-2, -2}, {4, 4}}, kRed);
+    PlacedDrawList placed{&sign};
+    placed.localToWorld[3].x = 3;
+    Graphics::OnDrawWorld().Add([&](const Camera&, std::vector<PlacedDrawList>& lists) { lists.push_back(placed); });
+    EXPECT_THAT(At({3, 1.5f, 0}), Shows(kRed));
+    EXPECT_THAT(At({3, 0, -1}), Shows(kWhite));
+    placed.alwaysOnTop = true;
+    EXPECT_THAT(At({3, 0, -1}), Shows(kRed));
+}
+
 TEST_F(Overlay, AVideoCoversTheScreenAndHoldsTheGameUntilItEnds) {
     ASSERT_TRUE(Video::PlayFullScreen("videos/red_then_blue.ogv", kWhite, VideoScaling::AspectFill));
     EXPECT_THAT(Graphics::Screenshot().At(64, 110), Shows(kRed));
@@ -74,9 +88,11 @@ TEST_F(Overlay, AVideoCoversTheScreenAndHoldsTheGameUntilItEnds) {
     engine.Run(0.7f);
     EXPECT_THAT(Graphics::Screenshot().At(64, 110), Shows(kBlue));
     EXPECT_EQ(Time::Now(), 0);
+    EXPECT_TRUE(InputCapture::Current());
     engine.Run(0.5f);
     EXPECT_FALSE(Video::IsPlaying());
     EXPECT_GT(Time::Now(), 0);
+    EXPECT_FALSE(InputCapture::Current());
 
     for (const char* file : {"videos/missing.ogv", "pictures/red_top.svg"}) {
         EXPECT_FALSE(Video::PlayFullScreen(file, kWhite, VideoScaling::AspectFit));
