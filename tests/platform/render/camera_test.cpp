@@ -33,6 +33,7 @@ TEST_F(Cameras, ScreenPointsAgreeWithThePictureAndLeadBackToTheWorld) {
 TEST_F(Cameras, VisibilityIsKnownAndReportedWithNothingDrawn) {
     const Ref<GameObject> box = engine.Spawn("MeshRenderer: {mesh: {Box: {size: 2}}}");
     const Ref<SightLog> log = box->AddComponent<SightLog>();
+    camera->farClip = 1000;
     const std::vector<std::pair<Vec3, bool>> places{{{0, 0, 0}, true},    {{6.5f, 0, 0}, true},  {{9, 0, 0}, false},
                                                     {{0, 0, -20}, false}, {{0, 0, 2000}, false}, {{0, 0, 100}, true}};
     for (const auto& [place, visible] : places) {
