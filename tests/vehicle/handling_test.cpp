@@ -1,0 +1,191 @@
+#include <numeric>
+
+#include "vehicle/health/car_health.h"
+#include "vehicle/test_track.h"
+
+namespace dentwell::Vorn {
+namespace {
+
+struct Character {
+    const char* name;  // a file in tests/content/characters/
+    float fastestSprint;  // seconds to 100 km/h
+    float slowestSprint;
+};
+
+constexpr Character kCharacters[] = {
+    {"hatchback", 6, 9},        {"buggy", 4, 7}, {"drift_coupe", 4, 7},       {"supercar", 2, 4},
+    {"front_drive_estate", 6, 10}, {"van", 8, 13},  {"monster_truck", 4, 9},
+};
+
+/// A strip that starts level at `start` and curls upwards through so many degrees.
+void AddCurl(Vec3 start, float radius, float degrees, float width) {
+    std::vector<std::vector<Vec3>> rows;
+    const int pieces = CeilToInt(degrees / 3);
+    for (int i = 0; i <= pieces; ++i) {
+        const float share = static_cast<float>(i) / static_cast<float>(pieces);
+        const float angle = degrees * share * kDegToRad;
+        const Vec3 middle = start + Vec3(0, radius * (1 - std::cos(angle)), radius * std::sin(angle));
+        rows.push_back({middle - kRight * (width / 2), middle + kRight * (width / 2)});
+    }
+    TestTrack::AddSurface(rows);
+}
+
+class Handling : public testing::TestWithParam<Character> {
+protected:
+    void SetUp() override { track.TakeCar("", fmt::format("characters/{}", GetParam().name)); }
+
+    TestTrack track;
+};
+
+TEST_P(Handling, RestsThenPullsAwayStraightThroughEveryGearToItsTopSpeed) {
+    track.Run(1);
+    const Vec3 rest = track.Position();
+    track.Run(3);
+    EXPECT_LT(Distance(track.Position(), rest), 0.001f);
+    EXPECT_NEAR(rest.y, 0, 0.01f);
+
+    std::vector<int> gears;
+    track.car->OnChangeGearAction.Add([&](int gear) { gears.push_back(gear); });
+    const float start = Time::Now();
+    ASSERT_TRUE(track.Reach(100));
+    EXPECT_THAT(Time::Now() - start,
+                testing::AllOf(testing::Gt(GetParam().fastestSprint), testing::Lt(GetParam().slowestSprint)));
+
+    const float topSpeed = track.car->Engine.MaxSpeed;
+    ASSERT_TRUE(track.Reach(topSpeed, 35));
+    EXPECT_LT(track.Most(3, [&] { return std::abs(track.car->SpeedInHour() - topSpeed); }), 2);
+    EXPECT_LT(std::abs(track.Position().x), 0.5f);
+    std::vector<int> eachOnce(track.car->Gearbox.GearsRatio.size());
+    std::iota(eachOnce.begin(), eachOnce.end(), 1);
+    EXPECT_EQ(gears, eachOnce);
+}
+
+TEST_P(Handling, StopsFrom100InUnder50MetresAndThenReverses) {
+    ASSERT_TRUE(track.Reach(100));
+    const Vec3 from = track.Position();
+    track.keys->throttle = false;
+    track.keys->brake = true;
+    ASSERT_TRUE(track.RunUntil([&] { return track.car->CurrentSpeed() < 0.5f; }, 6));
+    EXPECT_LT(Distance(track.Position(), from), 50);
+    EXPECT_NEAR(track.Yaw(), 0, 2);
+
+    track.Run(3);
+    EXPECT_EQ(track.car->VehicleDirection(), -1);
+    EXPECT_GT(track.car->SpeedInHour(), 20);
+}
+
+TEST_P(Handling, TakesFullLockAt80WithoutRollingOverOrSpinning) {
+    ASSERT_TRUE(track.Reach(80));
+    float tilt = 0;
+    float slide = 0;
+    for (const int side : {1, -1, 1}) {
+        track.keys->steer = side;
+        const float yaw = track.Yaw();
+        tilt = std::max(tilt, track.Most(2, [&] {
+            track.keys->throttle = track.car->SpeedInHour() < 80;
+            slide = std::max(slide, track.Slide());
+            return track.Tilt();
+        }));
+        EXPECT_GT(DeltaAngle(yaw, track.Yaw()) * side, 25) << "it hardly turns";
+    }
+    EXPECT_THAT(tilt, testing::AllOf(testing::Gt(1), testing::Lt(14))) << "the body should roll, and only roll";
+    EXPECT_LT(slide, 45);
+}
+
+TEST_P(Handling, BrakesInABendWithoutSpinning) {
+    ASSERT_TRUE(track.Reach(100));
+    track.keys->steer = 1;
+    track.Run(0.7f);
+    track.keys->throttle = false;
+    track.keys->brake = true;
+    EXPECT_LT(track.Most(1.6f, [&] { return track.Slide(); }), 40);
+}
+
+TEST_P(Handling, LandsAStraightJumpStraight) {
+    ASSERT_TRUE(track.Reach(90));
+    AddCurl({0, 0, track.Position().z + 10}, 40, 15, 8);
+    ASSERT_TRUE(track.RunUntil([&] { return !track.car->VehicleIsGrounded(); }, 2));
+    const float takeOff = Time::Now();
+    ASSERT_TRUE(track.RunUntil([&] { return track.car->VehicleIsGrounded(); }, 4));
+    EXPECT_GT(Time::Now() - takeOff, 1);
+    EXPECT_LT(track.Tilt(), 25);
+    track.Run(1.5f);
+    EXPECT_LT(track.Tilt(), 4);
+    EXPECT_NEAR(track.Yaw(), 0, 2);
+    EXPECT_GT(track.car->SpeedInHour(), 80);
+    EXPECT_GT(track.car->CarHealth()->GetCurrentHealth(), 0.9f);
+}
+
+TEST_P(Handling, TakesALoopOf12Metres) {
+    ASSERT_TRUE(track.Reach(105));
+    // Open at the foot, so that the way in is clear.
+    AddCurl({0, 0, track.Position().z + 10}, 12, 300, 10);
+    ASSERT_TRUE(track.RunUntil([&] { return track.Tilt() > 170; }, 4));
+    EXPECT_GT(track.Position().y, 23.5f);
+    EXPECT_TRUE(track.car->VehicleIsGrounded());
+    ASSERT_TRUE(track.RunUntil([&] { return track.Tilt() < 80; }, 3));
+    EXPECT_TRUE(track.car->VehicleIsGrounded());
+    EXPECT_NEAR(track.Position().x, 0, 1);
+    EXPECT_GT(track.car->CarHealth()->GetCurrentHealth(), 0.97f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chassis, Handling, testing::ValuesIn(kCharacters),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Drifting, TheHandBrakeStartsASlideThatTheThrottleHoldsAndLettingGoEndsIt) {
+    for (const auto& [character, seconds] : {std::pair("hatchback", 2.0f), std::pair("drift_coupe", 5.0f)}) {
+        SCOPED_TRACE(character);
+        TestTrack track;
+        track.TakeCar("", fmt::format("characters/{}", character));
+        ASSERT_TRUE(track.Reach(75));
+        track.keys->steer = 1;
+        track.keys->handBrake = true;
+        ASSERT_TRUE(track.RunUntil([&] { return track.Slide() > 22; }, 1));
+        track.keys->handBrake = false;
+
+        float widest = 0;
+        EXPECT_GT(track.Least(seconds, [&] {
+            widest = std::max(widest, track.Slide());
+            return track.Slide();
+        }), 20);
+        EXPECT_LT(widest, 60);
+        EXPECT_GT(track.car->SpeedInHour(), 40);
+
+        track.keys->steer = 0;
+        track.Run(1.5f);
+        EXPECT_LT(track.Most(1, [&] { return track.Slide(); }), 5);
+    }
+}
+
+TEST(Banking, TheHatchbackHoldsASteepBankedTurn) {
+    constexpr float kRadius = 35;
+    constexpr float kBank = 35 * kDegToRad;
+    TestTrack track;
+    std::vector<std::vector<Vec3>> rows;
+    for (int degrees = -30; degrees <= 330; degrees += 3) {
+        const Quat turn = AngleAxis(static_cast<float>(degrees), kUp);
+        const auto across = [&](float outwards) {
+            return turn * Vec3(-kRadius - outwards * std::cos(kBank), 10 + outwards * std::sin(kBank), 0);
+        };
+        rows.push_back({across(7), across(-7)});
+    }
+    TestTrack::AddSurface(rows);
+    track.TakeCar();
+    ASSERT_TRUE(track.Reach(85));
+    track.Place({-kRadius, 10.05f, 0}, 0, 85);
+    track.car->transform().SetRotation(Euler(0, 0, -kBank * kRadToDeg));
+
+    const float widest = track.Most(10, [&] {
+        const auto outside = [](Vec3 point) { return Length(Vec2(point.x, point.z)) - kRadius; };
+        const float error = outside(track.Position() + track.car->RB()->Velocity() * 0.4f) - 1.2f;
+        track.keys->steer = error > 0.2f ? 1 : error < -0.2f ? -1 : 0;
+        track.keys->throttle = track.car->SpeedInHour() < 90;
+        return std::abs(outside(track.Position()));
+    });
+    EXPECT_LT(widest, 3);
+    EXPECT_GT(track.car->SpeedInHour(), 80);
+    EXPECT_GT(track.car->CarHealth()->GetCurrentHealth(), 0.99f);
+}
+
+}  // namespace
+}  // namespace dentwell::Vorn
