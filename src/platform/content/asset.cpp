@@ -58,7 +58,7 @@ Recipe RecipeOf(Node definition) {
     for (;;) {
         const bool typed = NamesItsType(definition);
         if (typed && !recipe.create) recipe.create = ResourceNamed(definition.Entries()[0].first);
-        const Node fields = typed ? definition.Entries()[0].second : definition;
+        const Node fields = Parameters::Merged(typed ? definition.Entries()[0].second : definition);
         // A type may have a field of its own called "base"; only a resource's path means inheritance.
         definition = fields["base"].IsString() ? DefinitionAt(fields["base"].AsString(), fields["with"]) : Node();
         recipe.layers.push_back(definition ? fields.Without("base").Without("with") : fields);

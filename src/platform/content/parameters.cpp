@@ -146,7 +146,19 @@ Node Substitute(const Node& tree, const Node& values) {
     return Node::Map(std::move(entries)).At(tree.Where());
 }
 
-Node Expand(const Node& document, const Node& given) {
+Node Merged(const Node& maps) {
+    if (!maps.IsList()) return maps;
+    Node merged = Node::Map().At(maps.Where());
+    for (const Node& map : maps.Items()) {
+        for (const auto& [key, value] : map.Entries()) {
+            if (value) merged = merged.With(key, value);
+        }
+    }
+    return merged;
+}
+
+Node Expand(const Node& document, const Node& givenMaps) {
+    const Node given = Merged(givenMaps);
     const Node& declared = document["params"];
     for (const auto& [name, value] : given.Entries()) {
         if (!declared.Has(name)) value.Fail(fmt::format("there is no parameter '{}'", name));

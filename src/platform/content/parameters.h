@@ -11,6 +11,8 @@ namespace dentwell::Parameters {
 Node Substitute(const Node& tree, const Node& values);
 /// A document without its `params`, which are filled in from `given` and from their defaults.
 Node Expand(const Node& document, const Node& given = {});
+/// A list of maps as one map, in which later entries win; anything else as it is.
+Node Merged(const Node& maps);
 bool HasRequired(const Node& document);
 /// Throws when the text still has a parameter in it.
 void CheckFilledIn(const Node& text);

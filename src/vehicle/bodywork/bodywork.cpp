@@ -1,0 +1,71 @@
+// The components through which a car's template takes its meshes and places from a `CarShape`.
+#include "platform/physics/collider.h"
+#include "platform/prelude.h"
+#include "platform/render/mesh_renderer.h"
+#include "vehicle/bodywork/car_shape.h"
+
+namespace dentwell {
+namespace {
+
+/// On the car, above all its pieces.
+class Bodywork : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields.Required("shape", shape);
+        fields.Optional("farDistance", farDistance);
+    }
+
+    static const Bodywork& Above(const Component& part) { return *part.GetComponentInParent<Bodywork>(); }
+
+    Asset<CarShape> shape;
+    float farDistance = 45;  // metres from which one coarse mesh stands for all the pieces
+};
+
+/// Gives the renderer and the box collider beside it their piece. The object stays off on a body without that piece.
+class BodyPanel : public Component {
+public:
+    void Describe(Fields& fields) override { fields.Required("piece", piece); }
+
+private:
+    void OnLoaded() override {
+        constexpr float kThinnestBox = 0.08f, kBoxShare = 0.85f;
+        const Bodywork& bodywork = Bodywork::Above(*this);
+        const Asset<Mesh> mesh = bodywork.shape->Piece(piece);
+        if (!mesh) return gameObject().SetActive(false);
+
+        MeshRenderer& renderer = *GetComponent<MeshRenderer>();
+        renderer.SetMesh(mesh);
+        if (piece == BodyPiece::Body) {
+            renderer.farMesh = bodywork.shape->FarVersion();
+            renderer.farDistance = bodywork.farDistance;
+        } else {
+            renderer.cullDistance = bodywork.farDistance;
+        }
+        if (const auto box = GetComponent<BoxCollider>()) {
+            box->SetCenter(mesh->LocalBounds().center);
+            box->SetSize(glm::max(mesh->LocalBounds().Size() * kBoxShare, kThinnestBox));
+        }
+    }
+
+    BodyPiece piece = BodyPiece::Body;
+};
+
+/// Makes its object's position count from the middle of a piece or, without one, from the driver's hip.
+class BodyAnchor : public Component {
+public:
+    void Describe(Fields& fields) override { fields.Optional("piece", piece); }
+
+private:
+    void OnLoaded() override {
+        const CarShape& shape = *Bodywork::Above(*this).shape;
+        const Asset<Mesh> mesh = piece ? shape.Piece(*piece) : nullptr;
+        transform().SetLocalPosition(transform().LocalPosition() + (mesh ? mesh->LocalBounds().center : shape.Seat()));
+    }
+
+    std::optional<BodyPiece> piece;
+};
+
+const Registered<Bodywork, BodyPanel, BodyAnchor> kTypes;
+
+}  // namespace
+}  // namespace dentwell
