@@ -227,7 +227,7 @@ void Coachwork::AddMechanics() {
         }
         AddGrid(wall, Dark(BodyPiece::Interior, kBay));
         const Vec3 corner = hull.Side(z, 0.32f).position;
-        AddBox(Dark(BodyPiece::Interior, kSteel), {corner.x * 0.35f, corner.y, corner.z}, {corner.x * 0.7f, 0.09f, 0.06f});
+        AddBox(Dark(BodyPiece::Interior, kSteel), {corner.x * 0.35f, corner.y, corner.z - Sign(z) * 0.03f}, {corner.x * 0.7f, 0.09f, 0.06f});
     }
 }
 
