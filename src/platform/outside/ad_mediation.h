@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "platform/core/error.h"
 #include "platform/core/event.h"
 #include "platform/core/maths.h"
 #include "platform/outside/ad_types.h"
@@ -15,6 +16,9 @@ enum class AdSize { NotChosen, Banner, Leaderboard };
 
 /// A set of formats has one bit for each `AdKind`.
 constexpr int FormatBit(AdKind kind) { return 1 << static_cast<int>(kind); }
+
+/// The point of the screen, in 0..1 from the bottom left, that a banner at that position keeps to.
+Vec2 ScreenAnchorOf(AdScreenPosition position);
 
 /// What happens to the ads of one format. Failures carry their reason.
 struct AdEvents {
@@ -56,6 +60,12 @@ public:
     AdEvents rewarded;
 };
 
+/// The service cannot run on this device.
+class MediationUnsupported : public Error {
+public:
+    using Error::Error;
+};
+
 /// The service that chooses among ad networks.
 class AdMediation {
 public:
@@ -86,7 +96,7 @@ public:
     virtual ~AdMediation() = default;
 
     virtual std::string Version() const = 0;
-    /// Throws when the service cannot run here.
+    /// Throws when the service cannot start.
     virtual MediationManager& Initialize(const ManagerRequest& request) = 0;
     /// Empty until that manager has been initialized.
     virtual Ref<MediationManager> Manager(int index) = 0;

@@ -68,6 +68,8 @@ Ref<BannerView> bannerView();
 /// False when nothing is showing and no callback will follow.
 bool ShowInternal(AdKind kind, Ref<MediationManager> manager);
 void SetBannerActiveInternal(bool active);
+/// As "network" or "network(creative)".
+std::string NetworkInfo(const AdImpression& impression);
 
 }  // namespace AdsManager
 }  // namespace dentwell

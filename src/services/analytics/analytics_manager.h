@@ -59,6 +59,8 @@ void LogEvent(const EventName& event, std::string_view message);
 void LogStartApplication();
 std::string ConvertFieldsToString(const EventFields& fields);
 
+/// Above 0 it is appended to screen names.
+int& game_mode();
 Event<const std::string&, const EventFields&>& OnLogEvent();
 /// A listener may rewrite the screen's name, or empty it to have nothing logged.
 Event<std::string&, Scene&>& OnScreenViewLog();
