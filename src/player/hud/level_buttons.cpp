@@ -1,0 +1,71 @@
+#include "player/hud/level_buttons.h"
+
+#include "framework/scenes/scene_loader.h"
+#include "platform/prelude.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_tweens.h"
+#include "player/hud/money_display.h"
+#include "save/save_manager.h"
+#include "services/ads/ads_manager.h"
+
+namespace dentwell {
+namespace {
+
+class MainMenuButton : public ClickListener {
+public:
+    void Describe(Fields& fields) override {
+        ClickListener::Describe(fields);
+        fields.Optional("mainMenuScene", mainMenuScene);
+    }
+
+private:
+    void OnClick() override { Zelq::SceneLoader::SwitchToScene(mainMenuScene); }
+
+    Zelq::Scenes mainMenuScene = Zelq::Scenes::MainMenu;
+};
+
+const Registered<RepairCarButton, RestartButton, MainMenuButton> kTypes;
+
+}  // namespace
+
+void RepairCarButton::Describe(Fields& fields) {
+    ClickListener::Describe(fields);
+    fields.Required("text", text);
+    fields.Required("image", image);
+    fields.Required("moneyDisplay", moneyDisplay);
+}
+
+bool RepairCarButton::CheckEnoughCoins() { return SaveManager::instance() && SaveManager::instance()->money >= repairCost; }
+
+void RepairCarButton::CheckTypeRestore() { text->SetText(CheckEnoughCoins() ? fmt::format("$ {}", repairCost) : "AD"); }
+
+void RepairCarButton::Restore() {
+    StartCooldown();
+    if (CheckEnoughCoins()) {
+        moneyDisplay->DecreaseMoney(repairCost);
+    } else {
+        AdsManager::ShowInterstitial();
+    }
+    OnRestoreCar.Raise();
+}
+
+void RepairCarButton::StartCooldown() {
+    const auto ready = [this] {
+        button->SetInteractable(true);
+        CheckTypeRestore();
+    };
+    button->SetInteractable(false);
+    text->SetText("");
+    image->SetFillAmount(0);
+    fillTween.Kill();
+    fillTween = TweenFill(*image, 1, cooldownDuration).SetEase(Ease::Linear).OnComplete({this, ready});
+}
+
+void RestartButton::OnClick() {
+    OnRestartClick.Raise();
+    Zelq::SceneLoader::SwitchToScene(Zelq::SceneLoader::GetCurrentScene());
+}
+
+}  // namespace dentwell

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/tween/tween.h"
+#include "player/widgets/click_listener.h"
+
+namespace dentwell {
+
+class Image;
+class MoneyDisplay;
+class Text;
+
+/// Asks for a repair, for money or else for an advert, and then cools down.
+class RepairCarButton : public ClickListener {
+public:
+    static constexpr int repairCost = 500;
+    static constexpr float cooldownDuration = 30;  // game seconds
+
+    Event<> OnRestoreCar;
+
+    void Describe(Fields& fields) override;
+    void Restore();
+
+private:
+    void Start() override { CheckTypeRestore(); }
+    void OnClick() override { Restore(); }
+    static bool CheckEnoughCoins();
+    void CheckTypeRestore();
+    void StartCooldown();
+
+    Ref<Text> text;
+    Ref<Image> image;
+    Ref<MoneyDisplay> moneyDisplay;
+    Tween fillTween;
+};
+
+class RestartButton : public ClickListener {
+public:
+    /// Before the switch begins.
+    Event<> OnRestartClick;
+
+private:
+    void OnClick() override;
+};
+
+}  // namespace dentwell

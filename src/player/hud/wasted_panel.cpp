@@ -1,0 +1,48 @@
+#include "player/hud/wasted_panel.h"
+
+#include "framework/scenes/scene_loader.h"
+#include "platform/prelude.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/button.h"
+#include "player/car/car_model.h"
+#include "vehicle/driving/car_controller.h"
+#include "vehicle/health/car_health.h"
+
+namespace dentwell {
+
+const Registered<WastedPanel> kTypes;
+
+void WastedPanel::Describe(Fields& fields) {
+    fields.Required("carModel", carModel);
+    fields.Required("fadeImage", fadeImage);
+    fields.Required("titleText", titleText);
+    fields.Required("restart", restart);
+    fields.Required("menu", menu);
+    fields.Optional("showDuartion", showDuration);
+    fields.Optional("showDelay", showDelay);
+}
+
+void WastedPanel::Start() {
+    restart->onClick.Add(this, &WastedPanel::Restart);
+    menu->onClick.Add(this, &WastedPanel::GoToMenu);
+    carModel->CurrentCarController()->CarHealth()->OnDie.Add(this, &WastedPanel::Show);
+}
+
+void WastedPanel::Show() {
+    if (gameObject().ActiveInHierarchy()) StartRoutine(Appear());
+}
+
+Routine WastedPanel::Appear() {
+    co_await Seconds(showDelay);
+    fadeImage->SetActive(true);
+    TweenScale(*titleText, 1, showDuration);
+    co_await Seconds(showDuration);
+    restart->gameObject().SetActive(true);
+    menu->gameObject().SetActive(true);
+}
+
+void WastedPanel::Restart() { Zelq::SceneLoader::SwitchToScene(Zelq::SceneLoader::GetCurrentScene()); }
+
+void WastedPanel::GoToMenu() { Zelq::SceneLoader::SwitchToScene(Zelq::Scenes::MainMenu); }
+
+}  // namespace dentwell

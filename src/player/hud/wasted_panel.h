@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/scene/transform.h"
+
+namespace dentwell {
+
+class Button;
+class CarModel;
+
+/// The end screen after the player's car has died. Its backdrop, title and buttons are authored hidden.
+class WastedPanel : public Component {
+public:
+    void Describe(Fields& fields) override;
+    /// Ignored while the panel's object is off.
+    void Show();
+    void Restart();
+    void GoToMenu();
+
+private:
+    void Start() override;
+    Routine Appear();
+
+    Ref<CarModel> carModel;
+    Ref<GameObject> fadeImage;
+    Ref<Transform> titleText;
+    Ref<Button> restart;
+    Ref<Button> menu;
+    float showDuration = 1;  // seconds
+    float showDelay = 2;
+};
+
+}  // namespace dentwell
