@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/ui/pointer_events.h"
+
+namespace dentwell {
+
+class SliderClickSound : public Component, public IPointerUpHandler {
+public:
+    void OnPointerUp(const PointerEventData& event) override;
+};
+
+namespace Zelq {
+
+/// Clicks and buzzes, also while the game is paused.
+class ButtonClickSound : public Component, public IPointerClickHandler {
+public:
+    static void Play();
+    void OnPointerClick(const PointerEventData&) override { Play(); }
+};
+
+}  // namespace Zelq
+}  // namespace dentwell
