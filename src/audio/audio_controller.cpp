@@ -33,28 +33,36 @@ PlayingSound PlaySound(std::string_view snd_name, StreamGroup group, float volum
     return Request(Play(snd_name), group, volume_override, loop).Start();
 }
 
-PlayingSound PlaySound(const AudioClips& clips, StreamGroup group, std::vector<float> intervals, float volume_override, bool loop) {
+PlayingSound PlaySound(const AudioClips& clips, StreamGroup group, std::vector<float> intervals, float volume_override,
+                       bool loop) {
     return Request(Play(clips), group, volume_override, loop).Intervals(std::move(intervals)).Start();
 }
 
-PlayingSound PlaySound(const SoundNameList& snd_name, StreamGroup group, float interval, float volume_override, bool loop) {
+PlayingSound PlaySound(const SoundNameList& snd_name, StreamGroup group, float interval, float volume_override,
+                       bool loop) {
     return Request(Spaced(snd_name, interval), group, volume_override, loop).Start();
 }
 
-float PlaySound(const Asset<AudioClip>& clip, Ref<AudioSource> custom_src, StreamGroup group, float volume_override, bool loop, float pitch, Action on_complete) {
+float PlaySound(const Asset<AudioClip>& clip, Ref<AudioSource> custom_src, StreamGroup group, float volume_override,
+                bool loop, float pitch, Action on_complete) {
     return StartOn(custom_src, Request(Play(clip), group, volume_override, loop), pitch, std::move(on_complete));
 }
 
-float PlaySound(std::string_view snd_name, Ref<AudioSource> custom_src, StreamGroup group, float volume_override, bool loop, float pitch, Action on_complete) {
+float PlaySound(std::string_view snd_name, Ref<AudioSource> custom_src, StreamGroup group, float volume_override,
+                bool loop, float pitch, Action on_complete) {
     return StartOn(custom_src, Request(Play(snd_name), group, volume_override, loop), pitch, std::move(on_complete));
 }
 
-float PlaySound(const AudioClips& clips, Ref<AudioSource> custom_src, StreamGroup group, std::vector<float> intervals, float volume_override, bool loop, float pitch, Action on_complete) {
-    return StartOn(custom_src, Request(Play(clips), group, volume_override, loop).Intervals(std::move(intervals)), pitch, std::move(on_complete));
+float PlaySound(const AudioClips& clips, Ref<AudioSource> custom_src, StreamGroup group, std::vector<float> intervals,
+                float volume_override, bool loop, float pitch, Action on_complete) {
+    return StartOn(custom_src, Request(Play(clips), group, volume_override, loop).Intervals(std::move(intervals)),
+                   pitch, std::move(on_complete));
 }
 
-float PlaySound(const SoundNameList& snd_name, Ref<AudioSource> custom_src, StreamGroup group, float interval, float volume_override, bool loop, float pitch, Action on_complete) {
-    return StartOn(custom_src, Request(Spaced(snd_name, interval), group, volume_override, loop), pitch, std::move(on_complete));
+float PlaySound(const SoundNameList& snd_name, Ref<AudioSource> custom_src, StreamGroup group, float interval,
+                float volume_override, bool loop, float pitch, Action on_complete) {
+    return StartOn(custom_src, Request(Spaced(snd_name, interval), group, volume_override, loop), pitch,
+                   std::move(on_complete));
 }
 
 AudioStreamContainer& GetGroup(StreamGroup group) { return GetGroup(static_cast<int>(group)); }

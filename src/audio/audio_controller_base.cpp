@@ -47,13 +47,15 @@ struct Library : Tracked {
 Library& Started() { return RunState<Library>(); }
 
 void AddMuteMusicToHiddenMenu(RectTransform& parent) {
-    CanvasConstructor::AddToggle(parent, "Enable Music", !GetGroup(AudioGroupSettings::MUSIC).IsMuted(),
-                                 [](CanvasConstructor::ChangeToggle&, bool on) { GetGroup(AudioGroupSettings::MUSIC).Mute(!on); });
+    CanvasConstructor::AddToggle(
+        parent, "Enable Music", !GetGroup(AudioGroupSettings::MUSIC).IsMuted(),
+        [](CanvasConstructor::ChangeToggle&, bool on) { GetGroup(AudioGroupSettings::MUSIC).Mute(!on); });
 }
 
 // The scenes' own sources never pass through the library, and must obey the stored master volume too.
 const Hook kStart{Phase::AfterFirstScene, "sound library", [] { Started(); }};
-const HiddenMenuExtensionAttribute kMusicToggle{HiddenMenuExtension::Utility, "AudioControllerBase.AddMuteMusicToHiddenMenu", &AddMuteMusicToHiddenMenu};
+const HiddenMenuExtensionAttribute kMusicToggle{
+    HiddenMenuExtension::Utility, "AudioControllerBase.AddMuteMusicToHiddenMenu", &AddMuteMusicToHiddenMenu};
 
 }  // namespace
 
@@ -116,7 +118,8 @@ bool IsEnabledSounds() { return !IsMuted() && !std::ranges::all_of(GetGroups(), 
 Asset<AudioClip> GetSound(std::string_view snd_name) { return LocalizationManager::GetSound(snd_name); }
 
 bool IsSoundPlaying(std::string_view snd_name, bool searchInWholeSequence) {
-    return std::ranges::any_of(GetGroups(), [&](const auto* group) { return group->IsSoundPlaying(snd_name, searchInWholeSequence); });
+    return std::ranges::any_of(
+        GetGroups(), [&](const auto* group) { return group->IsSoundPlaying(snd_name, searchInWholeSequence); });
 }
 
 int StopSound(std::string_view snd_name, float fade_duration) {

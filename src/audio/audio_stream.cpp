@@ -151,8 +151,10 @@ void AudioStream::SetLoops(int repetitions) {
         KillSoundStopMonitor();
     } else {
         if (repetitions > 1) {
-            LogClip("Set repetitions not supported for started single play. "
-                    "Try set number of repetitions before Start playback.", true);
+            LogClip(
+                "Set repetitions not supported for started single play. "
+                "Try set number of repetitions before Start playback.",
+                true);
         }
         StartSoundStopMonitor();
     }

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/event.h"
 #include "audio/playing_sound.h"
 #include "framework/events/safe_event.h"
 #include "framework/settings/zelq_settings.h"
+#include "platform/core/event.h"
 
 namespace dentwell::Zelq {
 

@@ -114,21 +114,31 @@ void SaveManager::TryResetCheckpoint() {
 
 SkillLevelProgressData* SaveManager::ProgressOf(SkillLevelType type) {
     switch (type) {
-        case SkillLevelType::SkillTest: return &SkillTestProgress;
-        case SkillLevelType::WipeOut: return &WipeOutProgress;
-        case SkillLevelType::DriftLevels: return &DriftProgress;
-        case SkillLevelType::DeadEndRun: return &DeadEndRunProgress;
-        default: return nullptr;
+        case SkillLevelType::SkillTest:
+            return &SkillTestProgress;
+        case SkillLevelType::WipeOut:
+            return &WipeOutProgress;
+        case SkillLevelType::DriftLevels:
+            return &DriftProgress;
+        case SkillLevelType::DeadEndRun:
+            return &DeadEndRunProgress;
+        default:
+            return nullptr;
     }
 }
 
 std::string_view SaveManager::UnlockedLevelsKey(SkillLevelType type) {
     switch (type) {
-        case SkillLevelType::SkillTest: return SkillTestLevelsKey;
-        case SkillLevelType::WipeOut: return WipeOutLevelsKey;
-        case SkillLevelType::DriftLevels: return DriftLevelsKey;
-        case SkillLevelType::DeadEndRun: return DeadEndRunLevelKey;
-        default: return {};
+        case SkillLevelType::SkillTest:
+            return SkillTestLevelsKey;
+        case SkillLevelType::WipeOut:
+            return WipeOutLevelsKey;
+        case SkillLevelType::DriftLevels:
+            return DriftLevelsKey;
+        case SkillLevelType::DeadEndRun:
+            return DeadEndRunLevelKey;
+        default:
+            return {};
     }
 }
 

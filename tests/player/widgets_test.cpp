@@ -17,7 +17,8 @@ class Widgets : public testing::Test {
 protected:
     template <class T>
     Ref<T> OnCanvas(const std::string& children) {
-        const auto canvas = TestEngine::Spawn("{name: Canvas, Canvas: {sortingOrder: 5}, children: [" + children + "]}");
+        const auto canvas =
+            TestEngine::Spawn("{name: Canvas, Canvas: {sortingOrder: 5}, children: [" + children + "]}");
         return canvas->GetComponentInChildren<T>(Inactive::Include);
     }
     Action Noting(const char* word) {
@@ -81,7 +82,8 @@ TEST_F(Widgets, AQuestionStopsTheGameAndIsAnsweredOnceHoweverOftenItIsAsked) {
 }
 
 TEST_F(Widgets, TheCountdownPassesItsMarksOnceACrossing) {
-    const auto timer = OnCanvas<TimerDisplay>(R"({name: Clock, Text: {}, TimerDisplay: {timerText: ., timeAddDisplay: Bonus}},
+    const auto timer =
+        OnCanvas<TimerDisplay>(R"({name: Clock, Text: {}, TimerDisplay: {timerText: ., timeAddDisplay: Bonus}},
         {name: Bonus, active: false, BonusApplyDisplay: {icon: Icon, text: .}, Text: {}, children: [{name: Icon, Image: {}}]})");
     const auto label = timer->GetComponent<Text>();
     timer->OnLowTime.Add(Noting("low "));
@@ -104,7 +106,8 @@ TEST_F(Widgets, TheCountdownPassesItsMarksOnceACrossing) {
 }
 
 TEST_F(Widgets, ACoolDownLocksItsButtonForGameTime) {
-    const auto button = OnCanvas<Button>("{name: Fire, template: ui/kit/button, ButtonCoolDown: {fillImage: ., autoMode: true}}");
+    const auto button =
+        OnCanvas<Button>("{name: Fire, template: ui/kit/button, ButtonCoolDown: {fillImage: ., autoMode: true}}");
     Tap(engine, "Fire");
     Time::SetScale(0);
     engine.Run(3);
@@ -137,7 +140,8 @@ TEST_F(Widgets, ExactlyOneTabIsOpen) {
 }
 
 TEST_F(Widgets, ANoticeStartsOverAndAFadeCallsBackInTheDark) {
-    const auto notice = OnCanvas<PopUpText>("{Rect: {}, PopUpText: {collectedMoneyText: Label, moveDistance: 100}, children: [{name: Label, Text: {}}]}");
+    const auto notice = OnCanvas<PopUpText>(
+        "{Rect: {}, PopUpText: {collectedMoneyText: Label, moveDistance: 100}, children: [{name: Label, Text: {}}]}");
     const Transform& label = FindObject("Label")->transform();
     for (const char* text : {"+5", "+7"}) {
         notice->ShowText(text);
@@ -148,7 +152,8 @@ TEST_F(Widgets, ANoticeStartsOverAndAFadeCallsBackInTheDark) {
     engine.Run(1);
     EXPECT_FALSE(ShowsText("+7"));
 
-    const auto fade = OnCanvas<ScreenFade>("{ScreenFade: {fadeImage: Dark}}, {name: Dark, active: false, Image: {color: clear}}");
+    const auto fade =
+        OnCanvas<ScreenFade>("{ScreenFade: {fadeImage: Dark}}, {name: Dark, active: false, Image: {color: clear}}");
     fade->FadeInOut(1, 1, Noting("dark "), Noting("clear"));
     engine.Run(0.5f);
     EXPECT_EQ(notes, "dark ");

@@ -76,7 +76,8 @@ TEST(RaceBots, FourLapTheCircuitTenTimesUnaided) {
     float widest = 0;
     const auto allDone = [&] {
         for (const auto& bot : bots) widest = std::max(widest, OffLine(*bot));
-        return std::ranges::all_of(bots, [&](const auto& bot) { return bot->ProgressDistance() > 10.2f * route->Length(); });
+        return std::ranges::all_of(bots,
+                                   [&](const auto& bot) { return bot->ProgressDistance() > 10.2f * route->Length(); });
     };
     EXPECT_TRUE(track.RunUntil(allDone, 480));
     EXPECT_LT(widest, 7);
@@ -131,7 +132,8 @@ TEST(RaceBots, ALimitOfZeroLeavesThePedalsAlone) {
 
 TEST(DriftBots, SlideRoundTheCircuit) {
     TestTrack track;
-    const auto route = track.Spawn("{template: test_circuit, AIPath: {along: {cornering: 14}}}")->GetComponent<AIPath>();
+    const auto route =
+        track.Spawn("{template: test_circuit, AIPath: {along: {cornering: 14}}}")->GetComponent<AIPath>();
     const auto bot = AddBot<DriftAIControl>("DriftAIControl: {AIConfigAsset: drivers/drift}", "drift_coupe");
     float sliding = 0;
     float widest = 0;
@@ -150,7 +152,8 @@ TEST(Pursuers, WaitBehindAWallAndRamThePlayerOnSight) {
     TestTrack track;
     track.TakeCar("position: [0, 0, 60]");
     const auto wall = track.Block({0, 2, 30}, {30, 4, 1});
-    const auto bot = AddBot<PursuitAIControl>("PursuitAIControl: {AIConfigAsset: drivers/pursuit, playerIsOnlyTarget: true}");
+    const auto bot =
+        AddBot<PursuitAIControl>("PursuitAIControl: {AIConfigAsset: drivers/pursuit, playerIsOnlyTarget: true}");
     track.Run(3);
     EXPECT_TRUE(bot->HandBrake());
 

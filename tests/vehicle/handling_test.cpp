@@ -7,13 +7,13 @@ namespace dentwell::Vorn {
 namespace {
 
 struct Character {
-    const char* name;  // a file in tests/content/characters/
+    const char* name;     // a file in tests/content/characters/
     float fastestSprint;  // seconds to 100 km/h
     float slowestSprint;
 };
 
 constexpr Character kCharacters[] = {
-    {"hatchback", 6, 9},        {"buggy", 4, 7}, {"drift_coupe", 4, 7},       {"supercar", 2, 4},
+    {"hatchback", 6, 9},           {"buggy", 4, 7}, {"drift_coupe", 4, 7},   {"supercar", 2, 4},
     {"front_drive_estate", 6, 10}, {"van", 8, 13},  {"monster_truck", 4, 9},
 };
 
@@ -144,10 +144,12 @@ TEST(Drifting, TheHandBrakeStartsASlideThatTheThrottleHoldsAndLettingGoEndsIt) {
         track.keys->handBrake = false;
 
         float widest = 0;
-        EXPECT_GT(track.Least(seconds, [&] {
-            widest = std::max(widest, track.Slide());
-            return track.Slide();
-        }), 20);
+        EXPECT_GT(track.Least(seconds,
+                              [&] {
+                                  widest = std::max(widest, track.Slide());
+                                  return track.Slide();
+                              }),
+                  20);
         EXPECT_LT(widest, 60);
         EXPECT_GT(track.car->SpeedInHour(), 40);
 

@@ -70,7 +70,8 @@ TEST(Health, TheScreenBarShowsThePercentageInItsColour) {
 
 TEST(Health, ABotsBarGrowsTurnsFromGreenToRedAndGoesWithItsLife) {
     TestTrack track;
-    track.TakeCar(R"(CarHealth: {healthCanvas: Bar, healthImage: Fill, precentageText: Percent, from: "#00ff00", to: "#ff0000"},
+    track.TakeCar(
+        R"(CarHealth: {healthCanvas: Bar, healthImage: Fill, precentageText: Percent, from: "#00ff00", to: "#ff0000"},
                      children: [{name: Bar, template: cars/parts/health_bar}])");
     const auto bar = FindObject("Bar");
     track.car->CarHealth()->ShowEnemyHealth();

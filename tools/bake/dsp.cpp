@@ -7,7 +7,7 @@
 namespace dentwell::Bake {
 namespace {
 
-constexpr float kLowestAudible = 22;  // Hz
+constexpr float kLowestAudible = 22;                                         // Hz
 constexpr std::size_t kEchoDelays[] = {1493, 1699, 1931, 2203, 2477, 2731};  // samples; primes, so none coincide
 constexpr std::size_t kDiffuserDelays[] = {521, 347, 113};
 constexpr float kEchoFeedback = 0.76f;

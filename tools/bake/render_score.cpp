@@ -64,7 +64,8 @@ private:
         fluid_synth_cc(synth.get(), channel, control, RoundToInt(Clamp01(share) * kHighestValue));
     }
 
-    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings{new_fluid_settings(), &delete_fluid_settings};
+    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings{new_fluid_settings(),
+                                                                            &delete_fluid_settings};
     std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth{nullptr, &delete_fluid_synth};
     int font = 0;
 };

@@ -51,7 +51,8 @@ Samples RenderTake(const Take& take) {
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float time = SecondsAt(i);
         const float rise = layer.attack > 0 ? Clamp01(time / layer.attack) : 1;
-        samples[i] *= layer.gain.At(time, 1) * tremolo[i] * rise * (layer.decay > 0 ? std::exp(-time / layer.decay) : 1);
+        samples[i] *=
+            layer.gain.At(time, 1) * tremolo[i] * rise * (layer.decay > 0 ? std::exp(-time / layer.decay) : 1);
     }
     return samples;
 }
@@ -86,7 +87,8 @@ Signal RenderSound(const SoundRecipe& recipe) {
         for (std::size_t n = 0; n < layer.at.size(); ++n) {
             const std::size_t start = FramesIn(layer.at[n]);
             const float transposition = layer.notes.empty() ? 1 : std::exp2(layer.notes[n] / kSemitonesPerOctave);
-            const Samples take = RenderTake({layer, mix.size() - start, transposition, recipe.loop ? recipe.length : 0, random});
+            const Samples take =
+                RenderTake({layer, mix.size() - start, transposition, recipe.loop ? recipe.length : 0, random});
             for (std::size_t i = 0; i < take.size(); ++i) mix[start + i] += take[i];
         }
     }

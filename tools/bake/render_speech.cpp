@@ -33,7 +33,8 @@ Signal RenderSpeech(const SpeechRecipe& recipe) {
     espeak_SetParameter(espeakPITCH, recipe.pitch, 0);
 
     Samples samples;
-    const auto result = espeak_Synth(recipe.text.c_str(), recipe.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &samples);
+    const auto result = espeak_Synth(recipe.text.c_str(), recipe.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+                                     nullptr, &samples);
     if (result != EE_OK || samples.empty()) throw Error("cannot say '{}'", recipe.text);
 
     if (recipe.reverb > 0) samples.resize(samples.size() + static_cast<std::size_t>(kRoomTail * sampleRate));

@@ -10,7 +10,7 @@ using Wave = SoundLayer::Wave;
 
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr float kRumbleLeak = 0.985f;
-constexpr float kAudibleDecays = 7;  // after so many, a ring is 60 dB down
+constexpr float kAudibleDecays = 7;    // after so many, a ring is 60 dB down
 constexpr float kPulseJitter = 0.12f;  // of the time between pulses, at full roughness
 
 /// Smooths the jump of a saw or a square over two samples, which keeps it from aliasing.
@@ -39,8 +39,10 @@ Samples Tone(const Take& take) {
         double phase = 0;
         for (std::size_t i = 0; i < out.size(); ++i) {
             const float time = SecondsAt(i);
-            const double step = take.Fitted(layer.frequency.At(time) * take.transposition * partial.x) * vibrato[i] / kSampleRate;
-            if (step < 0.5) out[i] += static_cast<float>(Shape(layer.wave, phase, step)) * partial.y * std::exp(-fading * time);
+            const double step =
+                take.Fitted(layer.frequency.At(time) * take.transposition * partial.x) * vibrato[i] / kSampleRate;
+            if (step < 0.5)
+                out[i] += static_cast<float>(Shape(layer.wave, phase, step)) * partial.y * std::exp(-fading * time);
             phase = Fraction(phase + step);
         }
     }
@@ -75,7 +77,8 @@ Samples Scatter(const Take& take) {
             out[i] += level;
             continue;
         }
-        const double pitch = layer.band.x * std::pow(layer.band.y / layer.band.x, take.random.Value()) * take.transposition;
+        const double pitch =
+            layer.band.x * std::pow(layer.band.y / layer.band.x, take.random.Value()) * take.transposition;
         AddRing(out, i, layer.ring * take.random.Range(0.4f, 1.4f),
                 [=](float time) { return level * static_cast<float>(std::sin(kTurn * pitch * time)); });
     }
@@ -88,9 +91,11 @@ Samples Firing(const Take& take) {
     Samples out(take.frames);
     double time = 0;
     for (std::size_t pulse = 0; FramesIn(time) < out.size(); ++pulse) {
-        const double cycles = take.Fitted(std::max(layer.frequency.At(static_cast<float>(time)) * take.transposition, 1.0f));
+        const double cycles =
+            take.Fitted(std::max(layer.frequency.At(static_cast<float>(time)) * take.transposition, 1.0f));
         const double gap = 1 / (cycles * static_cast<double>(layer.pattern.size()));
-        const float level = layer.pattern[pulse % layer.pattern.size()] * (1 + layer.roughness * take.random.Range(-0.5f, 0.5f));
+        const float level =
+            layer.pattern[pulse % layer.pattern.size()] * (1 + layer.roughness * take.random.Range(-0.5f, 0.5f));
         const double late = gap * kPulseJitter * layer.roughness * take.random.Value();
         AddRing(out, FramesIn(time + late), layer.ring,
                 [&](float) { return level * (1 + layer.roughness * take.random.Range(-1.0f, 1.0f)); });
@@ -118,7 +123,8 @@ Samples Take::Swing(const SoundLayer::Wobble& wobble) const {
         const double turns = rate * static_cast<double>(i) / kSampleRate;
         const auto stop = static_cast<std::size_t>(turns);
         const float swing = wobble.random ? SmoothStep(stops[stop % stops.size()], stops[(stop + 1) % stops.size()],
-                                                       static_cast<float>(Fraction(turns))) - mean
+                                                       static_cast<float>(Fraction(turns))) -
+                                                mean
                                           : static_cast<float>(std::sin(kTurn * turns));
         course[i] += wobble.depth * swing;
     }

@@ -11,7 +11,8 @@ namespace dentwell {
 namespace {
 
 constexpr float kFailureDelay = 0.1f;  // seconds
-constexpr int kServedFormats = FormatBit(AdKind::Banner) | FormatBit(AdKind::Interstitial) | FormatBit(AdKind::Rewarded);
+constexpr int kServedFormats =
+    FormatBit(AdKind::Banner) | FormatBit(AdKind::Interstitial) | FormatBit(AdKind::Rewarded);
 
 /// A listener that throws must not leave an ad on the screen for ever.
 template <class... Parameters, class... Args>
@@ -70,10 +71,14 @@ public:
     void OpenDebugger() override {
         std::string report = fmt::format("Manager {}\n", request.managerIndex);
         for (const AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded}) {
-            report += fmt::format("{}: {}\n", EnumName(kind), !Serves(kind) ? "off" : IsAdReady(kind) ? "ready" : "not ready");
+            report += fmt::format("{}: {}\n", EnumName(kind),
+                                  !Serves(kind)     ? "off"
+                                  : IsAdReady(kind) ? "ready"
+                                                    : "not ready");
         }
         report += fmt::format("Next interstitial in {:.0f} s\n", pacing.SecondsToInterstitial());
-        report += fmt::format("Return to app: {}, muted: {}\n", returnToAppAds, AdMediation::Get().settings.mutedAdSounds);
+        report +=
+            fmt::format("Return to app: {}, muted: {}\n", returnToAppAds, AdMediation::Get().settings.mutedAdSounds);
         for (const auto& [key, value] : request.extras) report += fmt::format("{} = {}\n", key, value);
         CoveringView::Open(Template::Load("outside/ads/debugger").With(Node::Map({{"report", report}})));
     }

@@ -11,7 +11,7 @@ namespace {
 
 const Registered<InGameAdPlacement> kTypes;
 
-constexpr float kViewSeconds = 1;        // without a break, for an impression
+constexpr float kViewSeconds = 1;          // without a break, for an impression
 constexpr float kViewDistanceWidths = 12;  // from further off a poster cannot be read
 
 // What the local network reckons an impression to be worth, in dollars.

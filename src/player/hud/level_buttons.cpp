@@ -37,7 +37,9 @@ void RepairCarButton::Describe(Fields& fields) {
     fields.Required("moneyDisplay", moneyDisplay);
 }
 
-bool RepairCarButton::CheckEnoughCoins() { return SaveManager::instance() && SaveManager::instance()->money >= repairCost; }
+bool RepairCarButton::CheckEnoughCoins() {
+    return SaveManager::instance() && SaveManager::instance()->money >= repairCost;
+}
 
 void RepairCarButton::CheckTypeRestore() { text->SetText(CheckEnoughCoins() ? fmt::format("$ {}", repairCost) : "AD"); }
 

@@ -86,7 +86,9 @@ void ButtonPulsation::OnEnable() {
 
 void ButtonPulsation::Pulsate() {
     const auto pulse = [this] {
-        return TweenScale(transform(), targetScale, pulsationDuration).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
+        return TweenScale(transform(), targetScale, pulsationDuration)
+            .SetEase(Ease::Linear)
+            .SetLoops(2, LoopType::Yoyo);
     };
     restingScale = transform().LocalScale();
     sequence = Tween::Sequence(*this).AppendInterval(startDelay).Append(pulse()).AppendInterval(pulsationDelay);

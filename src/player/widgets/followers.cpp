@@ -24,7 +24,9 @@ private:
         Refresh();
         Zelq::LocalizationManager::OnLanguageLoaded().Add(this, &LocalizedRichText::Refresh);
     }
-    void OnDisable() override { Zelq::LocalizationManager::OnLanguageLoaded().Remove(this, &LocalizedRichText::Refresh); }
+    void OnDisable() override {
+        Zelq::LocalizationManager::OnLanguageLoaded().Remove(this, &LocalizedRichText::Refresh);
+    }
     void Refresh() { textComponent->SetText(Zelq::LocalizationManager::GetString(localizedTextKey, defaultValue)); }
 
     Ref<Text> textComponent;

@@ -28,8 +28,9 @@ void YesNoPanel::Describe(Fields& fields) {
 void YesNoPanel::Show(bool setPauseOnShown) {
     gameObject().SetActive(true);
     animation.Kill();
-    animation = TweenScale(*panelTransform, 1, scaleDuration)
-                    .OnComplete({this, [this, setPauseOnShown] { AwaitAnswer(setPauseOnShown); }});
+    animation = TweenScale(*panelTransform, 1, scaleDuration).OnComplete({this, [this, setPauseOnShown] {
+                                                                              AwaitAnswer(setPauseOnShown);
+                                                                          }});
 }
 
 void YesNoPanel::AwaitAnswer(bool pause) {
@@ -65,7 +66,8 @@ void YesNoPanel::Hide() {
     SetPause(false);
     StopListening();
     animation.Kill();
-    animation = TweenScale(*panelTransform, 0, scaleDuration).OnComplete({this, [this] { gameObject().SetActive(false); }});
+    animation =
+        TweenScale(*panelTransform, 0, scaleDuration).OnComplete({this, [this] { gameObject().SetActive(false); }});
 }
 
 void YesNoPanel::YesButtonClick() {

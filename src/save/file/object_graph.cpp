@@ -75,16 +75,38 @@ private:
     Value ReadPrimitive(PrimitiveType type) {
         using enum PrimitiveType;
         switch (type) {
-            case Boolean: return Read<std::uint8_t>() != 0;
-            case Int32: return Read<std::int32_t>();
-            case Single: return Read<float>();
-            case Byte: case SByte: Take(1); break;
-            case Int16: case UInt16: Take(2); break;
-            case UInt32: Take(4); break;
-            case Double: case Int64: case UInt64: case TimeSpan: case DateTime: Take(8); break;
-            case Decimal: ReadString(); break;
-            case Char: Take(std::max(std::countl_one(Read<std::uint8_t>()), 1) - 1); break;  // UTF-8
-            default: throw Error("unknown primitive type {}", static_cast<int>(type));
+            case Boolean:
+                return Read<std::uint8_t>() != 0;
+            case Int32:
+                return Read<std::int32_t>();
+            case Single:
+                return Read<float>();
+            case Byte:
+            case SByte:
+                Take(1);
+                break;
+            case Int16:
+            case UInt16:
+                Take(2);
+                break;
+            case UInt32:
+                Take(4);
+                break;
+            case Double:
+            case Int64:
+            case UInt64:
+            case TimeSpan:
+            case DateTime:
+                Take(8);
+                break;
+            case Decimal:
+                ReadString();
+                break;
+            case Char:
+                Take(std::max(std::countl_one(Read<std::uint8_t>()), 1) - 1);
+                break;  // UTF-8
+            default:
+                throw Error("unknown primitive type {}", static_cast<int>(type));
         }
         return OtherPrimitive{};
     }
@@ -99,15 +121,25 @@ private:
     PrimitiveType ReadTypeDetails(BinaryType type) {
         using enum BinaryType;
         switch (type) {
-            case Primitive: return ReadPrimitiveType();
-            case PrimitiveArray: ReadPrimitiveType(); break;
-            case SystemClass: ReadString(); break;
+            case Primitive:
+                return ReadPrimitiveType();
+            case PrimitiveArray:
+                ReadPrimitiveType();
+                break;
+            case SystemClass:
+                ReadString();
+                break;
             case Class:
                 ReadString();
                 Read<std::int32_t>();  // the library
                 break;
-            case String: case Object: case ObjectArray: case StringArray: break;
-            default: throw Error("unknown member type {}", static_cast<int>(type));
+            case String:
+            case Object:
+            case ObjectArray:
+            case StringArray:
+                break;
+            default:
+                throw Error("unknown member type {}", static_cast<int>(type));
         }
         return PrimitiveType::None;
     }
@@ -139,12 +171,23 @@ private:
         if (inlineType != PrimitiveType::None) return values.push_back(ReadPrimitive(inlineType));
         using enum RecordType;
         switch (const RecordType type = NextRecord()) {
-            case ObjectNull: values.emplace_back(); break;
-            case ObjectNullMultiple256: AddNulls(values, Read<std::uint8_t>(), total); break;
-            case ObjectNullMultiple: AddNulls(values, ReadCount(), total); break;
-            case MemberReference: values.emplace_back(Reference{Read<std::int32_t>()}); break;
-            case MemberPrimitiveTyped: values.push_back(ReadPrimitive(ReadPrimitiveType())); break;
-            default: values.emplace_back(ReadObject(type, depth + 1));
+            case ObjectNull:
+                values.emplace_back();
+                break;
+            case ObjectNullMultiple256:
+                AddNulls(values, Read<std::uint8_t>(), total);
+                break;
+            case ObjectNullMultiple:
+                AddNulls(values, ReadCount(), total);
+                break;
+            case MemberReference:
+                values.emplace_back(Reference{Read<std::int32_t>()});
+                break;
+            case MemberPrimitiveTyped:
+                values.push_back(ReadPrimitive(ReadPrimitiveType()));
+                break;
+            default:
+                values.emplace_back(ReadObject(type, depth + 1));
         }
     }
 
@@ -182,12 +225,23 @@ private:
         Object& object = entry->second;
         using enum RecordType;
         switch (type) {
-            case BinaryObjectString: object.text = ReadString(); break;
-            case ClassWithId: ReadMembers(object, ReadEarlierLayout(), depth); break;
-            case ClassWithMembersAndTypes: ReadMembers(object, ReadLayout(true), depth); break;
-            case SystemClassWithMembersAndTypes: ReadMembers(object, ReadLayout(false), depth); break;
-            case BinaryArray: ReadBinaryArray(object, depth); break;
-            case ArraySingleObject: case ArraySingleString:
+            case BinaryObjectString:
+                object.text = ReadString();
+                break;
+            case ClassWithId:
+                ReadMembers(object, ReadEarlierLayout(), depth);
+                break;
+            case ClassWithMembersAndTypes:
+                ReadMembers(object, ReadLayout(true), depth);
+                break;
+            case SystemClassWithMembersAndTypes:
+                ReadMembers(object, ReadLayout(false), depth);
+                break;
+            case BinaryArray:
+                ReadBinaryArray(object, depth);
+                break;
+            case ArraySingleObject:
+            case ArraySingleString:
                 ReadElements(object, ReadCount(), PrimitiveType::None, depth);
                 break;
             case ArraySinglePrimitive: {
@@ -195,7 +249,8 @@ private:
                 ReadElements(object, count, ReadPrimitiveType(), depth);
                 break;
             }
-            default: throw Error("unexpected record type {}", static_cast<int>(type));
+            default:
+                throw Error("unexpected record type {}", static_cast<int>(type));
         }
         return {id};
     }

@@ -146,8 +146,9 @@ void CreateManager() {
 
     const AdTypeFlags flags = ChooseAdTypes(static_cast<AdTypeFlags>(service.preset.allowedFormats));
     const bool denied = service.settings.userConsent == AdConsent::Denied;
-    state().current = StartManager({.enabledFormats = static_cast<int>(flags),
-                                    .extras = {{"data_processing_options", "LDU"}, {"advertiser_tracking", denied ? "0" : "1"}}});
+    state().current =
+        StartManager({.enabledFormats = static_cast<int>(flags),
+                      .extras = {{"data_processing_options", "LDU"}, {"advertiser_tracking", denied ? "0" : "1"}}});
     if (!current()) return;
     for (const Action& listener : state().startUpListeners.GetInvocationList()) current()->WhenInitialized(listener);
     state().startUpListeners.Clear();

@@ -111,7 +111,8 @@ void BaseBannerLifecycle::OnVisibilityChanged(bool visible) {
         return AdsLog::Warning("Banner requested to show, but Mediation Ad view not created yet.");
     }
     state.visibleNow = visible;
-    AdsLog::Info(visible ? "Banner request to show Mediation View" : "Banner not visible: found view with higher order");
+    AdsLog::Info(visible ? "Banner request to show Mediation View"
+                         : "Banner not visible: found view with higher order");
     AdsManager::SetBannerActiveInternal(visible);
 }
 

@@ -10,13 +10,15 @@ namespace {
 
 using enum Zelq::Scenes;
 
-constexpr std::array<std::string_view, 4> not_allowed_scenes{"PurchaseMeNew", "RateMeScene", "MainMenu", "DriftTutorial"};
+constexpr std::array<std::string_view, 4> not_allowed_scenes{"PurchaseMeNew", "RateMeScene", "MainMenu",
+                                                             "DriftTutorial"};
 
 // Every other scene, Train and OceanCity among them, has it at the bottom.
 constexpr std::array kScenesWithBannerOnTop{
-    Level_1, Level_2, Level_3, Level_4, Level_5, Level_6, Level_7, Level_8, Level_9, Level_10,
-    ShortSandBox, WAR, LongSandboxDown, LongSandBoxTop, Plane, City_1, Arena, Big_Tramplin, Crash,
-    WipeOutLevel1, WipeOutLevel2, WipeOutLevel3, WipeOutLevel4, WipeOutLevel5, WipeOutLevel6,
+    Level_1,       Level_2,       Level_3,       Level_4,       Level_5, Level_6,         Level_7,
+    Level_8,       Level_9,       Level_10,      ShortSandBox,  WAR,     LongSandboxDown, LongSandBoxTop,
+    Plane,         City_1,        Arena,         Big_Tramplin,  Crash,   WipeOutLevel1,   WipeOutLevel2,
+    WipeOutLevel3, WipeOutLevel4, WipeOutLevel5, WipeOutLevel6,
 };
 
 /// This game's banner rules.
@@ -26,7 +28,8 @@ class SmallBannerLifecycle final : public SmallBannerAdLifecycle {
     }
 
     AdScreenPosition GetPositionOnScene(std::string_view sceneName) const override {
-        const bool onTop = std::ranges::count(kScenesWithBannerOnTop, ParseEnum<Zelq::Scenes>(sceneName).value_or(None));
+        const bool onTop =
+            std::ranges::count(kScenesWithBannerOnTop, ParseEnum<Zelq::Scenes>(sceneName).value_or(None));
         return onTop ? AdScreenPosition::TopCenter : AdScreenPosition::BottomCenter;
     }
 };

@@ -70,8 +70,8 @@ EventFields FieldsFromText(std::string_view text) {
 void Log(const EventName& event, const EventFields& fields) {
     const std::string& name = event.text;
     if (name.empty() || FirstCharacters(name, event_name_limit) != name) {
-        return Debug::Error(
-            kChannel, fmt::format("Invalid parameter name: Param names can be 1..{} characters long!", event_name_limit));
+        return Debug::Error(kChannel, fmt::format("Invalid parameter name: Param names can be 1..{} characters long!",
+                                                  event_name_limit));
     }
     if (Device().debugBuild) {
         Debug::Log(kChannel, "{} {}", name, ConvertFieldsToString(fields));

@@ -19,10 +19,14 @@ std::string FieldText(const Node& value) {
 
 EventParameter GetParameter(std::string name, const Node& value) {
     switch (value.GetKind()) {
-        case Node::Kind::Null: return {std::move(name), std::int64_t{0}};
-        case Node::Kind::Integer: return {std::move(name), value.AsInt()};
-        case Node::Kind::Real: return {std::move(name), value.AsDouble()};
-        default: return {std::move(name), std::string(FirstCharacters(Trim(FieldText(value)), param_value_length_limit))};
+        case Node::Kind::Null:
+            return {std::move(name), std::int64_t{0}};
+        case Node::Kind::Integer:
+            return {std::move(name), value.AsInt()};
+        case Node::Kind::Real:
+            return {std::move(name), value.AsDouble()};
+        default:
+            return {std::move(name), std::string(FirstCharacters(Trim(FieldText(value)), param_value_length_limit))};
     }
 }
 

@@ -36,7 +36,8 @@ constexpr std::string_view kOrganicNetwork = "organic";
 /// Connects again each time the application comes back to the front.
 class AttributionCallbackObject : public Component {
     void OnApplicationPause(bool paused) override {
-        if (const auto settings = Settings(); settings && !paused) AttributionClient::ForKey(settings->androidKey).Connect();
+        if (const auto settings = Settings(); settings && !paused)
+            AttributionClient::ForKey(settings->androidKey).Connect();
     }
 };
 
@@ -57,7 +58,8 @@ void SetOrganicUser(const AttributionRecord& record) {
 void SendOnlyAdNetwork(const AttributionRecord& record) {
     if (!record.contains(kNetworkKey)) return;
     const std::string& network = record.at(kNetworkKey);
-    EventAnalytics::Get().LogEvent(network == kOrganicNetwork ? "OrganicUser" : "NotOrganicUser", {{kNetworkKey, network}});
+    EventAnalytics::Get().LogEvent(network == kOrganicNetwork ? "OrganicUser" : "NotOrganicUser",
+                                   {{kNetworkKey, network}});
 }
 
 void HandleAnswer(const AttributionRecord& answer) {
@@ -98,7 +100,8 @@ void SendInstallerNameEvent() {
     constexpr std::string_view InstallerNameKey = AppInstallerRef::InstallerNameKey;
     if (Preferences::HasKey(InstallerNameKey)) return;
     try {
-        EventAnalytics::Get().LogEvent(InstallerNameKey, {{"Source", Device().installer}, {"Version", Device().version}});
+        EventAnalytics::Get().LogEvent(InstallerNameKey,
+                                       {{"Source", Device().installer}, {"Version", Device().version}});
         Preferences::SetInt(InstallerNameKey, 1);
         Log::Info("Attribution: the installer event was sent");
     } catch (const std::exception& error) {
@@ -129,7 +132,8 @@ void Connect(const AttributionSettings& settings) {
 void InitAttribution() {
     AttributionInitTracker::TrackInitStart();
     if (!state().callbackObject) {
-        state().callbackObject = GameObject::Create("AttributionCallbackObject")->AddComponent<AttributionCallbackObject>();
+        state().callbackObject =
+            GameObject::Create("AttributionCallbackObject")->AddComponent<AttributionCallbackObject>();
         DontDestroyOnLoad(state().callbackObject->gameObject());
     }
     try {

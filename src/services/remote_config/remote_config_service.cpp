@@ -75,7 +75,8 @@ Ref<IRemoteConfigService> RemoteConfigHelper::FindService(std::string_view calle
     }
     const Ref<IRemoteConfigService> service = registry->Get<IRemoteConfigService>();
     if (!service) {
-        Log::Error("RemoteConfig {}: RemoteConfigService is not initialized. Cannot access remote configurations.", caller);
+        Log::Error("RemoteConfig {}: RemoteConfigService is not initialized. Cannot access remote configurations.",
+                   caller);
     }
     return service;
 }

@@ -45,11 +45,11 @@ struct Patch {
     /// Front and rear: shares of the half width and of the height from floor to belt. Side: shares of the length and
     /// of that height. Top: shares of the half width and of the length.
     Vec2 at;
-    Vec2 size{0.2f};   // metres
-    float slant = 0;   // metres by which the outer (or front) edge stands higher than the inner
-    float taper = 1;   // the outer edge's height as a share of the inner's
+    Vec2 size{0.2f};  // metres
+    float slant = 0;  // metres by which the outer (or front) edge stands higher than the inner
+    float taper = 1;  // the outer edge's height as a share of the inner's
     bool round = false;
-    int bars = 0;      // bright bars across it
+    int bars = 0;  // bright bars across it
     Coat coat = Coat::Trim;
     Color color{0.07f, 0.07f, 0.08f};
 
@@ -69,22 +69,22 @@ public:
     float track = 1.48f;
     float wheelRadius = 0.32f;
 
-    Curve belt;                                                  // the shoulder's height along the car
+    Curve belt;                                                 // the shoulder's height along the car
     Curve plan{{0, 0.93f}, {0.18f, 1}, {0.8f, 1}, {1, 0.92f}};  // its width, as a share of `width`
-    float crown = 0.05f;                                         // how far bonnet and boot rise above the shoulder
-    Vec2 sweep{0.13f, 0.2f};                                     // how far the corners are drawn back: rear, front
-    Vec2 rake{0.05f, 0.08f};                                     // how far the ends lean in at the top: rear, front
-    float endLift = 0.05f;                                       // of the floor at both ends
+    float crown = 0.05f;                                        // how far bonnet and boot rise above the shoulder
+    Vec2 sweep{0.13f, 0.2f};                                    // how far the corners are drawn back: rear, front
+    Vec2 rake{0.05f, 0.08f};                                    // how far the ends lean in at the top: rear, front
+    float endLift = 0.05f;                                      // of the floor at both ends
 
     Vec4 cabin{0.03f, 0.15f, 0.55f, 0.72f};  // foot and top of the rear window, top and foot of the windscreen
     float roofWidth = 0.7f;                  // as a share of `width`
     float roofDrop = 0.03f;                  // towards the rear
     Color roofTint = kWhite;
-    Vec2 rearPillar{0.4f, 0.22f};       // its width at the belt and at the roof
-    std::vector<float> pillars{0.4f};   // between the side windows, rear first; the door ends at the last
-    bool panelled = false;              // no side windows behind the door
-    bool open = false;                  // a roll cage in place of the glasshouse
-    bool loadBed = false;               // in place of a boot lid
+    Vec2 rearPillar{0.4f, 0.22f};      // its width at the belt and at the roof
+    std::vector<float> pillars{0.4f};  // between the side windows, rear first; the door ends at the last
+    bool panelled = false;             // no side windows behind the door
+    bool open = false;                 // a roll cage in place of the glasshouse
+    bool loadBed = false;              // in place of a boot lid
 
     float archGap = 0.06f;  // between tyre and arch; below 0 there are no arches
     float flare = 0.02f;    // how far the arches stand out
@@ -96,7 +96,7 @@ public:
     Patch frontTurn;
     Patch rearTurn;
     Patch reverseLamp;
-    std::vector<Patch> patches;  // everything else
+    std::vector<Patch> patches;          // everything else
     std::vector<float> exhausts{0.55f};  // as shares of the half width, negative on the left
     /// Modelled parts, such as a wing or a roof rack, and the piece each belongs to.
     std::map<BodyPiece, Asset<Mesh>> extras;

@@ -91,7 +91,8 @@ void Coachwork::AddGrid(const Grid& grid, const Classify& classify) {
     for (int row = 0; row + 1 < std::ssize(grid); ++row) {
         for (int column = 0; column + 1 < std::ssize(grid[row]); ++column) {
             if (const auto cell = classify(row, column)) {
-                AddQuad(*cell, {grid[row][column], grid[row][column + 1], grid[row + 1][column + 1], grid[row + 1][column]});
+                AddQuad(*cell,
+                        {grid[row][column], grid[row][column + 1], grid[row + 1][column + 1], grid[row + 1][column]});
             }
         }
     }

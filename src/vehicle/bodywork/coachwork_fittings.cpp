@@ -1,6 +1,5 @@
 // What is laid onto the skin, and what lies under it.
 
-
 #include "platform/core/error.h"
 #include "platform/geometry/shapes.h"
 #include "vehicle/bodywork/coachwork.h"
@@ -25,14 +24,17 @@ std::optional<float> DepthAt(const std::array<Vec3, 3>& seen, Vec2 point) {
     const auto area = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
     const float whole = area(seen[0], seen[1], seen[2]);
     if (std::abs(whole) < 1e-7f) return std::nullopt;
-    const Vec3 weights = Vec3(area(point, seen[1], seen[2]), area(seen[0], point, seen[2]), area(seen[0], seen[1], point)) / whole;
+    const Vec3 weights =
+        Vec3(area(point, seen[1], seen[2]), area(seen[0], point, seen[2]), area(seen[0], seen[1], point)) / whole;
     if (std::min({weights.x, weights.y, weights.z}) < -1e-3f) return std::nullopt;
     return Dot(weights, Vec3(seen[0].z, seen[1].z, seen[2].z));
 }
 
 Vec2 CenterOf(const Patch& patch, const CarShape& shape, const Hull& hull) {
     if (patch.view == View::Top) return {patch.at.x * shape.width / 2, shape.ZAt(patch.at.y)};
-    const float z = patch.view == View::Side ? shape.ZAt(patch.at.x) : patch.view == View::Front ? shape.nose : shape.tail;
+    const float z = patch.view == View::Side    ? shape.ZAt(patch.at.x)
+                    : patch.view == View::Front ? shape.nose
+                                                : shape.tail;
     const float y = LerpUnclamped(hull.Floor(z), hull.Belt(z), patch.at.y);
     return {patch.view == View::Side ? z : patch.at.x * shape.width / 2, y};
 }
@@ -58,7 +60,8 @@ void Coachwork::AddLampsAndPatches() {
     float lift = 0.006f;  // each lies a little above the last
     for (const Patch& patch : shape.patches) {
         AddPatch(patch, std::nullopt, lift += 0.0005f);
-        const float faceHeight = CenterOf({patch.view, {patch.at.x, 1}}, shape, hull).y - CenterOf({patch.view, {patch.at.x, 0}}, shape, hull).y;
+        const float faceHeight = CenterOf({patch.view, {patch.at.x, 1}}, shape, hull).y -
+                                 CenterOf({patch.view, {patch.at.x, 0}}, shape, hull).y;
         for (int i = 1; i <= patch.bars; ++i) {
             Patch bar = patch;
             bar.at.y += (static_cast<float>(i) / static_cast<float>(patch.bars + 1) - 0.5f) * patch.size.y / faceHeight;
@@ -113,12 +116,15 @@ void Coachwork::AddPatch(const Patch& patch, std::optional<BodyPiece> lamp, floa
     };
 
     const bool central = patch.at.x == 0 && patch.view != View::Side;
-    const float spacing = detail == Detail::Far ? 1 : patch.view == View::Top || patch.view == View::Side ? 0.16f : 0.09f;
+    const float spacing = detail == Detail::Far                                 ? 1
+                          : patch.view == View::Top || patch.view == View::Side ? 0.16f
+                                                                                : 0.09f;
     const int least = patch.round && detail == Detail::Near ? 3 : 1;
     const int across = std::max(CeilToInt(patch.size.x / (central ? 2 : 1) / spacing), least);
     const int up = std::max(CeilToInt(patch.size.y / spacing), least);
     const auto placeOf = [&](float column, float row) {
-        return Vec2(Lerp(central ? 0 : -1, 1, column / static_cast<float>(across)), Lerp(-1, 1, row / static_cast<float>(up)));
+        return Vec2(Lerp(central ? 0 : -1, 1, column / static_cast<float>(across)),
+                    Lerp(-1, 1, row / static_cast<float>(up)));
     };
     const bool flipped = patch.view != View::Front;
     for (float row = 0; row < static_cast<float>(up); ++row) {
@@ -127,7 +133,8 @@ void Coachwork::AddPatch(const Patch& patch, std::optional<BodyPiece> lamp, floa
             std::array<SkinPoint, 4> corners;
             std::size_t next = 0;
             for (const Vec2 step : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-                corners[flipped ? 3 - next++ : next++].position = land(OffsetIn(patch, placeOf(column + step.x, row + step.y)), piece);
+                corners[flipped ? 3 - next++ : next++].position =
+                    land(OffsetIn(patch, placeOf(column + step.x, row + step.y)), piece);
             }
             land(OffsetIn(patch, placeOf(column + 0.5f, row + 0.5f)), piece);
             AddQuad(lamp ? Cell{*lamp} : Cell{piece, patch.coat, patch.color}, corners);
@@ -140,10 +147,12 @@ void Coachwork::AddDoorFittings() {
     const Vec3 shoulder = hull.Side(mirrorZ, 1).position;
     AddBox(Cell{BodyPiece::DoorRight}, shoulder + Vec3(0.09f, 0.1f, 0), {0.17f, 0.1f, 0.07f}, 0.022f);
     AddBox(Coated(BodyPiece::DoorRight, Coat::Trim), shoulder + Vec3(0, 0.045f, 0), {0.1f, 0.04f, 0.04f});
-    AddBox(Coated(BodyPiece::DoorRight, Coat::Trim), hull.Side(hull.doorRear + 0.17f, 0.8f).position, {0.04f, 0.028f, 0.15f});
+    AddBox(Coated(BodyPiece::DoorRight, Coat::Trim), hull.Side(hull.doorRear + 0.17f, 0.8f).position,
+           {0.04f, 0.028f, 0.15f});
 }
 
-void Coachwork::AddTray(float from, float to, float widthShare, const std::function<float(float z)>& floorAt, Color color) {
+void Coachwork::AddTray(float from, float to, float widthShare, const std::function<float(float z)>& floorAt,
+                        Color color) {
     const auto rim = [&](float z) {
         const SkinPoint edge = hull.Deck(z, widthShare);
         return std::vector{edge, edge, hull.Deck(z, widthShare / 2), hull.Deck(z, 0)};
@@ -178,10 +187,13 @@ void Coachwork::AddCabin() {
     const Vec3 seat = shape.Seat() * Vec3(-1, 1, 1);
     if (shape.loadBed) {
         const float bedFloor = hull.Belt(hull.rearWindowFoot) - 0.42f;
-        AddTray(stations[1], hull.rearWindowFoot, Hull::kTopColumns[1], [&](float) { return bedFloor; }, kPlastic);
+        AddTray(
+            stations[1], hull.rearWindowFoot, Hull::kTopColumns[1], [&](float) { return bedFloor; }, kPlastic);
     }
     if (detail == Detail::Far && !shape.open) return;
-    AddTray(hull.rearWindowFoot, hull.cowl, 1, [&](float) { return std::max(shape.floor + 0.03f, seat.y - 0.22f); }, kCarpet);
+    AddTray(
+        hull.rearWindowFoot, hull.cowl, 1, [&](float) { return std::max(shape.floor + 0.03f, seat.y - 0.22f); },
+        kCarpet);
     if (detail == Detail::Far) return;
 
     const Cell cloth = Dark(BodyPiece::Interior, kUpholstery), plastic = Dark(BodyPiece::Interior, kPlastic);
@@ -222,12 +234,16 @@ void Coachwork::AddMechanics() {
         Grid wall;
         for (const float heightShare : {0.0f, Hull::kSideRows[Hull::kBumperTopRow], 0.9f}) {
             const Vec3 corner = hull.Side(z, heightShare).position - Vec3(0.1f, 0, Sign(z) * 0.02f);
-            wall.push_back({{{corner.x, corner.y, archEnd}}, {corner}, {{corner.x / 2, corner.y, corner.z}}, {{0, corner.y, corner.z}}});
+            wall.push_back({{{corner.x, corner.y, archEnd}},
+                            {corner},
+                            {{corner.x / 2, corner.y, corner.z}},
+                            {{0, corner.y, corner.z}}});
             if (z > 0) std::ranges::reverse(wall.back());
         }
         AddGrid(wall, Dark(BodyPiece::Interior, kBay));
         const Vec3 corner = hull.Side(z, 0.32f).position;
-        AddBox(Dark(BodyPiece::Interior, kSteel), {corner.x * 0.35f, corner.y, corner.z - Sign(z) * 0.03f}, {corner.x * 0.7f, 0.09f, 0.06f});
+        AddBox(Dark(BodyPiece::Interior, kSteel), {corner.x * 0.35f, corner.y, corner.z - Sign(z) * 0.03f},
+               {corner.x * 0.7f, 0.09f, 0.06f});
     }
 }
 
@@ -236,9 +252,14 @@ void Coachwork::AddExhausts(MeshBuilder& body) const {
     const std::array<Vec2, 3> pipe{{{kRadius, -0.3f}, {kRadius, 0}, {kRadius * 0.75f, 0}}};
     const std::array<Vec2, 2> bore{{{kRadius * 0.75f, 0}, {0, -0.01f}}};
     for (const float share : shape.exhausts) {
-        const Vec3 tip = hull.End(shape.tail, 0.06f, std::abs(share)).position * Vec3(Sign(share), 1, 1) - kForward * 0.06f;
-        body.SetSlot(static_cast<int>(Coat::Chrome)).SetColor(kWhite).Append(Shapes::Lathe(pipe, 8), tip, Euler(-90, 0, 0));
-        body.SetSlot(static_cast<int>(Coat::Trim)).SetColor(kBlack).Append(Shapes::Lathe(bore, 8), tip, Euler(-90, 0, 0));
+        const Vec3 tip =
+            hull.End(shape.tail, 0.06f, std::abs(share)).position * Vec3(Sign(share), 1, 1) - kForward * 0.06f;
+        body.SetSlot(static_cast<int>(Coat::Chrome))
+            .SetColor(kWhite)
+            .Append(Shapes::Lathe(pipe, 8), tip, Euler(-90, 0, 0));
+        body.SetSlot(static_cast<int>(Coat::Trim))
+            .SetColor(kBlack)
+            .Append(Shapes::Lathe(bore, 8), tip, Euler(-90, 0, 0));
     }
 }
 

@@ -5,7 +5,7 @@
 namespace dentwell {
 namespace {
 
-constexpr float kEndBevel = 0.08f;       // the length over which the edges round off into an end
+constexpr float kEndBevel = 0.08f;  // the length over which the edges round off into an end
 constexpr float kShoulderWidth = 0.055f;
 constexpr float kShoulderRise = 0.03f;
 constexpr float kWingOverArch = 0.1f;    // the least metal above an arch
@@ -48,11 +48,13 @@ Hull::Hull(const CarShape& carShape) : shape(carShape) {
 std::vector<float> Hull::Stations(Detail detail) const {
     const int archSegments = detail == Detail::Near ? 8 : 3;
     const float spacing = detail == Detail::Near ? 0.18f : 1.0f;
-    std::vector<float> keys{shape.tail, shape.tail + kEndBevel, shape.nose - kEndBevel, shape.nose, rearWindowFoot, cowl};
+    std::vector<float> keys{shape.tail, shape.tail + kEndBevel, shape.nose - kEndBevel,
+                            shape.nose, rearWindowFoot,         cowl};
     if (detail == Detail::Near) keys.insert(keys.end(), {doorRear, doorFront, rearArchEnd, frontArchEnd});
     for (const float axle : {shape.wheelbase / -2, shape.wheelbase / 2}) {
         for (int i = 0; i <= archSegments && archRadius > 0; ++i) {
-            keys.push_back(axle + archRadius * std::cos(kPi * static_cast<float>(i) / static_cast<float>(archSegments)));
+            keys.push_back(axle +
+                           archRadius * std::cos(kPi * static_cast<float>(i) / static_cast<float>(archSegments)));
         }
     }
     std::erase_if(keys, [&](float z) { return z < shape.tail || z > shape.nose; });
@@ -62,7 +64,8 @@ std::vector<float> Hull::Stations(Detail detail) const {
     for (const float key : keys) {
         const float from = stations.back();
         const int steps = key - from < 1e-4f ? 0 : CeilToInt((key - from) / spacing);
-        for (int i = 1; i <= steps; ++i) stations.push_back(Lerp(from, key, static_cast<float>(i) / static_cast<float>(steps)));
+        for (int i = 1; i <= steps; ++i)
+            stations.push_back(Lerp(from, key, static_cast<float>(i) / static_cast<float>(steps)));
     }
     return stations;
 }
@@ -98,7 +101,8 @@ SkinPoint Hull::Rounded(Vec3 position, float v) const {
     const float from = end == 1 ? frontArchEnd : rearArchEnd, to = end == 1 ? shape.nose : shape.tail;
     const float heightShare = (position.y - Floor(position.z)) / (Belt(position.z) - Floor(position.z));
     const float setBack = shape.sweep[end] * std::pow(position.x / (shape.width * 0.45f), 2.6f) +
-                          EndProfile().Evaluate(heightShare) + shape.rake[end] * std::max(heightShare - 0.58f, 0.0f) / 0.42f;
+                          EndProfile().Evaluate(heightShare) +
+                          shape.rake[end] * std::max(heightShare - 0.58f, 0.0f) / 0.42f;
     const float room = 0.9f * std::abs(to - from);
     position.z -= Sign(position.z) * InverseLerp(from, to, position.z) * room * std::tanh(setBack / room);
     return {position, {shape.ShareAt(position.z), v}};
@@ -132,7 +136,8 @@ SkinPoint Hull::End(float z, float heightShare, float widthShare) const {
 SkinPoint Hull::Roof(float z, float widthShare) const {
     const float along = InverseLerp(roofRear, roofFront, z) * 2 - 1;
     const float x = shape.width / 2 * shape.roofWidth * widthShare;
-    const float sag = 0.05f * Square(widthShare) + 0.035f * Square(along) + shape.roofDrop * Square(std::min(along, 0.0f));
+    const float sag =
+        0.05f * Square(widthShare) + 0.035f * Square(along) + shape.roofDrop * Square(std::min(along, 0.0f));
     z += 0.09f * along * (1 - Square(widthShare));
     return {{x, shape.height - sag, z}, {shape.ShareAt(z), x / shape.width}};
 }

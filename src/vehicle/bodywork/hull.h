@@ -42,7 +42,7 @@ public:
     /// The height to which an arch cuts the side away; 0 elsewhere.
     float ArchCut(float z) const;
 
-    float archRadius;  // 0 without arches
+    float archRadius;                 // 0 without arches
     float frontArchEnd, rearArchEnd;  // where the bumpers begin
     float rearWindowFoot, roofRear, roofFront, cowl;
     float doorRear, doorFront;

@@ -22,12 +22,17 @@ public:
         const float rim = radius * rimShare, half = width / 2;
         const float lugHeight = lugs > 0 ? radius * 0.07f : 0, tread = radius - lugHeight * 0.7f;
         const float shoulder = std::min(0.3f * (tread - rim), 0.3f * half);
-        const std::array<Vec2, 7> profile{{{0, -half * 0.9f}, {tread - shoulder, -half}, {tread, shoulder - half},
-                                           {tread, half - shoulder}, {tread - shoulder, half},
-                                           {Lerp(rim, tread, 0.25f), half}, {rim * 0.97f, half * 0.86f}}};
+        const std::array<Vec2, 7> profile{{{0, -half * 0.9f},
+                                           {tread - shoulder, -half},
+                                           {tread, shoulder - half},
+                                           {tread, half - shoulder},
+                                           {tread - shoulder, half},
+                                           {Lerp(rim, tread, 0.25f), half},
+                                           {rim * 0.97f, half * 0.86f}}};
         MeshBuilder builder;
         builder.Append(Shapes::Lathe(profile, segments, 60), {}, OntoAxle());
-        const Mesh lug = Shapes::Box({half * 0.95f, lugHeight * 2, kPi * radius / static_cast<float>(std::max(lugs, 1)) * 1.7f});
+        const Mesh lug =
+            Shapes::Box({half * 0.95f, lugHeight * 2, kPi * radius / static_cast<float>(std::max(lugs, 1)) * 1.7f});
         for (int i = 0; i < lugs; ++i) {
             const Quat turn = Euler(360 * static_cast<float>(i) / static_cast<float>(lugs), 0, 0);
             const float side = i % 2 == 0 ? 1 : -1;
@@ -78,8 +83,12 @@ private:
     /// A ridge with two slopes, which catch the light differently as it turns.
     void AddSpoke(MeshBuilder& builder, float hubAngle, float rimAngle) const {
         const Quat atHub = Euler(hubAngle, 0, 0), atRim = Euler(rimAngle, 0, 0);
-        const auto inner = [&](float side) { return atHub * Vec3(-dish - 0.06f * std::abs(side), hub * 0.6f, side * spokeWidth.x / 2); };
-        const auto outer = [&](float side) { return atRim * Vec3(-0.02f - 0.06f * std::abs(side), 0.92f, side * spokeWidth.y / 2); };
+        const auto inner = [&](float side) {
+            return atHub * Vec3(-dish - 0.06f * std::abs(side), hub * 0.6f, side * spokeWidth.x / 2);
+        };
+        const auto outer = [&](float side) {
+            return atRim * Vec3(-0.02f - 0.06f * std::abs(side), 0.92f, side * spokeWidth.y / 2);
+        };
         builder.Face({inner(-1), outer(-1), outer(0), inner(0)});
         builder.Face({inner(0), outer(0), outer(1), inner(1)});
     }

@@ -128,8 +128,8 @@ void DetachableObject::DestroyChilds() {
 
 bool DetachableObject::HingeHasDrifted() const {
     const Ref<Transform> parent = transform().Parent();
-    return parent &&
-           Distance(parent->TransformPoint(onStartJointPos), transform().TransformPoint(hinge->anchor)) > kMaxHingeDrift;
+    return parent && Distance(parent->TransformPoint(onStartJointPos), transform().TransformPoint(hinge->anchor)) >
+                         kMaxHingeDrift;
 }
 
 void DetachableObject::OnJointBreak(float) {

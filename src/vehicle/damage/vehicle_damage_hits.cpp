@@ -13,7 +13,7 @@ constexpr float kLeastHit = 1;           // m/s
 constexpr float kLightBodyRatio = 0.1f;  // of the car's mass
 constexpr float kStrengthScale = 0.3f;
 constexpr float kLeastStrength = 0.02f;
-constexpr float kPushScale = 0.01f;   // metres for each m/s
+constexpr float kPushScale = 0.01f;  // metres for each m/s
 constexpr float kAtOrigin = 0.001f;  // metres
 
 /// A lasting contact either scrapes, when its speed outweighs its impulse, or squeezes. Both push inwards.
@@ -82,7 +82,8 @@ void VehicleDamageController::TakeHit(const Collision& collision, bool stay) {
         data.MassFactor = massFactor;
         SetDamage(data, stay);
     }
-    if (EnableLogAndGizmo) Log::Info("{} {}", impulse >= speed ? "impuls" : "relativeVelocity", std::max(impulse, speed));
+    if (EnableLogAndGizmo)
+        Log::Info("{} {}", impulse >= speed ? "impuls" : "relativeVelocity", std::max(impulse, speed));
 
     FinalizeDamage();
     lastHitTime = Time::Now();

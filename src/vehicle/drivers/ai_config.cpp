@@ -48,9 +48,7 @@ void PursuitAIConfig::Describe(Fields& fields) {
     fields.Optional("HitDellayTime", HitDellayTime);
 }
 
-void BaseAIConfigAsset::Describe(Fields& fields) {
-    fields.Optional("AIConfig", AIConfig);
-}
+void BaseAIConfigAsset::Describe(Fields& fields) { fields.Optional("AIConfig", AIConfig); }
 
 void RaceAIConfigAsset::Describe(Fields& fields) {
     BaseAIConfigAsset::Describe(fields);

@@ -124,7 +124,8 @@ RoutePoint AIPath::GetRoutePosition(float distance) const {
     const WaypointData& from = Waypoints[after - 1];
     const WaypointData& to = Waypoints[Wrapped(after)];
     return {
-        .Position = CatmullRom(points[Wrapped(after - 2)], points[after - 1], points[after], points[Wrapped(after + 1)], t),
+        .Position =
+            CatmullRom(points[Wrapped(after - 2)], points[after - 1], points[after], points[Wrapped(after + 1)], t),
         .OvertakeZoneLeft = Lerp(from.OvertakeZoneLeft, to.OvertakeZoneLeft, t),
         .OvertakeZoneRight = Lerp(from.OvertakeZoneRight, to.OvertakeZoneRight, t),
         .SpeedLimit = Lerp(from.SpeedLimit, to.SpeedLimit, t),

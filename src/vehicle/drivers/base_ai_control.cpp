@@ -9,18 +9,14 @@ namespace {
 
 const Registered<BaseAIControl, AITrigger> kTypes;
 
-constexpr float kStalledSpeed = 1;     // m/s
+constexpr float kStalledSpeed = 1;  // m/s
 constexpr float kPressedPedal = 0.1f;
 
 }  // namespace
 
-void AITrigger::Describe(Fields& fields) {
-    fields.Optional("BoostProbability", BoostProbability);
-}
+void AITrigger::Describe(Fields& fields) { fields.Optional("BoostProbability", BoostProbability); }
 
-void BaseAIControl::Describe(Fields& fields) {
-    fields.Optional("AIConfigAsset", AIConfigAsset);
-}
+void BaseAIControl::Describe(Fields& fields) { fields.Optional("AIConfigAsset", AIConfigAsset); }
 
 void BaseAIControl::Start() {
     TakeTheWheel();

@@ -10,8 +10,8 @@ namespace {
 
 const Registered<RaceAIControl> kTypes;
 
-constexpr float kFollowingGap = 2;     // metres
-constexpr float kIdleUrgency = 0.2f;   // with nobody ahead
+constexpr float kFollowingGap = 2;      // metres
+constexpr float kIdleUrgency = 0.2f;    // with nobody ahead
 constexpr float kCentreFeelerLead = 1;  // metres ahead of the nose
 
 }  // namespace

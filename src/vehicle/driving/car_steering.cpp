@@ -6,7 +6,7 @@
 namespace dentwell::Vorn {
 namespace {
 
-constexpr float kLeastSlide = 0.001f;         // degrees
+constexpr float kLeastSlide = 0.001f;          // degrees
 constexpr float kFullHandBrakeHelpSpeed = 30;  // m/s
 constexpr float kOnTheSpotGain = 5;
 
@@ -48,8 +48,8 @@ void CarController::HelpYaw() {
     if (steering == 0) return;
     Vec3 spin = RB()->AngularVelocity();
     const Curve& intensity = steering * spin.y >= 0 ? Steer.PositiveChangeIntensity : Steer.OppositeChangeIntensity;
-    spin.y += Steer.AngularHelperCurve.Evaluate(std::abs(VelocityAngle())) * steering *
-              intensity.Evaluate(std::abs(spin.y));
+    spin.y +=
+        Steer.AngularHelperCurve.Evaluate(std::abs(VelocityAngle())) * steering * intensity.Evaluate(std::abs(spin.y));
     if (InHandBrake()) {
         spin.y += Steer.HandBrakeAngularHelpCurve.Evaluate(-std::abs(spin.y)) * steering *
                   Clamp01(CurrentSpeed() / kFullHandBrakeHelpSpeed);

@@ -13,10 +13,10 @@ const Registered<VehicleController> kTypes;
 
 constexpr float kKmPerHour = 3.6f;  // in one m/s
 constexpr float kMilesPerHour = 2.236936f;
-constexpr float kWalkingPace = 1;        // m/s
+constexpr float kWalkingPace = 1;          // m/s
 constexpr float kVisibilityPeriod = 0.5f;  // seconds
-constexpr float kHopImpulse = 5000;      // N s
-constexpr float kHopSpin = 5;            // radians a second
+constexpr float kHopImpulse = 5000;        // N s
+constexpr float kHopSpin = 5;              // radians a second
 
 float SlideAngle(Vec3 forward, Vec3 velocity) {
     const float across = forward.z * velocity.x - forward.x * velocity.z;

@@ -11,8 +11,8 @@ namespace {
 
 const Registered<VehicleSFX> kTypes;
 
-constexpr float kLoudestSpeed = 30;   // m/s
-constexpr float kLoudestWind = 65;    // m/s
+constexpr float kLoudestSpeed = 30;  // m/s
+constexpr float kLoudestWind = 65;   // m/s
 constexpr float kSkidSlip = 0.4f;
 constexpr float kGlancingCosine = 0.2f;
 constexpr float kLargestDivider = 40;  // m/s
@@ -100,7 +100,8 @@ void VehicleSFX::Update() {
 VehicleSFX::WheelSoundData& VehicleSFX::WheelSoundOf(const Asset<GroundConfig>& surface) {
     const auto known = std::ranges::find(wheelSounds, surface, &WheelSoundData::surface);
     if (known != wheelSounds.end()) return *known;
-    return wheelSounds.emplace_back(WheelSoundData{surface, AddSourceLike(*wheelsEffectSourceRef, surface->IdleAudioClip)});
+    return wheelSounds.emplace_back(
+        WheelSoundData{surface, AddSourceLike(*wheelsEffectSourceRef, surface->IdleAudioClip)});
 }
 
 void VehicleSFX::UpdateWheelSound(WheelSoundData& sound, float speedShare) {
@@ -145,7 +146,8 @@ void VehicleSFX::PlayCollisionSound(VehicleController& hit, const Collision& col
     const ColissionEvent* event = EventFor(collisionEvents, collision.Layer(), speed);
     const bool bounded = event && std::isfinite(event->MaxMagnitudeCollision);
     const float divider = std::min(bounded ? event->MaxMagnitudeCollision : defaultMagnitudeDivider, kLargestDivider);
-    AudioSource::PlayClipAtPoint(event ? event->AudioClip : defaultCollisionClip, contact.point, InverseLerp(0, divider, speed));
+    AudioSource::PlayClipAtPoint(event ? event->AudioClip : defaultCollisionClip, contact.point,
+                                 InverseLerp(0, divider, speed));
 }
 
 void VehicleSFX::PlayFrictionSound(VehicleController& rubbed, const Collision& collision) {
@@ -154,7 +156,8 @@ void VehicleSFX::PlayFrictionSound(VehicleController& rubbed, const Collision& c
     const ColissionEvent* event = EventFor(frictionEvents, layer, Length(collision.relativeVelocity));
     const Asset<AudioClip>& clip = event ? event->AudioClip : defaultFrictionClip;
     auto sound = std::ranges::find_if(frictionSounds, [&](const auto& known) { return known.source->Clip() == clip; });
-    if (sound == frictionSounds.end()) sound = frictionSounds.insert(sound, {AddSourceLike(*frictionEffectSourceRef, clip)});
+    if (sound == frictionSounds.end())
+        sound = frictionSounds.insert(sound, {AddSourceLike(*frictionEffectSourceRef, clip)});
     if (!sound->source->IsPlaying()) sound->source->Play();
     sound->lastFrictionTime = Time::Now();
 }

@@ -91,7 +91,8 @@ void VehicleVFX::UpdateTrail(const Wheel& wheel, Ref<TrailRenderer>& trail, bool
         return;
     }
     Transform& mount = wheel.transform();
-    const Pose contact{wheel.WheelView->Position() + mount.Up() * (kOffsetHitHeightForTrail - wheel.Radius()), mount.Rotation()};
+    const Pose contact{wheel.WheelView->Position() + mount.Up() * (kOffsetHitHeightForTrail - wheel.Radius()),
+                       mount.Rotation()};
     if (trail) return trail->transform().SetWorldPose(contact);
 
     if (freeTrails.empty()) freeTrails.push_back(Instantiate(trailRef, parentForEffects->transform()));
@@ -133,7 +134,8 @@ void VehicleVFX::PlayCollisionParticles(VehicleController& hit, const Collision&
         return entry.CollisionLayer.Contains(collision.Layer()) && speed >= entry.MinMagnitudeCollision &&
                speed < entry.MaxMagnitudeCollision;
     });
-    const Ref<ParticleSystem> system = listed == collisionParticlesList.end() ? defaultCollisionParticles : listed->Particles;
+    const Ref<ParticleSystem> system =
+        listed == collisionParticlesList.end() ? defaultCollisionParticles : listed->Particles;
     if (!system) return;
     for (const ContactPoint& contact : collision.contacts) {
         system->transform().SetPosition(contact.point);

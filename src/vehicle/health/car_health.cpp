@@ -71,7 +71,8 @@ void CarHealth::Init(Vorn::CarController& controller) {
     car = controller;
     driveWheels.clear();
     controlWheels.clear();
-    for (const Ref<Vorn::Wheel>& wheel : car->Wheels) (wheel->DriveWheel ? driveWheels : controlWheels).push_back(wheel);
+    for (const Ref<Vorn::Wheel>& wheel : car->Wheels)
+        (wheel->DriveWheel ? driveWheels : controlWheels).push_back(wheel);
 }
 
 void CarHealth::OnEnable() {

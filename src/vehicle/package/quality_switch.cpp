@@ -14,9 +14,7 @@ constexpr std::string_view kPreference = "Quality";
 
 }  // namespace
 
-void QualitySwitch::Describe(Fields& fields) {
-    fields.Required("CurrentFpsText", currentFpsText);
-}
+void QualitySwitch::Describe(Fields& fields) { fields.Required("CurrentFpsText", currentFpsText); }
 
 int QualitySwitch::QualityIndex() {
     const int stored = Preferences::GetInt(kPreference, Quality::Level());

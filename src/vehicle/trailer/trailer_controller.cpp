@@ -3,6 +3,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
 #include "vehicle/driving/car_controller.h"
+#include "vehicle/effects/car_lighting.h"
 #include "vehicle/wheels/wheel.h"
 
 namespace dentwell::Vorn {
@@ -14,6 +15,10 @@ constexpr float kSupportSpeed = 1;             // m/s
 constexpr float kCouplingSpring = 10'000'000;  // N/m
 constexpr float kTightEnough = 0.01f;          // metres
 constexpr float kRollingTorque = 1e-7f;        // frees wheels that would otherwise hold a vehicle at rest
+
+void ChainLights(const CarController& car, Ref<CarLighting> follower) {
+    if (const auto lighting = car.GetComponent<CarLighting>()) lighting->AdditionalLighting = follower;
+}
 
 }  // namespace
 
@@ -41,16 +46,24 @@ void TrailerController::Describe(Fields& fields) {
     fields.Optional("DisconnectedSupportPosition", DisconnectedSupportPosition);
     fields.Optional("ConnectSpeed", ConnectSpeed);
     fields.Optional("JointConfig", JointConfig);
+    fields.Optional("CarLighting", lighting);
 }
 
 void TrailerController::Awake() {
     VehicleController::Awake();
     if (!TrailerSupportObject) Log::Error("[{}] trailer without TrailerSupportObject", Name());
+    if (!lighting) lighting = GetComponent<CarLighting>();
 }
 
 void TrailerController::ConnectVehicle(Ref<CarController> car) {
+    if (connectedToCar) {
+        ChainLights(*connectedToCar, nullptr);
+        if (lighting) lighting->SwithOffAllLights();
+    }
     connectedToCar = car;
-    if (car) CreateJoint();
+    if (!car) return;
+    CreateJoint();
+    ChainLights(*car, lighting);
 }
 
 void TrailerController::CreateJoint() {

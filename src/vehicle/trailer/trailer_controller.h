@@ -6,6 +6,7 @@
 namespace dentwell::Vorn {
 
 class CarController;
+class CarLighting;
 
 /// The coupling. Its x is `Axis`, so by default it swings widely about the vertical. Angles are in degrees.
 struct ConfigurableJointConfig {
@@ -59,6 +60,7 @@ private:
     void DriveWheels(float motorTorque, float brake);
 
     Ref<CarController> connectedToCar;
+    Ref<CarLighting> lighting;
     Ref<dentwell::ConfigurableJoint> joint;
 };
 

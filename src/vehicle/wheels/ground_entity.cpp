@@ -18,9 +18,7 @@ std::uint8_t StrongestLayer(const TerrainData& data, int column, int row) {
 
 }  // namespace
 
-void ObjectGroundEntity::Describe(Fields& fields) {
-    fields.Required("GroundConfig", GroundConfig);
-}
+void ObjectGroundEntity::Describe(Fields& fields) { fields.Required("GroundConfig", GroundConfig); }
 
 void TerrainGroundConfig::Describe(Fields& fields) {
     fields.Optional("Caption", Caption);
