@@ -13,7 +13,7 @@
 namespace dentwell {
 namespace {
 
-class Widgets : public testing::Test {
+class SharedWidgets : public testing::Test {
 protected:
     template <class T>
     Ref<T> OnCanvas(const std::string& children) {
@@ -29,7 +29,7 @@ protected:
     std::string notes;
 };
 
-TEST_F(Widgets, APopUpOpensOverTheRestAndSurvivesAChangeOfMind) {
+TEST_F(SharedWidgets, APopUpOpensOverTheRestAndSurvivesAChangeOfMind) {
     const auto panel = OnCanvas<PopUpPanel>(R"({name: PopUp, active: false, Image: {}, FadeClickHandler: {},
         PopUpPanel: {panelRectTransfrom: Sheet, parent: ., fadeClickHandler: ., closeOnFadeClick: true, appearingType: Scale,
                      changeCanvasSortOrderOnShow: true, PanelCanvas: ^, OnShowCanvasSortOrder: 50},
@@ -55,7 +55,7 @@ TEST_F(Widgets, APopUpOpensOverTheRestAndSurvivesAChangeOfMind) {
     EXPECT_EQ(TestEngine::Find<Canvas>("Canvas")->SortingOrder(), 5);
 }
 
-TEST_F(Widgets, AQuestionStopsTheGameAndIsAnsweredOnceHoweverOftenItIsAsked) {
+TEST_F(SharedWidgets, AQuestionStopsTheGameAndIsAnsweredOnceHoweverOftenItIsAsked) {
     const auto panel = OnCanvas<YesNoPanel>(R"({active: false, Image: {}, FadeClickHandler: {},
         YesNoPanel: {panelTransform: Sheet, yesButton: Yes, noButton: No, fadeClickHandler: ., messageText: Sheet},
         children: [{name: Sheet, scale: 0, Rect: {}, Text: {}, children: [
@@ -81,7 +81,7 @@ TEST_F(Widgets, AQuestionStopsTheGameAndIsAnsweredOnceHoweverOftenItIsAsked) {
     EXPECT_FALSE(panel->gameObject().ActiveSelf());
 }
 
-TEST_F(Widgets, TheCountdownPassesItsMarksOnceACrossing) {
+TEST_F(SharedWidgets, TheCountdownPassesItsMarksOnceACrossing) {
     const auto timer =
         OnCanvas<TimerDisplay>(R"({name: Clock, Text: {}, TimerDisplay: {timerText: ., timeAddDisplay: Bonus}},
         {name: Bonus, active: false, BonusApplyDisplay: {icon: Icon, text: .}, Text: {}, children: [{name: Icon, Image: {}}]})");
@@ -105,7 +105,7 @@ TEST_F(Widgets, TheCountdownPassesItsMarksOnceACrossing) {
     EXPECT_FALSE(ShowsText("+00 : 15"));
 }
 
-TEST_F(Widgets, ACoolDownLocksItsButtonForGameTime) {
+TEST_F(SharedWidgets, ACoolDownLocksItsButtonForGameTime) {
     const auto button =
         OnCanvas<Button>("{name: Fire, template: ui/kit/button, ButtonCoolDown: {fillImage: ., autoMode: true}}");
     Tap(engine, "Fire");
@@ -118,7 +118,7 @@ TEST_F(Widgets, ACoolDownLocksItsButtonForGameTime) {
     EXPECT_TRUE(button->Interactable());
 }
 
-TEST_F(Widgets, APulsationStopsAtItsRestingSizeWhenDisabled) {
+TEST_F(SharedWidgets, APulsationStopsAtItsRestingSizeWhenDisabled) {
     const auto pulsation = OnCanvas<ButtonPulsation>("{ButtonPulsation: {}}");
     engine.Run(4.2f + 1.3f);
     EXPECT_NEAR(pulsation->transform().LocalScale().x, 1.1f, 0.01f);
@@ -127,7 +127,7 @@ TEST_F(Widgets, APulsationStopsAtItsRestingSizeWhenDisabled) {
     EXPECT_EQ(pulsation->transform().LocalScale(), Vec3(1));
 }
 
-TEST_F(Widgets, ExactlyOneTabIsOpen) {
+TEST_F(SharedWidgets, ExactlyOneTabIsOpen) {
     const auto group = OnCanvas<TabGroup>(R"({TabGroup: {tabButtons: [Tab0, Tab1], selectedColor: red}},
         {each: {i: 2}, name: Tab$(i), Rect: {offset: [$(i * 200), 0]}, Image: {color: blue},
          TabButton: {tabImage: ., tabContent: Page$(i)}, children: [{name: Page$(i), active: false}]})");
@@ -139,7 +139,7 @@ TEST_F(Widgets, ExactlyOneTabIsOpen) {
     EXPECT_EQ(TestEngine::Find<Image>("Tab0")->GetColor().Hex(), "#0000ffff");
 }
 
-TEST_F(Widgets, ANoticeStartsOverAndAFadeCallsBackInTheDark) {
+TEST_F(SharedWidgets, ANoticeStartsOverAndAFadeCallsBackInTheDark) {
     const auto notice = OnCanvas<PopUpText>(
         "{Rect: {}, PopUpText: {collectedMoneyText: Label, moveDistance: 100}, children: [{name: Label, Text: {}}]}");
     const Transform& label = FindObject("Label")->transform();
