@@ -43,14 +43,18 @@ TEST(CourseKit, TheStarterCarDrivesEveryPieceAlongItsRouteUnharmed) {
     for (const auto& [piece, speed] : piecesAndSpeeds) {
         SCOPED_TRACE(piece);
         TestTrack track;
-        const Ref<Road> road = TestEngine::Spawn(fmt::format(
-            "{{position: [0, 100, -10], Road: {{style: course/roads/stunt, pieces: [{{straight: 200}}, {}, {{straight: 100}}]}}}}", piece))->GetComponent<Road>();
+        const Ref<Road> road =
+            TestEngine::Spawn(fmt::format("{{position: [0, 100, -10], Road: {{style: course/roads/stunt, pieces: "
+                                          "[{{straight: 200}}, {}, {{straight: 100}}]}}}}",
+                                          piece))
+                ->GetComponent<Road>();
         track.TakeCar("position: [0, 100, 0]");
         track.Place({0, 100, 0}, 0, speed * 3.6f);
-        const Ref<RouteFollower> driver = track.car->gameObject().AddComponent<RouteFollower>([&](RouteFollower& added) {
-            added.car = track.car;
-            added.route = road->Route({.spacing = 1, .topSpeed = speed});
-        });
+        const Ref<RouteFollower> driver =
+            track.car->gameObject().AddComponent<RouteFollower>([&](RouteFollower& added) {
+                added.car = track.car;
+                added.route = road->Route({.spacing = 1, .topSpeed = speed});
+            });
         track.car->SetCarControl(driver);
         float widest = 0;
         EXPECT_TRUE(track.RunUntil([&] {
