@@ -18,7 +18,8 @@ constexpr float kFaintest = 1.0f / 255;
 constexpr float kHoverLift = 0.12f;
 constexpr float kPressedGain = 0.8f;
 constexpr float kDisabledGrey = 0.8f;
-constexpr float kDisabledAlpha = 0.5f;
+constexpr float kDisabledGain = 0.68f;
+constexpr float kDisabledAlpha = 0.82f;
 constexpr float kOverhang = 100;  // units that a shadow or a text may reach beyond its rectangle
 
 /// What a scope and all above it come to.
@@ -52,7 +53,7 @@ void AddLook(Influence& influence, const Selectable& control, const Transform* s
     const Selectable::Look look = control.CurrentLook();
     if (control.tint) {
         influence.tint.lift = std::max(influence.tint.lift, kHoverLift * look.hovered * (1 - look.pressed));
-        influence.tint.gain *= Lerp(1, kPressedGain, look.pressed);
+        influence.tint.gain *= Lerp(1, kPressedGain, look.pressed) * Lerp(1, kDisabledGain, look.disabled);
         influence.tint.grey = std::max(influence.tint.grey, kDisabledGrey * look.disabled);
         influence.tint.alpha *= Lerp(1, kDisabledAlpha, look.disabled);
     }

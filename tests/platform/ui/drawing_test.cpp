@@ -1,0 +1,101 @@
+#include "platform/input/input.h"
+#include "platform/input/input_feed.h"
+#include "platform/render/graphics.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_particles.h"
+#include "ui_stage.h"
+
+namespace dentwell {
+namespace {
+
+class UiDrawing : public UiStage {
+protected:
+    void SetUp() override { TestEngine::Spawn("{Camera: {backdrop: Color, background: black}}"); }
+
+    /// Of the pixel so far from the middle of the screen.
+    static int Red(const Bitmap& picture, glm::ivec2 offset = {}) { return picture.At(640 + offset.x, 360 + offset.y).r; }
+
+    static int Count(const Bitmap& picture, Pixel colour) { return static_cast<int>(std::ranges::count(picture.pixels, colour)); }
+};
+
+TEST_F(UiDrawing, ShapesCoverWhatTheyShould) {
+    struct Case {
+        std::string object;
+        glm::ivec2 lit, dark;
+    };
+    const Case cases[] = {
+        {"Image: {radius: 40}", {99, 0}, {95, 95}},
+        {"Image: {radius: 999, thickness: 10}", {-67, -67}, {0, 85}},
+        {"Image: {slant: 0.4}", {125, 90}, {-90, 90}},
+        {"Image: {fill: Up, fillAmount: 0.25}", {0, -52}, {0, -48}},
+        {"Image: {fill: Radial, fillAmount: 0.625}", {-30, -50}, {-50, -30}},
+        {"Image: {fill: Radial, fillStart: 90, fillArc: -180, fillAmount: 0.5}", {30, 30}, {30, -30}},
+        {"Image: {sprite: icon/stop}", {45, -45}, {55, 0}},
+        {"Mask: {}, children: [{Rect: {size: 600}, Image: {}}]", {99, 99}, {100, 0}},
+        {"Image: {}, children: [{Rect: {}, Image: {cutOut: true, radius: 50}}]", {45, 45}, {30, 30}},
+    };
+    for (const Case& one : cases) {
+        Show(fmt::format("[{{Rect: {{size: 200}}, {}}}]", one.object));
+        const Bitmap picture = Graphics::Screenshot();
+        EXPECT_EQ(Red(picture, one.lit), 255) << one.object;
+        EXPECT_EQ(Red(picture, one.dark), 0) << one.object;
+        DestroyNow(Object("Screen"));
+    }
+}
+
+TEST_F(UiDrawing, ASlicedPictureKeepsItsBorderAndGroupsMultiply) {
+    Show("[{CanvasGroup: {alpha: 0.5}, children: [{name: Frame, Rect: {size: 200}, CanvasGroup: {alpha: 0.5}, Image: {}}]}]");
+    Bitmap frame({16, 16}, Pixel::From(kWhite));
+    for (int i = 0; i < 64; ++i) frame.At(4 + i % 8, 4 + i / 8) = Pixel::From(kBlack);
+    const Asset<Sprite> sprite = Sprite::Of(MakeAsset<Texture>(frame));
+    Fields::Of(*sprite).Read(Node::Map({{"border", 6}}), {});
+    The<Image>("Frame").SetSprite(sprite);
+    const Bitmap picture = Graphics::Screenshot();
+    EXPECT_NEAR(Red(picture, {98, 0}), 64, 2);
+    EXPECT_EQ(Red(picture, {90, 0}), 0);
+}
+
+TEST_F(UiDrawing, TextShowsItsColoursOnTheScreenAndInTheWorld) {
+    const std::string text = R"(Text: {text: "Ж<color=#ff0000>Ж</color>", fontSize: 100, outline: {width: 6, color: "#0000ff"}})";
+    for (const char* canvas : {"Canvas: {}", "position: [0, 0, 6], scale: 0.01, Rect: {size: 400}, Canvas: {renderMode: WorldSpace}"}) {
+        const Ref<GameObject> label = TestEngine::Spawn(fmt::format("{{{}, {}}}", canvas, text));
+        const Bitmap picture = Graphics::Screenshot();
+        const int white = Count(picture, {255, 255, 255, 255});
+        EXPECT_GT(white, 1500) << canvas;
+        EXPECT_NEAR(Count(picture, {255, 0, 0, 255}), white, 200) << canvas;
+        EXPECT_GT(Count(picture, {0, 0, 255, 255}), 1500) << canvas;
+        DestroyNow(label);
+    }
+}
+
+TEST_F(UiDrawing, AButtonLightsUpUnderTheMouseAndSinksWhenPressed) {
+    Show("[{template: ui/kit/button}]");
+    const int resting = Red(Graphics::Screenshot());
+    InputFeed::PointerMove(Input::kMouseFinger, kMiddle);
+    engine.Run(0.2f);
+    EXPECT_GT(Red(Graphics::Screenshot()), resting + 10);
+    InputFeed::PointerDown(Input::kMouseFinger, kMiddle);
+    engine.Frames();
+    const Bitmap pressed = Graphics::Screenshot();
+    EXPECT_LT(Red(pressed), resting - 5);
+    EXPECT_EQ(Red(pressed, {127, 0}), 0);
+}
+
+TEST_F(UiDrawing, ParticlesRiseWhileTheGameIsPaused) {
+    Show("[{name: Sparks, UiParticles: {sprite: Square, angle: 0, startSpeed: 200, startSize: 30, startLifetime: 2}}]");
+    Time::SetScale(0);
+    The<UiParticles>("Sparks").Emit(1);
+    engine.Run(0.5f);
+    const Bitmap picture = Graphics::Screenshot();
+    EXPECT_EQ(Red(picture, {0, 100}), 255);
+    EXPECT_EQ(Red(picture), 0);
+}
+
+TEST_F(UiDrawing, TheWholeKitTakesFewDrawCalls) {
+    Instantiate(Template::Load("ui/gallery"));
+    Graphics::Screenshot();
+    EXPECT_LE(Graphics::LastFrame().drawCalls, 16);
+}
+
+}  // namespace
+}  // namespace dentwell

@@ -1,0 +1,86 @@
+#include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/input/input_feed.h"
+#include "platform/ui/canvas.h"
+#include "ui_stage.h"
+
+namespace dentwell {
+namespace {
+
+class UiKeys : public UiStage {
+protected:
+    void SetUp() override {
+        Show(R"([{name: Pedal, Rect: {}, Image: {}, KeyedControl: {button: Throttle}},
+                 {name: Nitro, active: false, Image: {}, KeyedControl: {button: Boost}},
+                 {name: Dialog, active: false, Image: {}},
+                 {name: Hole, active: false, Rect: {size: 110}, Image: {}}])");
+    }
+
+    void Hold(KeyCode key, bool down = true) {
+        InputFeed::Key(key, down);
+        engine.Frames();
+    }
+
+    void SetShown(std::string_view name, bool shown) {
+        Object(name).SetActive(shown);
+        engine.Frames();
+    }
+};
+
+TEST_F(UiKeys, AKeyIsAFingerOnItsControlAndNothingElse) {
+    PointerLog& pedal = Listen("Pedal");
+    Hold(KeyCode::W);
+    Hold(KeyCode::Up);
+    Hold(KeyCode::W, false);
+    EXPECT_EQ(pedal.Take(), "down ");
+    EXPECT_FALSE(Input::GetButton("Throttle"));
+    EXPECT_EQ(Input::GetAxis("Vertical"), 0);
+    Hold(KeyCode::Up, false);
+    EXPECT_EQ(pedal.Take(), "up click ");
+
+    Hold(KeyCode::W);
+    InputFeed::ReleaseAll();
+    engine.Frames();
+    EXPECT_EQ(pedal.Take(), "down up ");
+}
+
+TEST_F(UiKeys, AHeldKeyLetsGoUnderADialogAndPressesWhatStandsInForItsControl) {
+    PointerLog& pedal = Listen("Pedal");
+    PointerLog& dialog = Listen("Dialog");
+    SetShown("Hole", true);
+    PointerLog& hole = Listen("Hole");
+    Hold(KeyCode::W);
+    SetShown("Hole", false);
+    EXPECT_EQ(hole.Take(), "down up ");
+    EXPECT_EQ(pedal.Take(), "down ");
+    SetShown("Dialog", true);
+    Hold(KeyCode::W, false);
+    PressKey(engine, KeyCode::W);
+    EXPECT_EQ(pedal.Take(), "up ");
+    EXPECT_EQ(dialog.Take(), "");
+}
+
+TEST_F(UiKeys, AxesReadNeutralWhileTheControlTakesNoInput) {
+    InputFeed::Axis("Vertical", 0.5f);
+    InputFeed::Axis("Pitch", -1);
+    const auto axes = [] { return Vec2(Input::GetAxis("Vertical"), Input::GetAxis("Pitch")); };
+    for (const auto& [name, shown] : {std::pair("Pedal", false), {"Dialog", true}, {"Screen", false}}) {
+        SetShown(name, shown);
+        EXPECT_EQ(axes(), Vec2(0)) << name;
+        SetShown(name, !shown);
+        EXPECT_EQ(axes(), Vec2(0.5f, -1)) << name;
+    }
+}
+
+TEST_F(UiKeys, AHiddenControlHoldsItsKeyOnlyWhereTheGameHasControls) {
+    Hold(KeyCode::LeftShift);
+    EXPECT_FALSE(Input::GetButton("Boost"));
+    Device().mobile = false;
+    EXPECT_TRUE(Input::GetButton("Boost"));
+    Device().mobile = true;
+    DestroyNow(Object("Screen"));
+    EXPECT_TRUE(Input::GetButton("Boost"));
+}
+
+}  // namespace
+}  // namespace dentwell
