@@ -17,7 +17,8 @@ protected:
     /// Twenty items of 100 units in a view of 400.
     ScrollRect& ShowList(bool vertical) {
         Show(fmt::format(R"([{{name: List, template: ui/kit/list, Rect: {{size: 400}}, with: {{vertical: {}, spacing: 0,
-            padding: 0, items: [{{each: {{i: 20}}, name: Item$(i), template: ui/kit/button, Rect: {{size: 100}}}}]}}}}])", vertical));
+            padding: 0, items: [{{each: {{i: 20}}, name: Item$(i), template: ui/kit/button, Rect: {{size: 100}}}}]}}}}])",
+                         vertical));
         return The<ScrollRect>("List");
     }
 };

@@ -13,9 +13,13 @@ protected:
     void SetUp() override { TestEngine::Spawn("{Camera: {backdrop: Color, background: black}}"); }
 
     /// Of the pixel so far from the middle of the screen.
-    static int Red(const Bitmap& picture, glm::ivec2 offset = {}) { return picture.At(640 + offset.x, 360 + offset.y).r; }
+    static int Red(const Bitmap& picture, glm::ivec2 offset = {}) {
+        return picture.At(640 + offset.x, 360 + offset.y).r;
+    }
 
-    static int Count(const Bitmap& picture, Pixel colour) { return static_cast<int>(std::ranges::count(picture.pixels, colour)); }
+    static int Count(const Bitmap& picture, Pixel colour) {
+        return static_cast<int>(std::ranges::count(picture.pixels, colour));
+    }
 };
 
 TEST_F(UiDrawing, ShapesCoverWhatTheyShould) {
@@ -44,7 +48,9 @@ TEST_F(UiDrawing, ShapesCoverWhatTheyShould) {
 }
 
 TEST_F(UiDrawing, ASlicedPictureKeepsItsBorderAndGroupsMultiply) {
-    Show("[{CanvasGroup: {alpha: 0.5}, children: [{name: Frame, Rect: {size: 200}, CanvasGroup: {alpha: 0.5}, Image: {}}]}]");
+    Show(
+        "[{CanvasGroup: {alpha: 0.5}, children: [{name: Frame, Rect: {size: 200}, CanvasGroup: {alpha: 0.5}, Image: "
+        "{}}]}]");
     Bitmap frame({16, 16}, Pixel::From(kWhite));
     for (int i = 0; i < 64; ++i) frame.At(4 + i % 8, 4 + i / 8) = Pixel::From(kBlack);
     const Asset<Sprite> sprite = Sprite::Of(MakeAsset<Texture>(frame));
@@ -56,8 +62,10 @@ TEST_F(UiDrawing, ASlicedPictureKeepsItsBorderAndGroupsMultiply) {
 }
 
 TEST_F(UiDrawing, TextShowsItsColoursOnTheScreenAndInTheWorld) {
-    const std::string text = R"(Text: {text: "Ж<color=#ff0000>Ж</color>", fontSize: 100, outline: {width: 6, color: "#0000ff"}})";
-    for (const char* canvas : {"Canvas: {}", "position: [0, 0, 6], scale: 0.01, Rect: {size: 400}, Canvas: {renderMode: WorldSpace}"}) {
+    const std::string text =
+        R"(Text: {text: "Ж<color=#ff0000>Ж</color>", fontSize: 100, outline: {width: 6, color: "#0000ff"}})";
+    for (const char* canvas :
+         {"Canvas: {}", "position: [0, 0, 6], scale: 0.01, Rect: {size: 400}, Canvas: {renderMode: WorldSpace}"}) {
         const Ref<GameObject> label = TestEngine::Spawn(fmt::format("{{{}, {}}}", canvas, text));
         const Bitmap picture = Graphics::Screenshot();
         const int white = Count(picture, {255, 255, 255, 255});

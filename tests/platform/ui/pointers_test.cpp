@@ -49,7 +49,8 @@ TEST_F(UiPointers, EachFingerReleasesWhatItPressedEvenIfHidden) {
 }
 
 TEST_F(UiPointers, TheTopmostGraphicIsHit) {
-    Show(R"([{name: A, Image: {}, Canvas: {}}, {name: B, Image: {color: "#00000000"}}, {name: Label, Text: {text: x}}])");
+    Show(
+        R"([{name: A, Image: {}, Canvas: {}}, {name: B, Image: {color: "#00000000"}}, {name: Label, Text: {text: x}}])");
     EXPECT_EQ(HitAt(kMiddle), "B");
     Object("B").transform().SetSiblingIndex(0);
     EXPECT_EQ(HitAt(kMiddle), "A");
@@ -86,7 +87,8 @@ TEST_F(UiPointers, AGroupKeepsAlphaInteractableAndBlockingApart) {
 
 TEST_F(UiPointers, AWorldCanvasIsHitThroughItsCamera) {
     TestEngine::Spawn("{name: Eye, Camera: {}}");
-    TestEngine::Spawn("{name: Sign, position: [2, 0, 5], scale: 0.01, Rect: {}, Canvas: {renderMode: WorldSpace}, Image: {}}");
+    TestEngine::Spawn(
+        "{name: Sign, position: [2, 0, 5], scale: 0.01, Rect: {}, Canvas: {renderMode: WorldSpace}, Image: {}}");
     const Vec2 onSign = The<Camera>("Eye").WorldToScreenPoint({2.4f, 0.4f, 5});
     EXPECT_EQ(HitAt(onSign), "");
     The<Canvas>("Sign").worldCamera = The<Camera>("Eye");

@@ -7,10 +7,7 @@
 namespace dentwell {
 
 /// Notes what reaches its object, as "down up click ".
-class PointerLog : public Component,
-                   public IPointerDownHandler,
-                   public IPointerUpHandler,
-                   public IPointerClickHandler {
+class PointerLog : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
 public:
     void OnPointerDown(const PointerEventData&) override { heard += "down "; }
     void OnPointerUp(const PointerEventData&) override { heard += "up "; }
