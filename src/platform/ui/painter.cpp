@@ -33,7 +33,7 @@ struct Influence {
 struct Hole {
     std::size_t first = 0;
     std::size_t end = 0;
-    Convex shape;
+    std::vector<Vec2> outline;
 };
 
 struct WorldLists {
@@ -88,8 +88,9 @@ std::vector<Hole> HolesOf(const UiTree::Layer& layer, const Transform* space) {
     for (std::size_t i = 0; i < layer.items.size(); ++i) {
         const UiTree::Item& item = layer.items[i];
         if (!item.IsCutOut()) continue;
-        holes.push_back(
-            {item.parentStart, i, ConvexOf(item.image->Outline(), Affine::Of(item.image->transform(), space))});
+        std::vector<Vec2> outline = item.image->Outline();
+        std::ranges::transform(outline, outline.begin(), Affine::Of(item.image->transform(), space));
+        holes.push_back({item.parentStart, i, std::move(outline)});
     }
     return holes;
 }
@@ -108,11 +109,15 @@ void PaintLayer(const UiTree::Layer& layer, const std::vector<Influence>& influe
         const Rect reach = setting.place.BoxRound(Inflated(item.graphic->rectTransform().LocalRect(), Vec2(kOverhang)));
         if (setting.place.Determinant() == 0 || !HasArea(Intersection(reach, influence.window.value_or(reach))))
             continue;
-        for (const Hole& hole : holes) {
-            if (i >= hole.first && i < hole.end) setting.holes.push_back(&hole.shape);
-        }
+        const auto setHoles = [&](bool open) {
+            for (const Hole& hole : holes) {
+                if (i >= hole.first && i < hole.end) mesh.SetHole(hole.outline, open);
+            }
+        };
+        setHoles(true);
         mesh.Begin(std::move(setting));
         Guarded(*item.graphic, [&] { item.graphic->Paint(mesh); });
+        setHoles(false);
     }
 }
 

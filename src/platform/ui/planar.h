@@ -37,7 +37,6 @@ struct HalfPlane {
     static HalfPlane Through(Vec2 point, Vec2 inward) { return {inward, Dot(point, inward)}; }
     /// Negative outside.
     float Depth(Vec2 point) const { return Dot(point, inward) - offset; }
-    HalfPlane Flipped() const { return {-inward, -offset}; }
 };
 
 /// What lies inside all the half-planes.

@@ -97,19 +97,18 @@ void UiMesh::AddGlyph(const Font& font, unsigned glyph, Vec2 pen, float size, Co
 void UiMesh::Place(Polygon& polygon) {
     for (Vertex& vertex : polygon) vertex.position = setting.place(vertex.position);
     for (const HalfPlane& plane : setting.clip) Clip(polygon, plane, spare);
-    CutHoles(polygon, 0);
+    if (polygon.size() >= 3) Emit(polygon);
 }
 
-void UiMesh::CutHoles(Polygon& polygon, std::size_t firstHole) {
-    if (polygon.size() < 3) return;
-    if (firstHole == setting.holes.size()) return Emit(polygon);
-    // Each side of the hole shaves off a piece that lies outside it; what is left at the end is the hole.
-    for (const HalfPlane& side : *setting.holes[firstHole]) {
-        Polygon outside = polygon;
-        Clip(outside, side.Flipped(), spare);
-        CutHoles(outside, firstHole + 1);
-        Clip(polygon, side, spare);
-    }
+void UiMesh::SetHole(std::span<const Vec2> outline, bool open) {
+    // By the mask buffer: polygons cut round a hole meet at no shared corners, and stray pixels show between them.
+    Begin({});
+    state = {.maskStep = open ? MaskStep::Push : MaskStep::Pop, .maskDepth = open ? 0 : 1};
+    stateSent = false;
+    working.clear();
+    for (const Vec2 point : outline) working.push_back({point});
+    Emit(working);
+    stateSent = false;
 }
 
 void UiMesh::Emit(const Polygon& polygon) {

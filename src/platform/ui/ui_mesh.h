@@ -20,8 +20,8 @@ struct Tint {
     Color operator()(Color color) const;
 };
 
-/// What a graphic paints into: convex polygons in the graphic's own space. Masks, cut-outs and fills are cut from the
-/// polygons here, so that none of them costs a draw call or a hidden pixel.
+/// What a graphic paints into: convex polygons in the graphic's own space. Masks and fills are cut from the polygons
+/// here, so that neither costs a draw call or a hidden pixel.
 class UiMesh {
 public:
     struct Vertex {
@@ -31,17 +31,18 @@ public:
     };
     using Polygon = std::vector<Vertex>;
 
-    /// Where the next graphic goes; `clip` and `holes` are in the space that `place` leads to.
+    /// Where the next graphic goes; `clip` is in the space that `place` leads to.
     struct Setting {
         Affine place;
         Tint tint;
         std::span<const HalfPlane> clip;
-        std::vector<const Convex*> holes;
     };
 
     UiMesh(DrawList& target, float canvasScale, bool worldSpace)
         : list(target), pixelsPerUnit(canvasScale), inWorld(worldSpace) {}
 
+    /// Opens or closes a hole in what is painted meanwhile. The outline is in the canvas's space.
+    void SetHole(std::span<const Vec2> outline, bool open);
     void Begin(Setting next);
     /// Until the next graphic, only what lies in one of these is kept.
     void KeepOnly(std::vector<Convex> pieces) { kept = std::move(pieces); }
@@ -62,7 +63,6 @@ public:
 private:
     void Use(const Asset<Texture>& texture, bool additive, bool distanceField);
     void Place(Polygon& polygon);
-    void CutHoles(Polygon& polygon, std::size_t firstHole);
     void Emit(const Polygon& polygon);
 
     DrawList& list;
