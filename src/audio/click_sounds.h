@@ -16,7 +16,7 @@ namespace Zelq {
 class ButtonClickSound : public Component, public IPointerClickHandler {
 public:
     static void Play();
-    void OnPointerClick(const PointerEventData&) override { Play(); }
+    void OnPointerClick(const PointerEventData& event) override;
 };
 
 }  // namespace Zelq

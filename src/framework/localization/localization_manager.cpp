@@ -135,6 +135,8 @@ std::string FillIn(std::string_view text, std::span<const std::string> values) {
     return filled;
 }
 
+bool HasSounds() { return static_cast<bool>(State().storage); }
+
 Asset<AudioClip> GetSound(std::string_view name) {
     const auto& storage = State().storage;
     if (!storage) {

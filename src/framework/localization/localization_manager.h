@@ -43,6 +43,8 @@ bool HasTexts();
 
 /// Names are matched ignoring case. The current language's clips come before the neutral ones.
 Asset<AudioClip> GetSound(std::string_view name);
+/// False until the start-up has listed the clips; asking for one before that is an error.
+bool HasSounds();
 void AddSound(const Asset<AudioClip>& clip, bool multilanguage);
 
 Language GetLanguage();
