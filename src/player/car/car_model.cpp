@@ -11,6 +11,7 @@
 #include "vehicle/damage/vehicle_damage_controller.h"
 #include "vehicle/driving/car_controller.h"
 #include "vehicle/health/car_health.h"
+#include "vehicle/rig/game_controller.h"
 
 namespace dentwell {
 namespace {
@@ -62,6 +63,7 @@ void CarModel::Awake() {
         CreateChosenCar();
     }
     if (!currentCarController) return;
+    Vorn::GameController::SetLoadedCar(currentCarController);
     if (showCarHealthBar) currentCarController->GetComponent<CarHealth>()->ShowPlayerHealth();
     ApplyRemoteDamageSettings();
     OnCarControllerLoaded.Raise(*currentCarController);

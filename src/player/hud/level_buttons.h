@@ -2,6 +2,7 @@
 
 #include "platform/tween/tween.h"
 #include "player/widgets/click_listener.h"
+#include "vehicle/rig/mobile_ui.h"
 
 namespace dentwell {
 
@@ -10,12 +11,10 @@ class MoneyDisplay;
 class Text;
 
 /// Asks for a repair, for money or else for an advert, and then cools down.
-class RepairCarButton : public ClickListener {
+class RepairCarButton : public ClickListener, public IRepairButton {
 public:
     static constexpr int repairCost = 500;
     static constexpr float cooldownDuration = 30;  // game seconds
-
-    Event<> OnRestoreCar;
 
     void Describe(Fields& fields) override;
     void Restore();

@@ -4,6 +4,7 @@
 #include "platform/prelude.h"
 #include "vehicle/damage/damageable_object.h"
 #include "vehicle/driving/car_controller.h"
+#include "vehicle/rig/game_controller.h"
 
 namespace dentwell::Vorn {
 namespace {
@@ -22,6 +23,8 @@ Ref<Rigidbody> AnotherCar(const CarController& pursuer) {
 }  // namespace
 
 Ref<Rigidbody> PlayerBody() {
+    const Ref<GameController> level = GameController::Instance();
+    if (level && level->PlayerCar1()) return level->PlayerCar1()->RB();
     const Ref<GameObject> tagged = FindWithTag("Player");
     return tagged ? tagged->GetComponent<Rigidbody>() : nullptr;
 }

@@ -12,7 +12,6 @@ namespace {
 const Registered<VehicleSFX> kTypes;
 
 constexpr float kLoudestSpeed = 30;  // m/s
-constexpr float kLoudestWind = 65;   // m/s
 constexpr float kSkidSlip = 0.4f;
 constexpr float kGlancingCosine = 0.2f;
 constexpr float kLargestDivider = 40;  // m/s
@@ -51,7 +50,6 @@ void ColissionEvent::Describe(Fields& fields) {
 void VehicleSFX::Describe(Fields& fields) {
     fields.Required("WheelsEffectSourceRef", wheelsEffectSourceRef);
     fields.Required("FrictionEffectSourceRef", frictionEffectSourceRef);
-    fields.Optional("WindSource", windSource);
     fields.Optional("MinTimeBetweenCollisions", minTimeBetweenCollisions);
     fields.Optional("DefaultMagnitudeDivider", defaultMagnitudeDivider);
     fields.Optional("DefaultCollisionClip", defaultCollisionClip);
@@ -94,7 +92,6 @@ void VehicleSFX::Update() {
     const float speedShare = Clamp01(vehicle->CurrentSpeed() / kLoudestSpeed);
     for (WheelSoundData& sound : wheelSounds) UpdateWheelSound(sound, speedShare);
     for (const FrictionSoundData& sound : frictionSounds) UpdateFrictionSound(sound, speedShare);
-    if (windSource) windSource->SetVolume(Square(vehicle->CurrentSpeed() / kLoudestWind));
 }
 
 VehicleSFX::WheelSoundData& VehicleSFX::WheelSoundOf(const Asset<GroundConfig>& surface) {

@@ -27,7 +27,7 @@ struct ColissionEvent {
     void Describe(Fields& fields);
 };
 
-/// Tyres, wind, impacts and scraping, for the vehicle above it.
+/// Tyres, impacts and scraping, for the vehicle above it.
 class VehicleSFX : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -61,7 +61,6 @@ private:
 
     Ref<AudioSource> wheelsEffectSourceRef;
     Ref<AudioSource> frictionEffectSourceRef;
-    Ref<AudioSource> windSource;
     float minTimeBetweenCollisions = 0.1f;  // seconds
     float defaultMagnitudeDivider = 20;     // m/s at which an impact is at full volume
     float playFrictionTime = 0.5f;          // seconds

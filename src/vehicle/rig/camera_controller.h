@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/core/event.h"
+#include "platform/core/random.h"
+#include "platform/scene/layers.h"
+#include "vehicle/rig/camera_preset.h"
+#include "vehicle/rig/initialize_player.h"
+
+namespace dentwell {
+class AudioSource;
+class Camera;
+}  // namespace dentwell
+
+namespace dentwell::Vorn {
+
+class UserInput;
+
+/// Follows the player's car. Its own object trails the car and faces the way it travels; below it, one transform each
+/// adds yaw, pitch, the preset's offset and the shake.
+class CameraController : public InitializePlayer {
+public:
+    /// With whether the new view is first-person.
+    Event<bool> OnChangeCameraAction;
+
+    void Describe(Fields& fields) override;
+    bool Initialize(Ref<VehicleController> target) override;
+
+    const CameraPreset& ActivePreset() const { return presets.at(activePresetIndex); }
+    CameraPreset& ActivePreset() { return presets.at(activePresetIndex); }
+    Ref<Camera> MainCamera() const { return mainCamera; }
+    Vec3 TargetPoint() const;
+
+    /// Glides to the next view, and remembers the choice.
+    void SetNextCamera();
+    void SoftMoveCamera();
+    /// At once. An index that there is no view for is ignored.
+    void SetCameraWithoutSave(int presetIndex);
+    /// Forgets what the player has turned.
+    void ResetCamera();
+
+private:
+    void Awake() override;
+    void Start() override { StartRoutine(BindWhenReady()); }
+    void FixedUpdate() override;
+    void LateUpdate() override;
+
+    Routine BindWhenReady();
+    std::string PreferenceKey() const;
+    void SelectNextPreset();
+    void UpdateActiveCamera(bool fastCameraRotation);
+    Pose PresetPose() const;
+    Routine GlideToPreset();
+    void OnResetCar();
+
+    void TurnByHand(Vec2 drag);
+    void TurnWithTheCar(Vec3 target);
+    void UpdateRotation(Vec3 target);
+    void UpdatePosition(Vec3 target);
+    void PlaceView();
+    bool CheckObstacles();
+    void ApplyGForce();
+    void UpdateWind();
+    void UpdateShake();
+
+    std::vector<CameraPreset> presets;
+    Ref<Transform> horizontalRotation;
+    Ref<Transform> verticalRotation;
+    Ref<Transform> view;
+    Ref<Transform> shake;
+    Ref<Camera> mainCamera;
+    float changeCameraSpeed = 5;
+    float distanceAfterMouseMove = 5;  // metres that a view turned by hand lasts
+    LayerMask obstacleMask;
+    float distanceToObstacle = 0.1f;
+    Ref<AudioSource> speedWindSource;
+    float windSoundStartSpeed = 20;  // m/s
+    float windSoundMaxSpeed = 100;
+    float windSoundStartPitch = 0.6f;
+    float windSoundMaxPitch = 1.5f;
+    int playerIndex = 0;
+
+    int activePresetIndex = 0;
+    Ref<UserInput> userControl;
+    RoutineHandle softMove;
+    RandomStream random;
+    Vec3 prevTargetPoint;
+    Vec3 localCameraPos;
+    Vec3 shakeTarget;
+    float yawTarget = 0;
+    float pitchTarget = 0;
+    float manualDistanceLeft = 0;
+    float followSpeed = 0;
+    float carSpeedDelta = 0;  // smoothed, per fixed step
+    float prevCarSpeed = 0;
+    float rayDistance = 0;
+};
+
+}  // namespace dentwell::Vorn

@@ -1,0 +1,50 @@
+#include "platform/content/fields.h"
+#include "platform/core/error.h"
+#include "platform/physics/rigidbody.h"
+#include "player.h"
+#include "player_car.h"
+#include "vehicle/damage/vehicle_damage_controller.h"
+#include "vehicle/health/car_health.h"
+#include "vehicle/rig/game_controller.h"
+
+namespace dentwell::playtest {
+
+Vorn::CarController& PlayerCar() {
+    const auto controller = Vorn::GameController::Instance();
+    if (!controller || !controller->PlayerCar1()) throw Error("the player has no car here");
+    return *controller->PlayerCar1();
+}
+
+namespace {
+
+Node Place(Player& player, const Arguments& words) {
+    Vorn::CarController& car = PlayerCar();
+    const Pose pose{{words.Number(0), words.Number(1), words.Number(2)}, Euler(0, words.Number(3), 0)};
+    car.transform().SetWorldPose(pose);
+    car.RB()->SetVelocity(pose.rotation * kForward * words.Number(4));
+    car.RB()->SetAngularVelocity({});
+    player.Frame();
+    return {};
+}
+
+Node CarState() {
+    const Vorn::CarController& car = PlayerCar();
+    return Node::Map({{"name", car.VehicleName},
+                      {"position", WriteField(car.transform().Position())},
+                      {"up", WriteField(car.transform().Up())},
+                      {"yaw", car.transform().EulerAngles().y},
+                      {"speed", Length(car.RB()->Velocity())},
+                      {"gear", car.CurrentGear()},
+                      {"rpm", car.EngineRPM()},
+                      {"boost", car.BoostAmount()},
+                      {"grounded", car.VehicleIsGrounded()},
+                      {"velocity_angle", car.VelocityAngle()},
+                      {"health", car.CarHealth() ? Node(car.CarHealth()->GetCurrentHealth()) : Node()},
+                      {"mesh_health", car.DamageController() ? Node(car.DamageController()->MeshHealth()) : Node()}});
+}
+
+const Step kPlace{"place", &Place};
+const Printable kCar{"car", &CarState};
+
+}  // namespace
+}  // namespace dentwell::playtest
