@@ -2,6 +2,7 @@
 
 #include "platform/tween/tween.h"
 #include "player/widgets/click_listener.h"
+#include "services/analytics/restart_level_analytics.h"
 #include "vehicle/rig/mobile_ui.h"
 
 namespace dentwell {
@@ -32,11 +33,7 @@ private:
     Tween fillTween;
 };
 
-class RestartButton : public ClickListener {
-public:
-    /// Before the switch begins.
-    Event<> OnRestartClick;
-
+class RestartButton : public ClickListener, public IRestartButton {
 private:
     void OnClick() override;
 };

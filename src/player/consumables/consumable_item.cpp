@@ -1,0 +1,62 @@
+#include "player/consumables/consumable_item.h"
+
+#include "framework/localization/language_text_key.h"
+#include "platform/prelude.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+
+namespace dentwell {
+namespace {
+
+constexpr float kUnownedAlpha = 0.25f;
+
+const Registered<ConsumableItem> kTypes;
+
+}  // namespace
+
+void ConsumableItem::Describe(Fields& fields) {
+    fields.Required("type", type);
+    fields.Optional("price", price);
+    fields.Required("buyButton", buyButton);
+    fields.Required("useButton", useButton);
+    fields.Required("icon", icon);
+    fields.Required("purchasedIcon", purchasedIcon);
+    fields.Required("priceText", priceText);
+}
+
+void ConsumableItem::Awake() { enabledIconColor = icon->GetColor(); }
+
+void ConsumableItem::OnEnable() {
+    buyButton->onClick.Add(this, &ConsumableItem::BuyClick);
+    useButton->onClick.Add(this, &ConsumableItem::UseClick);
+}
+
+void ConsumableItem::OnDisable() {
+    if (buyButton) buyButton->onClick.RemoveAll(this);
+    if (useButton) useButton->onClick.RemoveAll(this);
+}
+
+void ConsumableItem::Init(ConsumableDisplayMode mode) {
+    displayMode = mode;
+    if (mode == ConsumableDisplayMode::Buy) return OfferForSale();
+    buyButton->gameObject().SetActive(false);
+    useButton->gameObject().SetActive(true);
+}
+
+void ConsumableItem::SetPurchased(bool owned) {
+    icon->SetColor(owned ? enabledIconColor : enabledIconColor.WithAlpha(kUnownedAlpha));
+    purchasedIcon->gameObject().SetActive(owned);
+    if (!owned) return OfferForSale();
+    useButton->SetInteractable(true);
+    useButton->gameObject().SetActive(displayMode == ConsumableDisplayMode::Use);
+    buyButton->gameObject().SetActive(false);
+    priceText->SetKey("consumables.purchased");
+}
+
+void ConsumableItem::OfferForSale() {
+    priceText->SetKey("consumables.price", price);
+    useButton->gameObject().SetActive(false);
+    buyButton->gameObject().SetActive(true);
+}
+
+}  // namespace dentwell

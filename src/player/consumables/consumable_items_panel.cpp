@@ -1,0 +1,132 @@
+#include "player/consumables/consumable_items_panel.h"
+
+#include <algorithm>
+
+#include "platform/prelude.h"
+#include "platform/ui/button.h"
+#include "player/hud/money_display.h"
+#include "player/widgets/panels.h"
+#include "player/widgets/yes_no_panel.h"
+#include "save/save_manager.h"
+#include "services/ads/ads_manager.h"
+
+namespace dentwell {
+namespace {
+
+constexpr float kAutoHideSeconds = 2;
+
+const Registered<ConsumableItemsPanel> kTypes;
+
+}  // namespace
+
+void ConsumableItemsPanel::Describe(Fields& fields) {
+    fields.Required("displayMode", displayMode);
+    fields.Required("openButton", openButton);
+    fields.Required("closeButton", closeButton);
+    fields.Required("movePanel", movePanel);
+    fields.Required("watchRewardPanel", watchRewardPanel);
+    fields.Required("moneyDisplay", moneyDisplay);
+    fields.Optional("autoHide", autoHide);
+    fields.Required("consumableItems", consumableItems);
+}
+
+void ConsumableItemsPanel::OnEnable() {
+    for (const Ref<ConsumableItem>& item : consumableItems) {
+        item->OnBuyClick.Add(this, &ConsumableItemsPanel::TryToBuyConsumable);
+        item->OnUseClick.Add(this, &ConsumableItemsPanel::ConsumableUseClick);
+    }
+    openButton->onClick.Add(this, &ConsumableItemsPanel::Show);
+    closeButton->onClick.Add(this, &ConsumableItemsPanel::Hide);
+    watchRewardPanel->OnYesButtonClick.Add(this, &ConsumableItemsPanel::ShowRewarded);
+}
+
+void ConsumableItemsPanel::OnDisable() {
+    for (const Ref<ConsumableItem>& item : consumableItems) {
+        if (!item) continue;
+        item->OnBuyClick.RemoveAll(this);
+        item->OnUseClick.RemoveAll(this);
+    }
+    if (openButton) openButton->onClick.RemoveAll(this);
+    if (closeButton) closeButton->onClick.RemoveAll(this);
+    if (watchRewardPanel) watchRewardPanel->OnYesButtonClick.RemoveAll(this);
+}
+
+void ConsumableItemsPanel::Start() {
+    SaveManager& save = *SaveManager::instance();
+    const std::size_t recordsBefore = save.Consumables.size();
+    for (const Ref<ConsumableItem>& item : consumableItems) {
+        if (!GetItemData(*item)) save.Consumables.push_back({item->Type(), false});
+        item->Init(displayMode);
+        item->SetPurchased(GetItemData(*item)->IsPurchased);
+    }
+    if (save.Consumables.size() > recordsBefore) save.Save();
+}
+
+void ConsumableItemsPanel::Show() {
+    if (std::exchange(isShown, true)) return;
+    gameObject().SetActive(true);
+    movePanel->Show({this, [this] {
+                         openButton->gameObject().SetActive(false);
+                         closeButton->gameObject().SetActive(true);
+                     }});
+}
+
+void ConsumableItemsPanel::Hide() {
+    if (!std::exchange(isShown, false)) return;
+    hideRoutine.Stop();
+    closeButton->gameObject().SetActive(false);
+    openButton->gameObject().SetActive(true);
+    openButton->SetInteractable(false);
+    movePanel->Hide({this, [this] { openButton->SetInteractable(true); }});
+}
+
+ConsumableItemData* ConsumableItemsPanel::GetItemData(const ConsumableItem& item) {
+    auto& records = SaveManager::instance()->Consumables;
+    const auto found = std::ranges::find(records, item.Type(), &ConsumableItemData::Type);
+    return found == records.end() ? nullptr : &*found;
+}
+
+bool ConsumableItemsPanel::CheckAllItemsPurchased() {
+    return std::ranges::all_of(SaveManager::instance()->Consumables, &ConsumableItemData::IsPurchased);
+}
+
+void ConsumableItemsPanel::SetItemPurchased(ConsumableItem& item, bool purchased) {
+    SaveManager& save = *SaveManager::instance();
+    item.SetPurchased(purchased);
+    if (ConsumableItemData* record = GetItemData(item)) {
+        record->IsPurchased = purchased;
+    } else {
+        save.Consumables.push_back({item.Type(), purchased});
+    }
+    save.Save();
+    if (autoHide && CheckAllItemsPurchased() && IsActiveAndEnabled()) {
+        hideRoutine.Stop();
+        hideRoutine = StartRoutine(AutoHideRoutine());
+    }
+}
+
+Routine ConsumableItemsPanel::AutoHideRoutine() {
+    co_await Seconds(kAutoHideSeconds);
+    Hide();
+}
+
+void ConsumableItemsPanel::TryToBuyConsumable(ConsumableItem& item) {
+    if (SaveManager::instance()->money < item.Price()) {
+        notEnoughMoneyItem = item;
+        return ShowRewardedPanel();
+    }
+    moneyDisplay->DecreaseMoney(item.Price());
+    SetItemPurchased(item, true);
+}
+
+void ConsumableItemsPanel::ShowRewardedPanel() { watchRewardPanel->Show(true); }
+
+void ConsumableItemsPanel::ShowRewarded() {
+    if (!notEnoughMoneyItem) return;
+    const auto watched = [this] {
+        if (const Ref<ConsumableItem> item = std::exchange(notEnoughMoneyItem, {})) SetItemPurchased(*item, true);
+    };
+    AdsManager::ShowRewardedAd({this, watched}, {this, [this] { notEnoughMoneyItem = {}; }});
+}
+
+}  // namespace dentwell
