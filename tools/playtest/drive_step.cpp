@@ -1,0 +1,133 @@
+// A driver who follows the level's demonstration route with nothing but a gamepad.
+#include "gameplay/level/demonstration_route.h"
+#include "platform/input/input_feed.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/prelude.h"
+#include "player.h"
+#include "player_car.h"
+#include "vehicle/driving/car_controller.h"
+
+namespace dentwell::playtest {
+namespace {
+
+constexpr float kLostDistance = 30;      // metres from the route
+constexpr float kTeleportDistance = 10;  // metres in a frame
+constexpr float kPatience = 30;          // seconds without progress; a cut scene may come first
+constexpr float kWheelbase = 2.6f;       // metres, near enough for any car
+constexpr float kNearestAim = 5;         // metres ahead
+constexpr float kAimSeconds = 0.3f;
+constexpr float kYawGain = 7;  // degrees of lock for each radian a second that the car turns too slowly
+
+class RouteDriver {
+public:
+    RouteDriver(std::vector<DemonstrationRoute::Run> route, Vorn::CarController& driven)
+        : runs(std::move(route)), car(driven), here(car->RB()->Position()) {
+        JoinRoute();
+    }
+    RouteDriver(const RouteDriver&) = delete;
+    RouteDriver& operator=(const RouteDriver&) = delete;
+    ~RouteDriver() { Press(0, 0); }
+
+    bool HasArrived() const { return run + 1 == runs.size() && step + 1 == runs[run].size(); }
+    float Widest() const { return widest; }
+
+    /// Looks where the car has got to and sets the pad for the next frame. Throws when the run is over.
+    void Drive() {
+        if (!car) throw Error("the car is gone");
+        KeepTrack();
+        if (car->VehicleIsGrounded()) {
+            widest = std::max(widest, std::abs(Local(Ahead(0)).x));
+            Press(Steering(), Pedals());
+        } else {
+            Press(0, 0);
+        }
+    }
+
+private:
+    static void Press(float steering, float pedals) {
+        InputFeed::Axis("Horizontal", Clamp(steering, -1, 1));
+        InputFeed::Axis("Vertical", Clamp(pedals, -1, 1));
+    }
+
+    /// Beyond its end a run goes straight on.
+    Vec3 Ahead(float metres) const {
+        const auto& steps = runs[run];
+        const std::size_t last = steps.size() - 1, index = step + static_cast<std::size_t>(metres);
+        if (index <= last || last == 0) return steps[std::min(index, last)].position;
+        const Vec3 onward = Normalized(steps[last].position - steps[last - 1].position);
+        return steps[last].position + onward * static_cast<float>(index - last);
+    }
+
+    Vec3 Local(Vec3 point) const { return Inverse(car->RB()->Rotation()) * (point - here); }
+
+    void JoinRoute() {
+        for (std::size_t r = run; r < runs.size(); ++r) {
+            for (std::size_t s = 0; s < runs[r].size(); ++s) {
+                if (Distance(here, runs[r][s].position) >= Distance(here, Ahead(0))) continue;
+                run = r;
+                step = s;
+            }
+        }
+    }
+
+    void KeepTrack() {
+        const Vec3 before = std::exchange(here, car->RB()->Position());
+        if (Distance(before, here) > kTeleportDistance) JoinRoute();
+        stalled += Player::kFrame;
+        while (step + 1 < runs[run].size() &&
+               std::min(Distance(here, Ahead(1)), Distance(here, Ahead(2))) < Distance(here, Ahead(0))) {
+            ++step;
+            stalled = 0;
+        }
+        const bool lost = Distance(here, Ahead(0)) > kLostDistance;
+        if (lost || stalled > kPatience) {
+            throw Error("the car {} {} m into run {} of the route, at {:.0f} {:.0f} {:.0f}",
+                        lost ? "is lost" : "is stuck", step, run + 1, here.x, here.y, here.z);
+        }
+    }
+
+    /// Takes the arc that meets the route a little way ahead, and leans on the wheel until the car turns that fast.
+    float Steering() const {
+        const float speed = car->CurrentSpeed();
+        const Vec3 aim = Local(Ahead(kNearestAim + speed * kAimSeconds));
+        const Vec3 velocity = Local(here + car->RB()->Velocity());
+        const float slide = velocity.z > kNearestAim ? std::atan2(velocity.x, velocity.z) : 0;
+        const float curvature = 2 * std::sin(std::atan2(aim.x, aim.z) - slide) / std::max(Length(aim), 1.0f);
+        const float yawRate = Local(here + car->RB()->AngularVelocity()).y;
+        const float degrees = kWheelbase * curvature * kRadToDeg + kYawGain * (speed * curvature - yawRate);
+        const auto& steer = car->Steer;
+        return degrees / (steer.MaxSteerAngle * (steer.EnableSteerLimit ? steer.SteerLimitCurve.Evaluate(speed) : 1));
+    }
+
+    /// It coasts while it is only a little too fast.
+    float Pedals() const {
+        const float lacking = runs[run][step].speed - car->CurrentSpeed();
+        return lacking > 0 ? lacking : std::min(0.0f, (lacking + 1) / 2);
+    }
+
+    std::vector<DemonstrationRoute::Run> runs;
+    Ref<Vorn::CarController> car;
+    Vec3 here;
+    std::size_t run = 0;
+    std::size_t step = 0;
+    float stalled = 0;  // seconds
+    float widest = 0;   // metres beside the route
+};
+
+Node Drive(Player& player, const Arguments& words) {
+    const auto route = FindObjectOfType<DemonstrationRoute>();
+    if (!route) throw Error("this scene has no demonstration route");
+    const float limit = words.Number(0, std::numeric_limits<float>::infinity());
+    RouteDriver driver(route->Runs(), PlayerCar());
+    float seconds = 0;
+    for (; seconds < limit && !driver.HasArrived(); seconds += Player::kFrame) {
+        driver.Drive();
+        player.Frame();
+    }
+    return Node::Map({{"seconds", seconds}, {"arrived", driver.HasArrived()}, {"widest", driver.Widest()}});
+}
+
+const Step kDrive{"drive", &Drive};
+
+}  // namespace
+}  // namespace dentwell::playtest
