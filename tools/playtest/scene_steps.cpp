@@ -1,3 +1,4 @@
+#include "catalogue.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "platform/core/error.h"
 #include "platform/scene/scene_manager.h"
@@ -26,6 +27,7 @@ Node GoTo(Player& player, const Arguments& arguments) {
     const std::string& scene = arguments.Text(0);
     if (!SceneManager::CanLoad(scene)) throw Error("there is no scene {} in the build", scene);
     AwaitScene(player, IsSceneActive(zero_scene) ? first_scene() : GetTargetSceneName(), kDefaultTimeout);
+    ChooseCar(static_cast<int>(arguments.Number(1, 0)));
     SwitchViaEmpty(scene);
     AwaitScene(player, scene, kDefaultTimeout);
     return {};

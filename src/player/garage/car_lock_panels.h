@@ -7,7 +7,8 @@
 #include "platform/scene/component.h"
 #include "save/saved_enums.h"
 
-// What stands in the place of Play while a car is still to be earned. Each has a button that leads to where it is earned.
+// What stands in the place of Play while a car is still to be earned. Each has a button that leads to where it is
+// earned.
 namespace dentwell {
 
 class Button;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace dentwell::playtest {
+
+/// Makes that entry of the catalogue the player's car, whether it is locked or not.
+void ChooseCar(int index);
+
+}  // namespace dentwell::playtest
