@@ -37,7 +37,7 @@ struct Yard {
 /// A wall at 100 km/h: the dents, the new normals, the broken parts, and the body's new shape.
 void HitOnAWholeCar(benchmark::State& state) {
     Yard yard;
-    const auto damage = yard.Add("template: cars/car")->GetComponent<Vorn::VehicleDamageController>();
+    const auto damage = yard.Add("template: cars/fleet/hatchback")->GetComponent<Vorn::VehicleDamageController>();
     const Ref<Rigidbody> body = damage->Rigidbody();
     const Collision wall{.relativeVelocity = {0, 0, -27.8f},
                          .contacts = {{{-0.6f, 0.5f, 2}, -kForward}, {{0.6f, 0.5f, 2}, -kForward}}};
@@ -60,7 +60,7 @@ void BotsRacing(benchmark::State& state) {
                  AIPath: {along: {line: .}, AIConfigAsset: drivers/race}})");
     for (int i = 0; i < state.range(0); ++i) {
         yard.Add(
-            fmt::format("{{template: cars/car, tag: Enemy, position: [0, 0, {}], RaceAIControl: {{}}}}", 100 - 14 * i));
+            fmt::format("{{template: cars/fleet/hatchback, tag: Enemy, position: [0, 0, {}], RaceAIControl: {{}}}}", 100 - 14 * i));
     }
     yard.Run(300);
     for (auto _ : state) yard.Run(60);

@@ -8,7 +8,7 @@ namespace {
 
 TEST(Bike, StandsRidesLeansIntoABendAndPaddlesBackwards) {
     TestTrack track;
-    track.TakeCar("", "test_bike");
+    track.TakeCar("", "cars/bike");
     EXPECT_LT(track.Most(2, [&] { return track.Tilt(); }), 2);
     ASSERT_TRUE(track.Reach(70));
     EXPECT_NEAR(track.Position().x, 0, 0.5f);
@@ -32,7 +32,7 @@ TEST(Bike, StandsRidesLeansIntoABendAndPaddlesBackwards) {
 
 TEST(Bike, AWallThrowsTheRiderUntilItIsReset) {
     TestTrack track;
-    track.TakeCar("", "test_bike");
+    track.TakeCar("", "cars/bike");
     const auto bike = track.car.As<BikeController>();
     int crashes = 0;
     bike->OnCrashAction.Add([&] { ++crashes; });
@@ -56,7 +56,7 @@ TEST(Trailer, HitchesFollowsAndIsLeftBehindWhenTheCouplingBreaks) {
     track.car->TryConnectDisconnectTrailer();
     EXPECT_EQ(changes, 0);
 
-    const auto trailer = track.Spawn("{template: test_trailer, position: [0.6, 0, -4.7], rotation: [0, -12, 0]}")
+    const auto trailer = track.Spawn("{template: cars/trailer, position: [0.6, 0, -4.7], rotation: [0, -12, 0]}")
                              ->GetComponent<TrailerController>();
     track.Run(0.5f);
     ASSERT_TRUE(track.car->CanConnectTrailer());

@@ -174,7 +174,7 @@ TEST(Wheels, OneOutsideAVehicleRemovesItself) {
     EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("Parents without CarController")));
 }
 
-TEST(Surfaces, TheFirstGroundDetectionStays) {
+TEST(GroundSurfaces, TheFirstGroundDetectionStays) {
     TestEngine engine;
     engine.Spawn("GroundDetection: {DefaultGroundConfig: surfaces/sand}");
     const auto second = engine.Spawn("GroundDetection: {DefaultGroundConfig: surfaces/ice}");

@@ -25,7 +25,7 @@ Ref<AIPath> AddRoute(const std::vector<Vec3>& points, bool looped, float speedLi
 
 template <class Driver>
 Ref<Driver> AddBot(std::string_view more, std::string_view character = "hatchback") {
-    return TestTrack::AddCar(fmt::format("tag: Enemy, {}", more), fmt::format("characters/{}", character))
+    return TestTrack::AddCar(fmt::format("tag: Enemy, {}", more), fmt::format("cars/fleet/{}", character))
         ->GetComponent<Driver>();
 }
 

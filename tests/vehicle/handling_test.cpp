@@ -7,14 +7,14 @@ namespace dentwell::Vorn {
 namespace {
 
 struct Character {
-    const char* name;     // a file in tests/content/characters/
+    const char* name;     // a file in content/cars/fleet/
     float fastestSprint;  // seconds to 100 km/h
     float slowestSprint;
 };
 
 constexpr Character kCharacters[] = {
-    {"hatchback", 6, 9},           {"buggy", 4, 7}, {"drift_coupe", 4, 7},   {"supercar", 2, 4},
-    {"front_drive_estate", 6, 10}, {"van", 8, 13},  {"monster_truck", 4, 9},
+    {"hatchback", 6, 9}, {"saloon", 5, 8}, {"estate", 5, 9}, {"muscle", 3, 6}, {"drift_coupe", 4, 7}, {"supercar", 2, 4},
+    {"pickup", 5, 9}, {"off_roader", 5, 9}, {"van", 8, 13}, {"buggy", 4, 7}, {"monster_truck", 4, 9}, {"hearse", 3, 6},
 };
 
 /// A strip that starts level at `start` and curls upwards through so many degrees.
@@ -32,7 +32,7 @@ void AddCurl(Vec3 start, float radius, float degrees, float width) {
 
 class Handling : public testing::TestWithParam<Character> {
 protected:
-    void SetUp() override { track.TakeCar("", fmt::format("characters/{}", GetParam().name)); }
+    void SetUp() override { track.TakeFleetCar(GetParam().name); }
 
     TestTrack track;
 };
@@ -129,14 +129,14 @@ TEST_P(Handling, TakesALoopOf12Metres) {
     EXPECT_GT(track.car->CarHealth()->GetCurrentHealth(), 0.97f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chassis, Handling, testing::ValuesIn(kCharacters),
+INSTANTIATE_TEST_SUITE_P(Fleet, Handling, testing::ValuesIn(kCharacters),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Drifting, TheHandBrakeStartsASlideThatTheThrottleHoldsAndLettingGoEndsIt) {
     for (const auto& [character, seconds] : {std::pair("hatchback", 2.0f), std::pair("drift_coupe", 5.0f)}) {
         SCOPED_TRACE(character);
         TestTrack track;
-        track.TakeCar("", fmt::format("characters/{}", character));
+        track.TakeFleetCar(character);
         ASSERT_TRUE(track.Reach(75));
         track.keys->steer = 1;
         track.keys->handBrake = true;

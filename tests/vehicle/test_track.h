@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/geometry/mesh_builder.h"
+#include "platform/input/input_feed.h"
 #include "platform/physics/collision.h"
 #include "support/test_engine.h"
 #include "vehicle/driving/car_controller.h"
@@ -18,6 +19,8 @@ public:
     bool boost = false;
     int steer = 0;
     int lean = 0;
+    /// Presses the real keys instead, for a car that the player's rig drives.
+    bool real = false;
 
     float Acceleration() const override { return throttle ? 1 : 0; }
     float BrakeReverse() const override { return brake ? 1 : 0; }
@@ -28,12 +31,19 @@ public:
 
 private:
     void Update() override {
+        if (real) {
+            for (const auto& [button, down] : {std::pair("Throttle", throttle), {"Brake", brake}, {"HandBrake", handBrake},
+                                               {"Boost", boost}, {"SteerLeft", steer < 0}, {"SteerRight", steer > 0}}) {
+                if (std::exchange(held[button], down) != down) InputFeed::Button(button, down);
+            }
+        }
         const auto target = static_cast<float>(steer);
         const bool windingOn = target != 0 && target * horizontal >= 0;
         horizontal = MoveTowards(horizontal, target, (windingOn ? 3.0f : 10.0f) * Time::Delta());
     }
 
     float horizontal = 0;
+    std::map<std::string, bool> held;
 };
 
 /// Level asphalt as far as any test drives.
@@ -63,6 +73,15 @@ public:
         car = AddCar(more, file);
         keys = car->gameObject().AddComponent<Keyboard>();
         car->SetCarControl(keys);
+        Run(0.5f);
+    }
+
+    /// The same for one of the fleet, with the player's rig between the keys and the car.
+    void TakeFleetCar(std::string_view name) {
+        car = AddCar("", fmt::format("cars/fleet/{}", name));
+        keys = GameObject::Create("Keyboard")->AddComponent<Keyboard>();
+        keys->real = true;
+        Spawn("children: [{template: rig/game_controller}, {template: rig/controls}]");
         Run(0.5f);
     }
 

@@ -20,7 +20,7 @@ public:
 private:
     static constexpr Color kUnderside{0.045f, 0.045f, 0.05f};
     static constexpr Color kPlastic{0.12f, 0.125f, 0.135f};
-    static constexpr Color kLining{0.2f, 0.2f, 0.22f};
+    static constexpr Color kLining{0.42f, 0.41f, 0.42f};
     static constexpr Color kSteel{0.55f, 0.56f, 0.58f};
 
     /// What one quad of a grid is.

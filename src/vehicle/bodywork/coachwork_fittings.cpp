@@ -183,7 +183,7 @@ void Coachwork::AddTray(float from, float to, float widthShare, const std::funct
 }
 
 void Coachwork::AddCabin() {
-    constexpr Color kCarpet{0.1f, 0.1f, 0.11f}, kUpholstery{0.27f, 0.25f, 0.25f};
+    constexpr Color kCarpet{0.1f, 0.1f, 0.11f}, kUpholstery{0.36f, 0.3f, 0.27f}, kDashboard{0.3f, 0.31f, 0.34f};
     const Vec3 seat = shape.Seat() * Vec3(-1, 1, 1);
     if (shape.loadBed) {
         const float bedFloor = hull.Belt(hull.rearWindowFoot) - 0.42f;
@@ -196,7 +196,7 @@ void Coachwork::AddCabin() {
         kCarpet);
     if (detail == Detail::Far) return;
 
-    const Cell cloth = Dark(BodyPiece::Interior, kUpholstery), plastic = Dark(BodyPiece::Interior, kPlastic);
+    const Cell cloth = Dark(BodyPiece::Interior, kUpholstery), plastic = Dark(BodyPiece::Interior, kDashboard);
     AddBox(cloth, seat + Vec3(0, -0.08f, 0.14f), {0.46f, 0.12f, 0.5f});
     AddBox(cloth, seat + Vec3(0, 0.23f, -0.2f), {0.46f, 0.58f, 0.11f}, 0.04f, -14);
     AddBox(cloth, seat + Vec3(0, 0.61f, -0.28f), {0.22f, 0.16f, 0.08f}, 0, -8);
