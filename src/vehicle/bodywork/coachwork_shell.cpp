@@ -74,7 +74,7 @@ void Coachwork::AddUnderside() {
 }
 
 void Coachwork::AddArch(float axle) {
-    constexpr int kSegments = 12;
+    constexpr int kSegments = 10;
     const float lipWidth = 0.035f + shape.flare * 0.8f;
     if (hull.archRadius <= 0 || shape.floor > shape.wheelRadius + hull.archRadius - 0.05f) return;
     const float first = std::asin(Clamp((shape.floor - shape.wheelRadius) / hull.archRadius, -0.5f, 1));

@@ -47,7 +47,7 @@ Hull::Hull(const CarShape& carShape) : shape(carShape) {
 
 std::vector<float> Hull::Stations(Detail detail) const {
     const int archSegments = detail == Detail::Near ? 8 : 3;
-    const float spacing = detail == Detail::Near ? 0.18f : 1.0f;
+    const float spacing = detail == Detail::Near ? 0.2f : 1.0f;
     std::vector<float> keys{shape.tail, shape.tail + kEndBevel, shape.nose - kEndBevel,
                             shape.nose, rearWindowFoot,         cowl};
     if (detail == Detail::Near) keys.insert(keys.end(), {doorRear, doorFront, rearArchEnd, frontArchEnd});

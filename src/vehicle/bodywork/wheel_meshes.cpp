@@ -46,7 +46,7 @@ private:
     float width = 0;
     float rimShare = 0.65f;
     int lugs = 0;
-    int segments = 20;
+    int segments = 18;
 };
 
 /// One metre in radius with its lip at x = 0, to be scaled to its tyre. Slot 0 is metal, slot 1 the dark behind it.
@@ -63,19 +63,19 @@ public:
     }
 
     void OnLoaded() override {
-        constexpr int kSegments = 20;
+        constexpr int kSegments = 18;
         const std::array<Vec2, 3> lip{{{1.02f, -0.04f}, {0.96f, 0.02f}, {0.86f, -0.1f}}};
         const std::array<Vec2, 3> cap{{{hub, -dish - 0.08f}, {hub * 0.8f, 0.03f - dish}, {0, 0.05f - dish}}};
         const std::array<Vec2, 2> well{{{0.95f, -0.08f}, {0, -0.5f}}};
         MeshBuilder builder;
         builder.SetColor(color).Append(Shapes::Lathe(lip, kSegments, 30), {}, OntoAxle());
-        builder.Append(Shapes::Lathe(cap, 8), {}, OntoAxle());
+        builder.Append(Shapes::Lathe(cap, 6), {}, OntoAxle());
         for (int i = 0; i < spokes; ++i) {
             const float angle = 360 * static_cast<float>(i) / static_cast<float>(spokes);
             AddSpoke(builder, angle, angle + twist + split);
             if (split > 0) AddSpoke(builder, angle, angle + twist - split);
         }
-        builder.SetSlot(1).SetColor({0.05f, 0.05f, 0.055f}).Append(Shapes::Lathe(well, 12), {}, OntoAxle());
+        builder.SetSlot(1).SetColor({0.05f, 0.05f, 0.055f}).Append(Shapes::Lathe(well, 9), {}, OntoAxle());
         static_cast<Mesh&>(*this) = builder.Build();
     }
 

@@ -1,0 +1,196 @@
+// The player's rig and the car's effects, worked by real keys and fingers.
+#include "platform/device/device.h"
+#include "platform/render/camera.h"
+#include "platform/render/trail_renderer.h"
+#include "platform/sound/audio_source.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/image.h"
+#include "support/ui_driver.h"
+#include "vehicle/damage/damageable_object.h"
+#include "vehicle/damage/vehicle_damage_controller.h"
+#include "vehicle/effects/light_object.h"
+#include "vehicle/rig/camera_controller.h"
+#include "vehicle/rig/game_controller.h"
+#include "vehicle/rig/mobile_ui.h"
+#include "vehicle/test_track.h"
+
+namespace dentwell::Vorn {
+namespace {
+
+using testing::ElementsAre;
+
+class Rig : public testing::Test {
+protected:
+    Rig() { track.TakeFleetCar("hatchback"); }
+
+    /// Where the camera is, as the car sees it.
+    Vec3 Eye() const { return track.car->transform().InverseTransformPoint(Camera::Main()->transform().Position()); }
+    static bool Lit(std::string_view lamp) { return TestEngine::Find<LightObject>(lamp)->LightIsOn(); }
+
+    TestTrack track;
+};
+
+TEST_F(Rig, HidingTheControlsStopsKeysAndGamepadAlike) {
+    MobileUI::Instance()->gameObject().SetActive(false);
+    track.keys->throttle = true;
+    InputFeed::Axis("Vertical", 1);
+    track.Run(1);
+    EXPECT_LT(track.car->CurrentSpeed(), 0.1f);
+    MobileUI::Instance()->gameObject().SetActive(true);
+    track.Run(1);
+    EXPECT_GT(track.car->CurrentSpeed(), 2);
+}
+
+TEST_F(Rig, SteeringWindsOnFromTheMiddleWhicheverWayItLastWent) {
+    track.keys->steer = -1;
+    track.Run(0.45f);
+    EXPECT_EQ(track.car->HorizontalControl(), -1);
+    track.keys->steer = 0;
+    track.Run(0.3f);
+    track.keys->steer = 1;
+    EXPECT_GE(track.Least(0.2f, [&] { return track.car->HorizontalControl(); }), 0);
+    EXPECT_THAT(track.car->HorizontalControl(), testing::AllOf(testing::Gt(0.3f), testing::Lt(0.7f)));
+}
+
+TEST_F(Rig, ResetHopsTheCarAndThenRests) {
+    int resets = 0;
+    track.car->ResetVehicleAction.Add([&] { ++resets; });
+    for (int i = 0; i < 3; ++i) {
+        PressKey(track, KeyCode::R);
+        track.Run(1.4f);
+    }
+    EXPECT_EQ(resets, 2);
+}
+
+TEST_F(Rig, ViewsCycleAreStoredAndAWallPushesTheCameraIn) {
+    const float chase = Eye().z;
+    EXPECT_LT(chase, -4);
+    PressKey(track, KeyCode::C);
+    track.Run(3);
+    EXPECT_LT(Eye().z, chase - 2);
+    Tap(track, "ChangeView");
+    track.Run(3);
+    EXPECT_LT(Distance(Camera::Main()->transform().Position(), track.car->FirstPersonCameraPos->Position()), 0.01f);
+    EXPECT_EQ(Preferences::GetInt("CameraIndex0"), 2);
+
+    PressKey(track, KeyCode::C);
+    track.Block({0, 2, -4}, {10, 8, 1});
+    track.Run(3);
+    EXPECT_GT(Eye().z, -3.5f);
+    EXPECT_EQ(Preferences::GetInt("CameraIndex0"), 0);
+}
+
+TEST_F(Rig, ADragTurnsTheViewUntilTheCarHasMovedOn) {
+    Drag(track, {500, 500}, {750, 500}, 0.5f);
+    track.Run(2);
+    EXPECT_LT(Eye().x, -3);
+    ASSERT_TRUE(track.Reach(70));
+    EXPECT_NEAR(Eye().x, 0, 0.2f);
+}
+
+TEST_F(Rig, TheDialsFollowTheCarAndBindingAgainDrawsNoSecondPlan) {
+    ASSERT_TRUE(track.Reach(20));
+    EXPECT_EQ(TestEngine::Find<Image>("Revs")->FillAmount(), track.car->EngineRPM() / track.car->MaxRPM());
+    EXPECT_TRUE(ShowsText("kmh"));
+    track.car->EngineDamageableObject->Kill();
+    EXPECT_EQ(TestEngine::Find<Image>("EngineIcon")->GetColor().Hex(), "#70141480");
+
+    const int icons = FindObject("Plan")->transform().ChildCount();
+    GameController::Instance()->UpdateSelectedCars();
+    track.Frames();
+    EXPECT_EQ(FindObject("Plan")->transform().ChildCount(), icons);
+}
+
+TEST_F(Rig, TheCarCanBeRebuiltAndSwapped) {
+    const Ref<GameController> game = GameController::Instance();
+    Preferences::SetInt("CameraIndex0", 9);
+    game->TryResetCar();
+    track.Frames(2);
+    EXPECT_FALSE(track.car);
+    EXPECT_EQ(game->PlayerCar1()->VehicleName, "Pipit");
+    EXPECT_NEAR(game->PlayerCar1()->transform().Position().y, 2, 0.1f);
+    EXPECT_EQ(FindObjectOfType<CameraController>()->ActivePreset().PresetName, "Chase");
+
+    game->AllCars.push_back(TestTrack::AddCar("position: [9, 0, 0]", "cars/bike"));
+    game->SetNextCar();
+    track.keys->throttle = true;
+    track.Run(2);
+    EXPECT_GT(game->AllCars[1]->CurrentSpeed(), 3);
+    EXPECT_EQ(Camera::All().size(), 1u);
+}
+
+TEST_F(Rig, WithoutOnScreenControlsTheKeysStillDrive) {
+    DestroyNow(MobileUI::Instance()->gameObject());
+    Device().mobile = false;
+    TestEngine::Spawn("template: rig/controls");
+    EXPECT_TRUE(track.Reach(30, 5));
+    EXPECT_FALSE(MobileUI::Instance()->gameObject().ActiveSelf());
+}
+
+TEST_F(Rig, LampsFollowPedalsGearAndSwitchesAndARepairRelightsThem) {
+    track.keys->brake = true;
+    track.Run(1);
+    EXPECT_TRUE(Lit("ReverseLamps"));
+    track.keys->brake = false;
+    track.keys->throttle = true;
+    track.Run(0.1f);
+    EXPECT_TRUE(Lit("BrakeLampLeft"));
+
+    std::vector<bool> blinks;
+    for (const KeyCode key : {KeyCode::Z, KeyCode::H, KeyCode::H}) {
+        PressKey(track, key);
+        blinks.insert(blinks.end(), {Lit("FrontTurnLeft"), Lit("RearTurnRight")});
+        track.Run(0.6f);
+        EXPECT_FALSE(Lit("FrontTurnLeft"));
+    }
+    EXPECT_THAT(blinks, ElementsAre(true, false, true, true, false, false));
+
+    PressKey(track, KeyCode::L);
+    const auto lamp = TestEngine::Find<LightObject>("HeadlampLeft");
+    const GameObject& glow = lamp->transform().Find("Glow")->gameObject();
+    lamp->Kill();
+    EXPECT_FALSE(glow.ActiveSelf());
+    track.car->DamageController()->Recover();
+    EXPECT_TRUE(glow.ActiveSelf());
+}
+
+TEST_F(Rig, ASkidIsHeardAndSeenAndItsMarksAreUsedAgain) {
+    const auto tyreClips = [] {
+        std::vector<std::string> clips;
+        for (const auto& source : FindObject("Tyres")->GetComponents<AudioSource>()) {
+            if (source->IsPlaying()) clips.push_back(source->Clip()->Name());
+        }
+        return clips;
+    };
+    EXPECT_THAT(tyreClips(), ElementsAre());
+    const float idle = TestEngine::Find<AudioSource>("Motor")->Pitch();
+    std::vector<std::size_t> marks;
+    for (int skid = 0; skid < 3; ++skid) {
+        ASSERT_TRUE(track.Reach(80));
+        EXPECT_THAT(tyreClips(), ElementsAre("roll_asphalt"));
+        EXPECT_GT(TestEngine::Find<AudioSource>("Motor")->Pitch(), idle * 2);
+        track.keys->throttle = false;
+        track.keys->handBrake = true;
+        track.Run(1);
+        EXPECT_THAT(tyreClips(), ElementsAre("skid_asphalt"));
+        EXPECT_GT(FindObjectOfType<TrailRenderer>()->PointCount(), 10);
+        track.keys->handBrake = false;
+        track.Run(12);
+        marks.push_back(FindObjectsOfType<TrailRenderer>(Inactive::Include).size());
+    }
+    EXPECT_EQ(marks.back(), marks.front());
+}
+
+TEST_F(Rig, TheEngineSmokesByItsHealth) {
+    DamageableObject& engine = *track.car->EngineDamageableObject;
+    std::vector<std::string> shown;
+    for (int blow = 0; blow < 4; ++blow) {
+        std::string& now = shown.emplace_back();
+        for (const char* smoke : {"Steam", "Smoke", "Fire"}) now += FindObject(smoke) ? smoke : "";
+        engine.SetDamage(engine.InitHealth() / 4);
+    }
+    EXPECT_THAT(shown, ElementsAre("", "Steam", "Smoke", "SmokeFire"));
+}
+
+}  // namespace
+}  // namespace dentwell::Vorn
