@@ -59,8 +59,8 @@ void BotsRacing(benchmark::State& state) {
                                                          [120, 0, 120], [90, 0, 0], [130, 0, -130], [60, 0, -200]]},
                  AIPath: {along: {line: .}, AIConfigAsset: drivers/race}})");
     for (int i = 0; i < state.range(0); ++i) {
-        yard.Add(
-            fmt::format("{{template: cars/fleet/hatchback, tag: Enemy, position: [0, 0, {}], RaceAIControl: {{}}}}", 100 - 14 * i));
+        yard.Add(fmt::format(
+            "{{template: cars/fleet/hatchback, tag: Enemy, position: [0, 0, {}], RaceAIControl: {{}}}}", 100 - 14 * i));
     }
     yard.Run(300);
     for (auto _ : state) yard.Run(60);

@@ -9,8 +9,8 @@
 namespace dentwell::Vorn {
 namespace {
 
-constexpr const char* kFleet[] = {"hatchback", "saloon", "estate", "muscle", "drift_coupe", "supercar",
-                                  "pickup", "off_roader", "van", "buggy", "monster_truck", "hearse"};
+constexpr const char* kFleet[] = {"hatchback", "saloon",     "estate", "muscle", "drift_coupe",   "supercar",
+                                  "pickup",    "off_roader", "van",    "buggy",  "monster_truck", "hearse"};
 
 class CrashTest : public TestTrack {
 public:
@@ -57,7 +57,8 @@ TEST(Crashes, AWallAt100ShortensEveryNoseShedsAPartAndARepairUndoesItAll) {
         test.Run(1);
         EXPECT_EQ(test.shell->SharedMesh()->positions, test.whole.positions);
         EXPECT_EQ(test.car->CarHealth()->GetCurrentHealth(), 1);
-        for (const auto& panel : test.panels) EXPECT_LT(Distance(panel->transform().Position(), test.car->transform().Position()), 1e-3f);
+        for (const auto& panel : test.panels)
+            EXPECT_LT(Distance(panel->transform().Position(), test.car->transform().Position()), 1e-3f);
     }
 }
 
@@ -84,9 +85,11 @@ TEST(Bodywork, EveryCarHasItsPiecesWithinTheTriangleBudget) {
         SCOPED_TRACE(name);
         const auto car = TestTrack::AddCar("", fmt::format("cars/fleet/{}", name));
         int triangles = 0;
-        for (const auto& renderer : car->GetComponentsInChildren<MeshRenderer>()) triangles += renderer->SharedMesh()->TriangleCount();
+        for (const auto& renderer : car->GetComponentsInChildren<MeshRenderer>())
+            triangles += renderer->SharedMesh()->TriangleCount();
         EXPECT_THAT(triangles, testing::AllOf(testing::Ge(4000), testing::Le(8000)));
-        EXPECT_LT(car->transform().Find("Shell")->GetComponent<MeshRenderer>()->farMesh->TriangleCount(), triangles / 3);
+        EXPECT_LT(car->transform().Find("Shell")->GetComponent<MeshRenderer>()->farMesh->TriangleCount(),
+                  triangles / 3);
         EXPECT_EQ(car->GetComponentsInChildren<DetachableObject>().size(), 6u);
     }
 }

@@ -13,8 +13,9 @@ struct Character {
 };
 
 constexpr Character kCharacters[] = {
-    {"hatchback", 6, 9}, {"saloon", 5, 8}, {"estate", 5, 9}, {"muscle", 3, 6}, {"drift_coupe", 4, 7}, {"supercar", 2, 4},
-    {"pickup", 5, 9}, {"off_roader", 5, 9}, {"van", 8, 13}, {"buggy", 4, 7}, {"monster_truck", 4, 9}, {"hearse", 3, 6},
+    {"hatchback", 6, 9},   {"saloon", 5, 8},   {"estate", 5, 9},        {"muscle", 3, 6},
+    {"drift_coupe", 4, 7}, {"supercar", 2, 4}, {"pickup", 5, 9},        {"off_roader", 5, 9},
+    {"van", 8, 13},        {"buggy", 4, 7},    {"monster_truck", 4, 9}, {"hearse", 3, 6},
 };
 
 /// A strip that starts level at `start` and curls upwards through so many degrees.

@@ -32,8 +32,12 @@ public:
 private:
     void Update() override {
         if (real) {
-            for (const auto& [button, down] : {std::pair("Throttle", throttle), {"Brake", brake}, {"HandBrake", handBrake},
-                                               {"Boost", boost}, {"SteerLeft", steer < 0}, {"SteerRight", steer > 0}}) {
+            for (const auto& [button, down] : {std::pair("Throttle", throttle),
+                                               {"Brake", brake},
+                                               {"HandBrake", handBrake},
+                                               {"Boost", boost},
+                                               {"SteerLeft", steer < 0},
+                                               {"SteerRight", steer > 0}}) {
                 if (std::exchange(held[button], down) != down) InputFeed::Button(button, down);
             }
         }

@@ -198,7 +198,7 @@ void Coachwork::AddCabin() {
 
     const Cell cloth = Dark(BodyPiece::Interior, kUpholstery), plastic = Dark(BodyPiece::Interior, kDashboard);
     AddBox(cloth, seat + Vec3(0, -0.08f, 0.14f), {0.46f, 0.12f, 0.5f});
-    AddBox(cloth, seat + Vec3(0, 0.23f, -0.2f), {0.46f, 0.58f, 0.11f}, 0.04f, -14);
+    AddBox(cloth, seat + Vec3(0, 0.23f, -0.2f), {0.46f, 0.58f, 0.11f}, 0, -14);
     AddBox(cloth, seat + Vec3(0, 0.61f, -0.28f), {0.22f, 0.16f, 0.08f}, 0, -8);
     if (const float benchZ = seat.z - 0.95f; benchZ > hull.roofRear && !shape.panelled) {
         AddBox(cloth, {shape.width * 0.18f, seat.y + 0.22f, benchZ}, {shape.width * 0.36f, 0.52f, 0.12f}, 0, -18);

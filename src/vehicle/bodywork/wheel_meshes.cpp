@@ -30,7 +30,7 @@ public:
                                            {Lerp(rim, tread, 0.25f), half},
                                            {rim * 0.97f, half * 0.86f}}};
         MeshBuilder builder;
-        builder.Append(Shapes::Lathe(profile, segments, 60), {}, OntoAxle());
+        builder.Append(Shapes::Lathe(profile, lugs > 0 ? lugs : segments, 60), {}, OntoAxle());
         const Mesh lug =
             Shapes::Box({half * 0.95f, lugHeight * 2, kPi * radius / static_cast<float>(std::max(lugs, 1)) * 1.7f});
         for (int i = 0; i < lugs; ++i) {
