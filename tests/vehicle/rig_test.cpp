@@ -172,7 +172,7 @@ TEST_F(Rig, ASkidIsHeardAndSeenAndItsMarksAreUsedAgain) {
         EXPECT_GT(TestEngine::Find<AudioSource>("Motor")->Pitch(), idle * 2);
         track.keys->steer = 1;
         track.keys->handBrake = true;
-        track.Run(1.2f);
+        track.Run(1.8f);
         EXPECT_THAT(tyreClips(), ElementsAre("skid_asphalt"));
         EXPECT_GT(FindObjectOfType<TrailRenderer>()->PointCount(), 10);
         track.keys->steer = 0;

@@ -1,5 +1,6 @@
 #include "vehicle/drivers/enemy_target_nav_mesh_agent.h"
 
+#include "platform/device/device.h"
 #include "platform/prelude.h"
 
 namespace dentwell::Vorn {
@@ -23,7 +24,7 @@ bool EnemyTargetNavMeshAgent::HasInvalidPath() const {
 }
 
 const NavMeshPath* EnemyTargetNavMeshAgent::UpdatePath(Vec3 target) {
-    Log::Info("Update Path");
+    if (Device().debugBuild) Log::Info("Update Path");  // with a target out of reach, this is every step
     lastTargetPosition = target;
     timeAfterRepath = 0;
     return agent->SetDestination(target) ? &agent->Path() : nullptr;
