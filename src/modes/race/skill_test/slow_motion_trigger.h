@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/core/event.h"
+#include "platform/scene/component.h"
+
+namespace dentwell {
+
+class BoxCollider;
+class FinishTrigger;
+class LandingTrigger;
+namespace Vorn {
+class CarController;
+}
+
+/// The fall zone under a course: it slows the game until the car has hit the ground, and then reports the crash.
+class SlowMotionTrigger : public Component {
+public:
+    Event<> OnEntered;
+    /// Never once the player has finished.
+    Event<> OnCrashed;
+
+    void Describe(Fields& fields) override;
+    void OnTriggerEnter(Collider& other) override;
+
+private:
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override { ResetTimeScale(); }
+
+    void OnPause(bool paused);
+    void Finish() { isFinished = true; }
+    void OnLanded();
+    void ResetTimeScale();
+    Routine ReportCrash();
+
+    Ref<BoxCollider> triggerCollider;
+    Ref<FinishTrigger> finishTrigger;
+    Ref<LandingTrigger> landingTrigger;
+    float timeBeforeLosePanelShow = 3;  // seconds
+    float slowMoTimeScale = 0.5f;
+
+    Ref<Vorn::CarController> currentCarController;
+    bool isSlowMotion = false;  // the fall is under way
+    bool slowedTheGame = false;
+    bool isFinished = false;
+};
+
+}  // namespace dentwell
