@@ -152,10 +152,14 @@ void SkillLevelControllerBase::FinishInstantlyClick() {
 void SkillLevelControllerBase::ConsumableUsed(ConsumableItem& item) {
     consumableItemsPanel->SetItemPurchased(item, false);
     switch (item.Type()) {
-        case ConsumableType::Time: return timer->AddTime(consumableUseTime);
-        case ConsumableType::Health: return carModel->RecoverCar();
-        case ConsumableType::Nitro: return carModel->CurrentCarController()->FillBoost();
-        default: return;
+        case ConsumableType::Time:
+            return timer->AddTime(consumableUseTime);
+        case ConsumableType::Health:
+            return carModel->RecoverCar();
+        case ConsumableType::Nitro:
+            return carModel->CurrentCarController()->FillBoost();
+        default:
+            return;
     }
 }
 
