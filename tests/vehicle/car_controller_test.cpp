@@ -182,6 +182,31 @@ TEST(GroundSurfaces, TheFirstGroundDetectionStays) {
     EXPECT_EQ(GroundDetection::GetDefaultGroundConfig()->Caption, "Sand");
 }
 
+TEST(GroundSurfaces, ATerrainAnswersByItsPaintAndWithItsDefaultOffTheMap) {
+    TestEngine engine;
+    const auto ground = engine.Spawn(R"(
+position: [500, 0, 0]
+Terrain:
+  size: 100
+  resolution: 8
+  material: materials/ground/land
+  layers: [{name: grass, color: green}, {name: beach, color: yellow, at: [0, -40], size: [120, 40]}]
+TerrainGroundEntity:
+  DefaultConfig: surfaces/grass
+  GroundConfigs: [{TextureIndex: 1, GroundConfig: surfaces/sand}, {TextureIndex: 1, GroundConfig: surfaces/ice}]
+)");
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("The value [1] is already in the dictionary")));
+    // Past the far edge, a single cell index would run on into the beach of the next column.
+    for (const auto& [x, z, surface] : {std::tuple(530, -40, "Sand"),
+                                        {460, 30, "Grass"},
+                                        {500, 60, "Grass"},
+                                        {400, -40, "Grass"},
+                                        {600, -40, "Grass"}}) {
+        EXPECT_EQ(ground->GetComponent<IGroundEntity>()->GetGroundConfig(Vec3(x, 0, z))->Caption, surface)
+            << x << ", " << z;
+    }
+}
+
 TEST(QualitySwitches, StartFromTheCurrentLevelWhenTheStoredOneIsGoneAndWrapRound) {
     TestEngine engine;
     Preferences::SetInt("Quality", 99);
