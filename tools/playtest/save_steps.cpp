@@ -12,7 +12,8 @@ template <class T>
 Node ToNode(const T& value) {
     if constexpr (saved::Record<T>) {
         std::vector<Node::Entry> members;
-        saved::Schema<T>::Members(value, [&](const char* name, const auto& member) { members.emplace_back(name, ToNode(member)); });
+        saved::Schema<T>::Members(
+            value, [&](const char* name, const auto& member) { members.emplace_back(name, ToNode(member)); });
         return Node::Map(std::move(members));
     } else if constexpr (saved::List<T>) {
         std::vector<Node> items;

@@ -28,9 +28,9 @@ bool LeadsToRating(std::string_view sceneName) {
 
 /// Whether a return from that scene counts as a try.
 bool CountsAsTry(std::string_view sceneLeft) {
-    return Preferences::GetInt(kReviewWasShownKey) != 1 && Preferences::GetInt(kShowTriesCountKey) <= kSecondPromptThreshold &&
-           LeadsToRating(sceneLeft) && Device().reachable &&
-           Time::Now() - Preferences::GetFloat(kLastShowTimeKey) > kMinIntervalBetweenShows;
+    return Preferences::GetInt(kReviewWasShownKey) != 1 &&
+           Preferences::GetInt(kShowTriesCountKey) <= kSecondPromptThreshold && LeadsToRating(sceneLeft) &&
+           Device().reachable && Time::Now() - Preferences::GetFloat(kLastShowTimeKey) > kMinIntervalBetweenShows;
 }
 
 }  // namespace
