@@ -1,6 +1,8 @@
+#include "platform/geometry/mesh.h"
 #include "platform/prelude.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/quality.h"
 #include "player.h"
 
@@ -17,21 +19,65 @@ Node Screenshot(Player&, const Arguments& arguments) {
     return {};
 }
 
-/// photograph FILE X Y Z TARGET_X TARGET_Y TARGET_Z [FIELD_OF_VIEW]
-Node Photograph(Player&, const Arguments& arguments) {
-    const auto point = [&](std::size_t first) {
-        return Vec3(arguments.Number(first), arguments.Number(first + 1), arguments.Number(first + 2));
-    };
-    const Pose pose{point(1), LookRotation(point(4) - point(1))};
-    const float fieldOfView = arguments.Number(7, 50);
+/// A camera that draws only when asked to.
+Ref<Camera> SetUpTripod(const Pose& pose, float fieldOfView) {
     const Ref<GameObject> tripod = GameObject::Create("Tripod");
     tripod->SetActive(false);
     tripod->transform().SetWorldPose(pose);
     const Ref<Camera> camera = tripod->AddComponent<Camera>();
     camera->fieldOfView = fieldOfView;
+    return camera;
+}
+
+Bitmap ShootAndPackUp(Camera& camera) {
+    Bitmap picture = Graphics::Photograph(camera, camera.PixelSize());
+    DestroyNow(camera.gameObject());
+    return picture;
+}
+
+/// photograph FILE X Y Z TARGET_X TARGET_Y TARGET_Z [FIELD_OF_VIEW]
+Node Photograph(Player&, const Arguments& arguments) {
+    const auto point = [&](std::size_t first) {
+        return Vec3(arguments.Number(first), arguments.Number(first + 1), arguments.Number(first + 2));
+    };
+    const Ref<Camera> camera = SetUpTripod({point(1), LookRotation(point(4) - point(1))}, arguments.Number(7, 50));
     if (const Ref<Camera> main = Camera::Main()) camera->cullingMask = main->cullingMask;
-    const Bitmap picture = Graphics::Photograph(*camera, camera->PixelSize());
-    DestroyNow(tripod);
+    Save(ShootAndPackUp(*camera), arguments.Text(0));
+    return {};
+}
+
+/// Moves the camera, without turning it, to the nearest place from which it sees the whole subject.
+void Frame(Camera& camera, const GameObject& subject) {
+    constexpr float kFill = 0.96f;  // of the picture
+    const Vec2 slope = std::tan(glm::radians(camera.fieldOfView / 2)) * kFill * Vec2(camera.Aspect(), 1);
+    // Where the planes that touch the subject on each side cross the camera's own x and y axes.
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    for (const Ref<MeshRenderer>& renderer : subject.GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->SharedMesh()) continue;
+        for (const Vec3 vertex : renderer->SharedMesh()->positions) {
+            const Vec3 seen = camera.transform().InverseTransformPoint(renderer->transform().TransformPoint(vertex));
+            low = glm::min(low, Vec2(seen) + slope * seen.z);
+            high = glm::max(high, Vec2(seen) - slope * seen.z);
+        }
+    }
+    const Vec2 stepBack = (high - low) / (slope * 2.0f);
+    camera.transform().SetPosition(
+        camera.transform().TransformPoint(Vec3((low + high) / 2.0f, -std::max(stepBack.x, stepBack.y))));
+}
+
+/// portrait FILE PITCH YAW "YAML"
+Node Portrait(Player&, const Arguments& arguments) {
+    constexpr float kFieldOfView = 14;  // degrees
+    Template source;
+    ReadField(Node::FromYaml(arguments.Text(3), "portrait"), source);
+    const Ref<GameObject> subject = Instantiate(source);
+    const Ref<Camera> camera = SetUpTripod({{}, Euler(arguments.Number(1), arguments.Number(2), 0)}, kFieldOfView);
+    camera->backdrop = Backdrop::Color;
+    camera->background = kBlack.WithAlpha(0);
+    Frame(*camera, *subject);
+    const Bitmap picture = ShootAndPackUp(*camera);
+    DestroyNow(subject);
     Save(picture, arguments.Text(0));
     return {};
 }
@@ -50,6 +96,7 @@ Node Statistics() {
 
 const Step kScreenshot{"screenshot", &Screenshot};
 const Step kPhotograph{"photograph", &Photograph};
+const Step kPortrait{"portrait", &Portrait};
 const Step kQuality{"quality", &SetQuality};
 const Printable kStatistics{"stats", &Statistics};
 
