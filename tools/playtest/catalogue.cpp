@@ -3,6 +3,7 @@
 #include "platform/prelude.h"
 #include "player.h"
 #include "player/catalogue/cars_data.h"
+#include "player/garage/car_selection.h"
 
 namespace dentwell::playtest {
 namespace {
@@ -22,7 +23,9 @@ const Printable kCars{"cars", &CarNames};
 void ChooseCar(int index) {
     const std::span<const CarInfo> cars = Cars();
     if (index < 0 || index >= std::ssize(cars)) throw Error("the cars are 0 to {}", cars.size() - 1);
-    Resources::Load<CurrentCarData>("catalogue/current_car")->Clone(cars[index]);
+    if (const Ref<CarSelection> garage = FindObjectOfType<CarSelection>()) garage->SelectCarById(cars[index].UniqID);
+    CurrentCarData& current = *Resources::Load<CurrentCarData>("catalogue/current_car");
+    if (!current.CurrentCarInfo || current.CurrentCarInfo->UniqID != cars[index].UniqID) current.Clone(cars[index]);
 }
 
 }  // namespace dentwell::playtest

@@ -40,13 +40,6 @@ void ReportCar(std::string_view name) {
     }
 }
 
-Template TrailEffectOf(int index) {
-    const auto services = Services::ServiceContainer::Instance();
-    const auto globalData = services ? services->Get<IGlobalDataService>() : nullptr;
-    const auto trails = globalData ? globalData->GetData<TrailsCustomizationData>() : nullptr;
-    return trails ? trails->GetTrailEffect(index) : Template();
-}
-
 }  // namespace
 
 void CarModel::Describe(Fields& fields) {
@@ -87,7 +80,8 @@ void CarModel::ApplySavedCustomization() {
     customizer->ChangeWheelSize(saved->InstalledWheelSizeIndex);
     customizer->ChangeRim(saved->InstalledRimIndex);
     customizer->ChangeColorMaterial(currentCarData->CurrentCarInfo->Material);
-    if (saved->InstalledTrailIndex >= 0) customizer->ChangeTrail(TrailEffectOf(saved->InstalledTrailIndex));
+    if (saved->InstalledTrailIndex < 0) return;
+    if (const auto trails = GlobalTrails()) customizer->ChangeTrail(trails->GetTrailEffect(saved->InstalledTrailIndex));
 }
 
 void CarModel::ApplyRemoteDamageSettings() {

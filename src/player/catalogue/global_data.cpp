@@ -16,6 +16,12 @@ const Registered<GlobalDataInitializer> kTypes;
 
 }  // namespace
 
+Asset<TrailsCustomizationData> GlobalTrails() {
+    const auto services = Services::ServiceContainer::Instance();
+    const auto globalData = services ? services->Get<IGlobalDataService>() : nullptr;
+    return globalData ? globalData->GetData<TrailsCustomizationData>() : nullptr;
+}
+
 void GlobalDataInitializer::Describe(Fields& fields) {
     fields.Required("trailsCustomizationData", trailsCustomizationData);
 }

@@ -28,6 +28,9 @@ private:
     virtual Asset<Resource>& Slot(std::type_index type) = 0;
 };
 
+/// The trails that the boot scene has stored; empty in a scene that was started on its own.
+Asset<TrailsCustomizationData> GlobalTrails();
+
 class GlobalDataInitializer : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -78,6 +78,7 @@ private:
     void PlayButtonClick();
     void BuyButtonClick();
     void PlayForRewardButtonClick();
+    void UnlockForThisVisit();
     void LockedCarButtonClick();
     void CustomizationSelected(CustomizationType type, int index);
     void MoveLeft() { Move(-1); }
@@ -105,6 +106,7 @@ private:
     Asset<CurrentCarData> currentCarData;
     Asset<AudioClip> purchase;
     std::string deadEndRunCarUniqID;
+    bool selectAtStart = false;  // for a menu that has the stage as its backdrop
 
     Ref<AudioSource> source;
     CarButtons carButtons;

@@ -1,0 +1,297 @@
+#include "player/garage/car_selection.h"
+
+#include "platform/prelude.h"
+#include "platform/sound/audio_clip.h"
+#include "platform/sound/audio_source.h"
+#include "platform/ui/button.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/text.h"
+#include "player/car/car_customizer.h"
+#include "player/catalogue/cars_data.h"
+#include "player/garage/car_button.h"
+#include "player/garage/car_lock_panels.h"
+#include "player/garage/car_model_spawner.h"
+#include "player/garage/customization/car_customization_manager.h"
+#include "player/garage/customization/customization_panels_manager.h"
+#include "player/hud/money_display.h"
+#include "save/save_manager.h"
+#include "services/ads/ads_manager.h"
+#include "services/analytics/analytics_sender.h"
+#include "services/remote_config/remote_config_service.h"
+#include "vehicle/driving/car_controller.h"
+
+namespace dentwell {
+namespace {
+
+const Registered<CarSelection> kTypes;
+
+bool IsDeadEndRunSwitchedOff() {
+    const auto config = RemoteConfigHelper::GetConfig<CustomLevelsDisableConfig>(RemoteConfigType::DisableCustomLevels);
+    return config && std::ranges::count(config->LevelsToDisable, "DeadEndRun") > 0;
+}
+
+bool IsUnlockedByDriftPoints(std::string_view uniqID) {
+    return std::ranges::count(SaveManager::instance()->DriftPointsProgressData.UnlockedCars, uniqID) > 0;
+}
+
+/// The reward cars of these families can be driven from the start.
+bool LendsItsRewardCar(SkillLevelType family) {
+    return family == SkillLevelType::SkillTest || family == SkillLevelType::WipeOut ||
+           family == SkillLevelType::DeadEndRun;
+}
+
+Ref<CarButton> FindButton(const std::vector<Ref<CarButton>>& buttons, std::string_view uniqID) {
+    const auto found = std::ranges::find_if(buttons, [&](const auto& button) { return button->UniqID() == uniqID; });
+    return found == buttons.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+void CarSelection::Describe(Fields& fields) {
+    fields.Required("playButton", playButton);
+    fields.Required("buyButton", buyButton);
+    fields.Required("playForRewardButton", playForRewardButton);
+    fields.Required("leftButton", leftButton);
+    fields.Required("rightButton", rightButton);
+    fields.Required("priceText", priceText);
+    fields.Required("carNameText", carNameText);
+    fields.Required("carsScrollRect", carsScrollRect);
+    fields.Required("carButtonTemplate", carButtonTemplate);
+    fields.Required("parent", parent);
+    fields.Required("carForSkillTestPanel", carForSkillTestPanel);
+    fields.Required("carForDriftPointsPanel", carForDriftPointsPanel);
+    fields.Required("carModelSpawner", carModelSpawner);
+    fields.Required("carCustomizationManager", carCustomizationManager);
+    fields.Required("customizationPanelsManager", customizationPanelsManager);
+    fields.Required("moneyDisplay", moneyDisplay);
+    fields.Required("carsData", carsData);
+    fields.Required("currentCarData", currentCarData);
+    fields.Optional("purchase", purchase);
+    fields.Optional("deadEndRunCarUniqID", deadEndRunCarUniqID);
+    fields.Optional("selectAtStart", selectAtStart);
+    fields.Operation("LockedCarButtonClick", this, &CarSelection::LockedCarButtonClick);
+}
+
+void CarSelection::OnEnable() {
+    playButton->onClick.Add(this, &CarSelection::PlayButtonClick);
+    buyButton->onClick.Add(this, &CarSelection::BuyButtonClick);
+    playForRewardButton->onClick.Add(this, &CarSelection::PlayForRewardButtonClick);
+    leftButton->onClick.Add(this, &CarSelection::MoveLeft);
+    rightButton->onClick.Add(this, &CarSelection::MoveRight);
+    carForSkillTestPanel->OnLaunchSkillTestClick.Add(this, &CarSelection::SelectDefaultCar);
+    carForDriftPointsPanel->OnCarForSkillTestButtonClick.Add(this, &CarSelection::SelectDefaultCar);
+    customizationPanelsManager->OnCustomizationSelect.Add(this, &CarSelection::CustomizationSelected);
+}
+
+void CarSelection::OnDisable() {
+    for (const Ref<Button>& button : {playButton, buyButton, playForRewardButton, leftButton, rightButton}) {
+        if (button) button->onClick.RemoveAll(this);
+    }
+    if (carForSkillTestPanel) carForSkillTestPanel->OnLaunchSkillTestClick.RemoveAll(this);
+    if (carForDriftPointsPanel) carForDriftPointsPanel->OnCarForSkillTestButtonClick.RemoveAll(this);
+    if (customizationPanelsManager) customizationPanelsManager->OnCustomizationSelect.RemoveAll(this);
+}
+
+void CarSelection::Start() {
+    if (!SaveManager::instance()) return Log::Error("CarSelection: there is no save, so the garage stays empty.");
+    source = GetComponent<AudioSource>();
+    const bool deadEndRunIsOff = IsDeadEndRunSwitchedOff();
+    for (const CarInfo& car : carsData->CarsInfo()) {
+        if (!deadEndRunIsOff || car.UniqID != deadEndRunCarUniqID) AddCarButton(car);
+    }
+    if (selectAtStart) SetupDefaultCarSelection();
+}
+
+void CarSelection::AddCarButton(const CarInfo& car) {
+    carModelSpawner->SpawnCarContainer(car.UniqID, car.MainMenuCameraPosition);
+    const Ref<CarButton> button = Instantiate(carButtonTemplate, parent)->GetComponent<CarButton>();
+    button->Init(car);
+    button->SetForSale(LockOf(car) == Lock::Price);
+    button->OnSelectCar.Add(this, &CarSelection::SelectCar);
+    carButtons.push_back(button);
+
+    if (car.IsCarForSkillTest && car.SkillLevelType == SkillLevelType::WipeOut) carButtonsForWipeOut.push_back(button);
+    if (car.IsCarForSkillTest && car.SkillLevelType == SkillLevelType::SkillTest) {
+        carButtonsForSkillTest.push_back(button);
+    }
+    if (car.CarForDriftPoints) {
+        carButtonsForDriftPoints.push_back(button);
+        button->gameObject().SetActive(IsUnlockedByDriftPoints(car.UniqID));
+    }
+}
+
+void CarSelection::SetupDefaultCarSelection() {
+    if (selectedCarButton || carButtons.empty()) return;
+    const Ref<CarButton> saved = FindButton(carButtons, SaveManager::instance()->uniqIDCurrentCar);
+    SelectCar(saved ? *saved : *carButtons.front());
+}
+
+void CarSelection::SelectDefaultCar() {
+    if (!carButtons.empty()) SelectCar(*carButtons.front());
+}
+
+void CarSelection::SelectCarById(std::string_view uniqID) {
+    if (const Ref<CarButton> button = FindButton(carButtons, uniqID)) SelectCar(*button);
+}
+
+void CarSelection::SelectCar(CarButton& button) {
+    if (selectedCarButton.Get() == &button || selectionComplete) return;
+    const CarInfo& info = InfoOf(button);
+    const Ref<Vorn::CarController> car = carModelSpawner->SpawnCar(info.UniqID, Template::Load(info.ResourcePath));
+    if (!car) return;
+    carModelSpawner->Show(info.UniqID, *car);
+    carCustomizationManager->TryAddCarCustomizer(info.UniqID, car->GetComponent<CarCustomizer>());
+
+    if (selectedCarButton) selectedCarButton->ResetCarButton();
+    selectedCarButton = button;
+    button.Select();
+
+    currentCarData->Clone(info);
+    SaveManager::instance()->uniqIDCurrentCar = info.UniqID;
+    SaveManager::instance()->Save();
+    carCustomizationManager->UpdateCarCustomization(*currentCarData->CurrentCarInfo);
+    UpdateUI();
+
+    selectedCar = car;
+    OnCarSelected.Raise(button, *car);
+}
+
+const CarInfo& CarSelection::InfoOf(const CarButton& button) const { return *carsData->GetCarInfo(button.UniqID()); }
+
+CarSelection::Lock CarSelection::LockOf(const CarInfo& car) const {
+    if (car.IsCarForSkillTest && !LendsItsRewardCar(car.SkillLevelType) &&
+        !CarForSkillTestPanel::CheckCarUnlock(car.SkillLevelsToUnlock, car.SkillLevelType)) {
+        return Lock::LevelFamily;
+    }
+    if (IsUnlockedByDriftPoints(car.UniqID)) return Lock::None;
+    if (car.CarForDriftPoints) return Lock::DriftPoints;
+    if (!car.CanCarBeBought || car.IsInCarPack || car.Price == 0) return Lock::None;
+    const bool paid = SaveManager::instance()->CheckCarBought(car.UniqID) || unlockedForReward.contains(car.UniqID);
+    return paid ? Lock::None : Lock::Price;
+}
+
+void CarSelection::UpdateUI() {
+    const CarInfo& car = InfoOf(*selectedCarButton);
+    const Lock lock = LockOf(car);
+    carNameText->SetText(car.CarName);
+    priceText->SetText(std::to_string(car.Price));
+    selectedCarButton->SetForSale(lock == Lock::Price);
+    playButton->gameObject().SetActive(lock == Lock::None);
+    buyButton->gameObject().SetActive(lock == Lock::Price);
+    playForRewardButton->gameObject().SetActive(lock == Lock::Price);
+    carForSkillTestPanel->Hide();
+    carForDriftPointsPanel->Hide();
+    customizationPanelsManager->HideAllPanels();
+
+    if (lock == Lock::LevelFamily) {
+        carForSkillTestPanel->Show(car.SkillLevelsToUnlock, car.SkillLevelType);
+    } else if (lock == Lock::DriftPoints) {
+        carForDriftPointsPanel->Show(SaveManager::instance()->DriftPointsProgressData.CurrentDriftPoints, car.UniqID);
+    } else {
+        ShowCustomizationPanels(car);
+    }
+}
+
+void CarSelection::ShowCustomizationPanels(const CarInfo& car) {
+    const auto offer = [&](CustomizationType type) {
+        customizationPanelsManager->UpdateButtons(type, car.UniqID);
+        customizationPanelsManager->ShowPanel(type);
+    };
+    customizationPanelsManager->SetColorsPanelActive(car.CanChangeColor);
+    if (car.CanChangeWheels) offer(CustomizationType::Wheel);
+    if (car.CanChangeSkin) offer(CustomizationType::Skin);
+    offer(CustomizationType::Trail);
+}
+
+void CarSelection::HideCarForSkillTest(SkillLevelType type) {
+    if (type != SkillLevelType::WipeOut && type != SkillLevelType::SkillTest) return;
+    for (const auto& button : type == SkillLevelType::WipeOut ? carButtonsForWipeOut : carButtonsForSkillTest) {
+        if (LockOf(InfoOf(*button)) != Lock::None) button->gameObject().SetActive(false);
+        if (button == selectedCarButton) SelectDefaultCar();
+    }
+}
+
+void CarSelection::ShowCarsForSkillTest() {
+    for (const auto& button : carButtonsForSkillTest) button->gameObject().SetActive(true);
+    for (const auto& button : carButtonsForWipeOut) button->gameObject().SetActive(true);
+}
+
+void CarSelection::ActivateButtonsDriftMode(bool active) {
+    for (const auto& button : carButtons) button->SetDriftModeActive(active);
+}
+
+void CarSelection::TryActivateCarForDriftPointsButton(std::string_view uniqID) {
+    const Ref<CarButton> button = FindButton(carButtonsForDriftPoints, uniqID);
+    if (!button) return;
+    button->gameObject().SetActive(true);
+    if (button == selectedCarButton) UpdateUI();
+}
+
+bool CarSelection::IsRewardedAvailable() { return AdsManager::IsAdReady(AdKind::Rewarded); }
+
+void CarSelection::PlayButtonClick() {
+    if (!selectedCarButton) return Log::Error("CarSelection: no car has been chosen.");
+    if (const auto sender = AnalyticsSender::instance()) {
+        sender->Send(AnalyticsSender::SelectCarEventName, selectedCarButton->CarName(), true);
+    }
+    selectionComplete = true;
+    OnPlayButtonClick.Raise();
+}
+
+void CarSelection::BuyButtonClick() {
+    const CarInfo& car = InfoOf(*selectedCarButton);
+    SaveManager& save = *SaveManager::instance();
+    if (save.money < car.Price) return;
+    // In this order one write holds both the car and its price.
+    save.BuyCar(car.UniqID);
+    moneyDisplay->DecreaseMoney(car.Price);
+    if (source && purchase) source->PlayOneShot(purchase);
+    UpdateUI();
+}
+
+void CarSelection::PlayForRewardButtonClick() { AdsManager::ShowRewardedAd({this, &CarSelection::UnlockForThisVisit}); }
+
+void CarSelection::UnlockForThisVisit() {
+    if (!selectedCarButton) return;
+    unlockedForReward.insert(selectedCarButton->UniqID());
+    UpdateUI();
+}
+
+void CarSelection::LockedCarButtonClick() {
+    buyButton->gameObject().SetActive(true);
+    playForRewardButton->gameObject().SetActive(true);
+}
+
+void CarSelection::CustomizationSelected(CustomizationType type, int index) {
+    if (selectedCarButton) carCustomizationManager->ApplyCustomization(*currentCarData->CurrentCarInfo, type, index);
+}
+
+int CarSelection::SelectedIndex() const {
+    const auto found = std::ranges::find(carButtons, selectedCarButton);
+    return found == carButtons.end() ? 0 : static_cast<int>(found - carButtons.begin());
+}
+
+void CarSelection::Move(int direction) {
+    const int count = static_cast<int>(carButtons.size());
+    for (int step = 1; step < count; ++step) {
+        const int index = (SelectedIndex() + direction * step + count) % count;
+        if (!carButtons[index]->gameObject().ActiveSelf()) continue;
+        MoveCarsScrollRectToIndex(index);
+        return SelectCar(*carButtons[index]);
+    }
+}
+
+void CarSelection::MoveCarsScrollToSelected() { MoveCarsScrollRectToIndex(SelectedIndex()); }
+
+void CarSelection::MoveCarsScrollRectToIndex(int index) {
+    if (index < 0 || index >= std::ssize(carButtons)) return;
+    Layout::UpdateNow();
+    const float range = carsScrollRect->content->Width() - carsScrollRect->Viewport().Width();
+    if (range <= 0) return;
+    const RectTransform& button = RectTransform::Of(*carButtons[index]);
+    carsScrollRect->SetHorizontalNormalizedPosition(
+        Clamp01((button.AnchoredPosition().x - button.Width() / 2) / range));
+}
+
+}  // namespace dentwell

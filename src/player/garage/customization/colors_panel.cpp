@@ -1,0 +1,81 @@
+#include "player/garage/customization/colors_panel.h"
+
+#include "platform/prelude.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "player/catalogue/customization_data.h"
+#include "player/widgets/panels.h"
+
+namespace dentwell {
+
+const Registered<ColorButton, ColorsPanel> kTypes;
+
+void ColorButton::Init(int colorIndex, Color color, Callback<int> action) {
+    index = colorIndex;
+    onClick = std::move(action);
+    gameObject().SetName(fmt::format("Color_{}", index));
+    GetComponent<Image>()->SetColor(color);
+}
+
+void ColorsPanel::Describe(Fields& fields) {
+    fields.Required("carColorsData", carColorsData);
+    fields.Required("openButton", openButton);
+    fields.Required("closeButton", closeButton);
+    fields.Required("movePanel", movePanel);
+    fields.Optional("colorButtons", colorButtons);
+    fields.Required("colorButtonTemplate", colorButtonTemplate);
+    fields.Required("colorButtonsContent", colorButtonsContent);
+}
+
+void ColorsPanel::Awake() {
+    const std::vector<Color>& colors = carColorsData->AvailableColors;
+    if (colors.size() != colorButtons.size()) {
+        Log::Warning("ColorsPanel: colors.Length ({}) != colorButtons.Length ({})", colors.size(), colorButtons.size());
+    }
+    if (colorButtons.size() < colors.size()) {
+        colorButtons.push_back(Instantiate(colorButtonTemplate, colorButtonsContent)->GetComponent<ColorButton>());
+    }
+    for (int i = 0; i < std::ssize(colorButtons); ++i) {
+        const bool hasColor = i < std::ssize(colors);
+        if (hasColor) colorButtons[i]->Init(i, colors[i], {this, &ColorsPanel::SelectColor});
+        colorButtons[i]->gameObject().SetActive(hasColor);
+    }
+}
+
+void ColorsPanel::OnEnable() {
+    openButton->onClick.Add(this, &ColorsPanel::Open);
+    closeButton->onClick.Add(this, &ColorsPanel::Close);
+}
+
+void ColorsPanel::OnDisable() {
+    if (openButton) openButton->onClick.RemoveAll(this);
+    if (closeButton) closeButton->onClick.RemoveAll(this);
+}
+
+void ColorsPanel::Open() {
+    closeButton->gameObject().SetActive(true);
+    SetOpenButtonInteractable(false);
+    movePanel->Show({this, [this] { closeButton->SetInteractable(true); }});
+    OnPanelVisibilityChange.Raise(true);
+}
+
+void ColorsPanel::Close() {
+    closeButton->SetInteractable(false);
+    movePanel->Hide({this, &ColorsPanel::Closed});
+}
+
+void ColorsPanel::Closed() {
+    closeButton->gameObject().SetActive(false);
+    SetOpenButtonInteractable(true);
+    OnPanelVisibilityChange.Raise(false);
+}
+
+void ColorsPanel::SetOffered(bool offered) {
+    if (!offered && closeButton->gameObject().ActiveSelf()) Close();
+    gameObject().SetActive(offered);
+    openButton->gameObject().SetActive(offered);
+}
+
+void ColorsPanel::SetOpenButtonInteractable(bool interactable) { openButton->SetInteractable(interactable); }
+
+}  // namespace dentwell

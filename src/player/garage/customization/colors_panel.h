@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/content/asset.h"
+#include "platform/core/color.h"
+#include "platform/scene/instantiate.h"
+#include "player/garage/customization/customization_select.h"
+#include "player/widgets/click_listener.h"
+
+namespace dentwell {
+
+class MovePanel;
+struct CarColorsData;
+
+class ColorButton : public ClickListener {
+public:
+    /// Colours the image beside it.
+    void Init(int colorIndex, Color color, Callback<int> action);
+
+private:
+    void OnClick() override { onClick(index); }
+
+    int index = 0;
+    Callback<int> onClick;
+};
+
+/// The palette, which slides in. Paint is free.
+class ColorsPanel : public Component {
+public:
+    CustomizationSelectHandler OnColorSelect;
+    /// Open as it starts to slide in; closed once it has left.
+    Event<bool> OnPanelVisibilityChange;
+
+    void Describe(Fields& fields) override;
+    void Open();
+    void Close();
+    /// Switches the panel and the button that opens it. Taking it away also closes it.
+    void SetOffered(bool offered);
+    void SetOpenButtonInteractable(bool interactable);
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void SelectColor(int index) { OnColorSelect.Raise(CustomizationType::Color, index); }
+    void Closed();
+
+    Asset<CarColorsData> carColorsData;
+    Ref<Button> openButton;
+    Ref<Button> closeButton;
+    Ref<MovePanel> movePanel;
+    std::vector<Ref<ColorButton>> colorButtons;
+    Template colorButtonTemplate;
+    Ref<Transform> colorButtonsContent;
+};
+
+}  // namespace dentwell
