@@ -5,6 +5,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/quality.h"
 #include "player.h"
+#include "player_car.h"
 
 namespace dentwell::playtest {
 namespace {
@@ -35,15 +36,22 @@ Bitmap ShootAndPackUp(Camera& camera) {
     return picture;
 }
 
-/// photograph FILE X Y Z TARGET_X TARGET_Y TARGET_Z [FIELD_OF_VIEW]
-Node Photograph(Player&, const Arguments& arguments) {
+/// FILE X Y Z TARGET_X TARGET_Y TARGET_Z [FIELD_OF_VIEW], both points counted from `origin`.
+Node PhotographFrom(const Pose& origin, const Arguments& arguments) {
     const auto point = [&](std::size_t first) {
-        return Vec3(arguments.Number(first), arguments.Number(first + 1), arguments.Number(first + 2));
+        return origin.ToWorld({arguments.Number(first), arguments.Number(first + 1), arguments.Number(first + 2)});
     };
     const Ref<Camera> camera = SetUpTripod({point(1), LookRotation(point(4) - point(1))}, arguments.Number(7, 50));
     if (const Ref<Camera> main = Camera::Main()) camera->cullingMask = main->cullingMask;
     Save(ShootAndPackUp(*camera), arguments.Text(0));
     return {};
+}
+
+Node Photograph(Player&, const Arguments& arguments) { return PhotographFrom({}, arguments); }
+
+Node PhotographCar(Player&, const Arguments& arguments) {
+    const Transform& car = PlayerCar().transform();
+    return PhotographFrom({car.Position(), LookRotation(ProjectOnPlane(car.Forward(), kUp))}, arguments);
 }
 
 /// Moves the camera, without turning it, to the nearest place from which it sees the whole subject.
@@ -96,6 +104,7 @@ Node Statistics() {
 
 const Step kScreenshot{"screenshot", &Screenshot};
 const Step kPhotograph{"photograph", &Photograph};
+const Step kPhotographCar{"photograph car", &PhotographCar};
 const Step kPortrait{"portrait", &Portrait};
 const Step kQuality{"quality", &SetQuality};
 const Printable kStatistics{"stats", &Statistics};

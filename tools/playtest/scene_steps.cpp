@@ -2,6 +2,7 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "platform/core/error.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/ui_probe.h"
 #include "player.h"
 
 namespace dentwell::playtest {
@@ -11,14 +12,31 @@ using namespace Zelq::SceneLoaderBase;
 
 constexpr float kDefaultTimeout = 30;  // seconds
 
+bool HasArrived(const std::string& scene) { return IsSceneActive(scene) && !IsLoadingLevel(); }
+
 void AwaitScene(Player& player, const std::string& scene, float timeout) {
-    if (player.RunUntil([&] { return IsSceneActive(scene) && !IsLoadingLevel(); }, timeout)) return;
+    if (player.RunUntil([&] { return HasArrived(scene); }, timeout)) return;
     throw Error("not in {} after {} s, but in {}{}", scene, timeout, GetCurrentSceneName(),
                 IsLoadingLevel() ? ", on the way to " + GetTargetSceneName() : "");
 }
 
 Node UntilScene(Player& player, const Arguments& arguments) {
     AwaitScene(player, arguments.Text(0), arguments.Number(1, kDefaultTimeout));
+    return {};
+}
+
+/// The same for a player who closes a full-screen ad on the way.
+Node Arrive(Player& player, const Arguments& arguments) {
+    const std::string& scene = arguments.Text(0);
+    const auto canCloseAd = [] {
+        return std::ranges::any_of(UiProbe::Visible(), [](const UiProbe::Entry& entry) {
+            return entry.tappable && entry.object->Name() == "CloseAd";
+        });
+    };
+    if (player.RunUntil([&] { return canCloseAd() || HasArrived(scene); }, kDefaultTimeout) && canCloseAd()) {
+        Perform(player, Arguments("tap CloseAd"));
+    }
+    AwaitScene(player, scene, kDefaultTimeout);
     return {};
 }
 
@@ -34,6 +52,7 @@ Node GoTo(Player& player, const Arguments& arguments) {
 }
 
 const Step kUntilScene{"until scene", &UntilScene};
+const Step kArrive{"arrive", &Arrive};
 const Step kGoTo{"goto", &GoTo};
 
 }  // namespace
