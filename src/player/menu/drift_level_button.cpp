@@ -1,0 +1,34 @@
+#include "platform/prelude.h"
+#include "player/menu/drift_mission.h"
+#include "player/menu/level_button.h"
+#include "save/save_manager.h"
+
+namespace dentwell {
+namespace {
+
+/// Tells the drift level which mission its level button stands for.
+class DriftLevelButton : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields.Optional("skillLevelButton", skillLevelButton);
+        fields.Required("missionType", missionType);
+    }
+
+private:
+    void OnEnable() override {
+        if (!skillLevelButton) skillLevelButton = GetComponent<LevelButton>();
+        skillLevelButton->OnClick.Add(this, &DriftLevelButton::StoreMission);
+    }
+    void OnDisable() override {
+        if (skillLevelButton) skillLevelButton->OnClick.RemoveAll(this);
+    }
+    void StoreMission() { SaveManager::SaveLaunchedDriftLevelIndex(static_cast<int>(missionType)); }
+
+    Ref<LevelButton> skillLevelButton;
+    DriftMission missionType = DriftMission::FreeRide;
+};
+
+const Registered<DriftLevelButton> kTypes;
+
+}  // namespace
+}  // namespace dentwell
