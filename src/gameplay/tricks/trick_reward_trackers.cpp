@@ -1,0 +1,106 @@
+#include "gameplay/tricks/trick_reward_trackers.h"
+
+#include <limits>
+
+#include "gameplay/drift/drift_handler.h"
+#include "platform/prelude.h"
+#include "vehicle/driving/vehicle_controller.h"
+
+namespace dentwell {
+
+const Registered<TrickRewardConfig> kTypes;
+
+void DriftReward::Describe(Fields& fields) {
+    fields.Required("duration", duration);
+    fields.Required("reward", reward);
+}
+
+void TrickRewardConfig::Describe(Fields& fields) {
+    fields.Optional("speedThreshold", speedThreshold);
+    fields.Optional("speedDuration", speedDuration);
+    fields.Optional("speedReward", speedReward);
+    fields.Optional("driftRewards", driftRewards);
+    fields.Optional("jumpReward", jumpReward);
+    fields.Optional("minAirTime", minAirTime);
+    fields.Optional("jumpCooldown", jumpCooldown);
+}
+
+void FrameRewardTracker::StartTracking(Vorn::VehicleController& vehicle) {
+    routine.Stop();
+    routine = host.StartRoutine(Track(vehicle));
+}
+
+Routine SpeedRewardTracker::Track(Ref<Vorn::VehicleController> vehicle) {
+    float heldTime = 0;
+    while (vehicle) {
+        if (vehicle->SpeedInHour() < Config().speedThreshold) {
+            heldTime = 0;
+        } else if (heldTime += Time::Delta(); heldTime >= Config().speedDuration) {
+            GiveReward(Config().speedReward);
+            heldTime = 0;
+        }
+        co_await NextFrame();
+    }
+}
+
+Routine JumpRewardTracker::Track(Ref<Vorn::VehicleController> vehicle) {
+    bool wasGrounded = true;
+    float airTime = 0;
+    float lastRewardTime = std::numeric_limits<float>::lowest();
+    while (vehicle) {
+        const bool grounded = vehicle->VehicleIsGrounded();
+        const bool landed = grounded && !wasGrounded;
+        if (landed && airTime >= Config().minAirTime && Time::Now() - lastRewardTime >= Config().jumpCooldown) {
+            GiveReward(Config().jumpReward);
+            lastRewardTime = Time::Now();
+        }
+        airTime = grounded || wasGrounded ? 0 : airTime + Time::Delta();
+        wasGrounded = grounded;
+        co_await NextFrame();
+    }
+}
+
+void DriftRewardTracker::StartTracking(Vorn::VehicleController&) {
+    if (!driftHandler) return;
+    driftHandler->OnDriftStarted.Add(this, &DriftRewardTracker::Reset);
+    driftHandler->OnDriftFailed.Add(this, &DriftRewardTracker::Reset);
+    driftHandler->OnDriftEnded.Add(this, [this] {
+        PayMilestones();
+        Reset();
+    });
+}
+
+void DriftRewardTracker::StopTracking() {
+    Unbind();
+    driftHandler = {};
+    Reset();
+}
+
+void DriftRewardTracker::Advance(float seconds) {
+    if (!driftHandler || !driftHandler->IsDrift()) return;
+    currentDriftTime += seconds;
+    PayMilestones();
+}
+
+void DriftRewardTracker::PayMilestones() {
+    const std::vector<DriftReward>& milestones = Config().driftRewards;
+    for (std::size_t i = 0; i < milestones.size(); ++i) {
+        if (currentDriftTime >= milestones[i].duration && rewardedMilestones.insert(i).second) {
+            GiveReward(milestones[i].reward);
+        }
+    }
+}
+
+void DriftRewardTracker::Reset() {
+    currentDriftTime = 0;
+    rewardedMilestones.clear();
+}
+
+void DriftRewardTracker::Unbind() {
+    if (!driftHandler) return;
+    driftHandler->OnDriftStarted.RemoveAll(this);
+    driftHandler->OnDriftFailed.RemoveAll(this);
+    driftHandler->OnDriftEnded.RemoveAll(this);
+}
+
+}  // namespace dentwell
