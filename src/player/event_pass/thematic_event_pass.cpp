@@ -48,6 +48,7 @@ void ThematicEventPass::Init() {
         const bool isClaimed = save->IsEventPassTierClaimed(eventType, reward.TierIndex);
         const bool canBeClaimed = !isClaimed && points >= reward.PointsToUnlock;
         const Ref<EventPassTier> row = Instantiate(tierTemplate, tiersParent)->GetComponent<EventPassTier>();
+        row->gameObject().SetName(fmt::format("Tier{}", reward.TierIndex));
         row->Init(reward, isClaimed, canBeClaimed, points);
         // Only now, so that a row which begins claimed pays nothing again.
         row->OnTierClaimed.Add(this, &ThematicEventPass::UnlockRewards);

@@ -15,14 +15,14 @@ public:
     }
 
 private:
-    void OnEnable() override {
+    // Not only while enabled: the same click closes the list before this listener is reached.
+    void Awake() override {
         if (!skillLevelButton) skillLevelButton = GetComponent<LevelButton>();
         skillLevelButton->OnClick.Add(this, &DriftLevelButton::StoreMission);
     }
-    void OnDisable() override {
-        if (skillLevelButton) skillLevelButton->OnClick.RemoveAll(this);
+    void StoreMission() {
+        if (IsEnabled()) SaveManager::SaveLaunchedDriftLevelIndex(static_cast<int>(missionType));
     }
-    void StoreMission() { SaveManager::SaveLaunchedDriftLevelIndex(static_cast<int>(missionType)); }
 
     Ref<LevelButton> skillLevelButton;
     DriftMission missionType = DriftMission::FreeRide;
