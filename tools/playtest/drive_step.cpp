@@ -1,6 +1,7 @@
 // A driver who follows the level's demonstration route with nothing but a gamepad.
 #include "gameplay/level/demonstration_route.h"
 #include "platform/input/input_feed.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
 #include "player.h"
@@ -14,9 +15,13 @@ constexpr float kLostDistance = 30;      // metres from the route
 constexpr float kTeleportDistance = 10;  // metres in a frame
 constexpr float kPatience = 30;          // seconds without progress; a cut scene may come first
 constexpr float kWheelbase = 2.6f;       // metres, near enough for any car
-constexpr float kNearestAim = 5;         // metres ahead
-constexpr float kAimSeconds = 0.3f;
-constexpr float kYawGain = 7;  // degrees of lock for each radian a second that the car turns too slowly
+constexpr float kPreviewSeconds = 0.15f;
+constexpr float kRunUpSeconds = 0.35f;
+constexpr float kBendReach = 3;          // metres
+constexpr float kStiffness = 4;       // radians a second
+constexpr float kFastestReturn = 3;  // m/s
+constexpr float kSlowestPace = 8;        // m/s; below it the driver steers as at this speed
+constexpr float kYawGain = 25;  // degrees of lock for each radian a second that the car turns too slowly
 
 class RouteDriver {
 public:
@@ -36,7 +41,7 @@ public:
         if (!car) throw Error("the car is gone");
         KeepTrack();
         if (car->VehicleIsGrounded()) {
-            widest = std::max(widest, std::abs(Local(Ahead(0)).x));
+            widest = std::max(widest, std::abs(Aside()));
             Press(Steering(), Pedals());
         } else {
             Press(0, 0);
@@ -58,7 +63,10 @@ private:
         return steps[last].position + onward * static_cast<float>(index - last);
     }
 
-    Vec3 Local(Vec3 point) const { return Inverse(car->RB()->Rotation()) * (point - here); }
+    Vec3 OwnAxes(Vec3 vector) const { return Inverse(car->RB()->Rotation()) * vector; }
+
+    /// Metres from the car to the route, to the right.
+    float Aside() const { return OwnAxes(Ahead(0) - here).x; }
 
     void JoinRoute() {
         for (std::size_t r = run; r < runs.size(); ++r) {
@@ -86,14 +94,27 @@ private:
         }
     }
 
-    /// Takes the arc that meets the route a little way ahead, and leans on the wheel until the car turns that fast.
+    bool IsAboutToFly() const {
+        constexpr float kReach = 2;  // metres above and below the route
+        const Vec3 up = car->RB()->Rotation() * kUp;
+        return !Physics::Raycast(Ahead(car->CurrentSpeed() * kRunUpSeconds) + up * kReach, -up, 2 * kReach);
+    }
+
+    /// Takes the route's own bend, plus what closes the distance to it as a damped spring would, and leans on the wheel
+    /// until the car turns that fast. All is measured in the car's plane, so a wall or a roof is like any road.
     float Steering() const {
-        const float speed = car->CurrentSpeed();
-        const Vec3 aim = Local(Ahead(kNearestAim + speed * kAimSeconds));
-        const Vec3 velocity = Local(here + car->RB()->Velocity());
-        const float slide = velocity.z > kNearestAim ? std::atan2(velocity.x, velocity.z) : 0;
-        const float curvature = 2 * std::sin(std::atan2(aim.x, aim.z) - slide) / std::max(Length(aim), 1.0f);
-        const float yawRate = Local(here + car->RB()->AngularVelocity()).y;
+        const float speed = car->CurrentSpeed(), pace = std::max(speed, kSlowestPace);
+        const float preview = speed * kPreviewSeconds;
+        const Vec3 kink = Ahead(preview + 2 * kBendReach) - 2.0f * Ahead(preview + kBendReach) + Ahead(preview);
+        const float bend = OwnAxes(kink).x / Square(kBendReach);
+        const Vec3 along = OwnAxes(Ahead(1) - Ahead(0));
+        const Vec3 motion = speed > kSlowestPace ? OwnAxes(car->RB()->Velocity()) : kForward;
+        const float astray = std::atan2(along.x, along.z) - std::atan2(motion.x, motion.z);
+        const float closing = Clamp(kStiffness * Aside() / 2, -kFastestReturn, kFastestReturn);
+        const float correction = 2 * kStiffness * (astray * pace + closing);
+        // A car that is still turning as it takes off lands sideways.
+        const float curvature = IsAboutToFly() ? 0 : bend + correction / Square(pace);
+        const float yawRate = OwnAxes(car->RB()->AngularVelocity()).y;
         const float degrees = kWheelbase * curvature * kRadToDeg + kYawGain * (speed * curvature - yawRate);
         const auto& steer = car->Steer;
         return degrees / (steer.MaxSteerAngle * (steer.EnableSteerLimit ? steer.SteerLimitCurve.Evaluate(speed) : 1));
