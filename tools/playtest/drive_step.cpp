@@ -17,11 +17,11 @@ constexpr float kPatience = 30;          // seconds without progress; a cut scen
 constexpr float kWheelbase = 2.6f;       // metres, near enough for any car
 constexpr float kPreviewSeconds = 0.15f;
 constexpr float kRunUpSeconds = 0.35f;
-constexpr float kBendReach = 3;          // metres
-constexpr float kStiffness = 4;       // radians a second
+constexpr float kBendReach = 3;      // metres
+constexpr float kStiffness = 4;      // radians a second
 constexpr float kFastestReturn = 3;  // m/s
-constexpr float kSlowestPace = 8;        // m/s; below it the driver steers as at this speed
-constexpr float kYawGain = 25;  // degrees of lock for each radian a second that the car turns too slowly
+constexpr float kSlowestPace = 8;    // m/s; below it the driver steers as at this speed
+constexpr float kYawGain = 25;       // degrees of lock for each radian a second that the car turns too slowly
 
 class RouteDriver {
 public:
