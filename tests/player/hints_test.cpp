@@ -7,6 +7,7 @@
 #include "player/hints/hints_manager.h"
 #include "support/test_engine.h"
 #include "support/ui_driver.h"
+#include "vehicle/rig/mobile_ui.h"
 
 namespace dentwell {
 namespace {
@@ -102,6 +103,22 @@ TEST_F(Hints, AStepWithoutOneIsAnError) {
     manager->ShowHint(StartDrive);
     EXPECT_EQ(engine.TakeErrors(), std::vector<std::string>{"No hint found for TutorialStateType: StartDrive"});
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(ButtonSimulator, HoldsTheThrottleUntilToldToLetGo) {
+    TestEngine engine;
+    engine.Spawn("template: rig/controls");
+    engine.Spawn(R"(
+        ButtonSimulator: {}
+        children:
+          - {name: Hold, Button: {onClick: {call: ^.SimulateAccelerometer, value: true}}}
+          - {name: LetGo, Button: {onClick: {call: ^.SimulateAccelerometer, value: false}}})");
+    for (const std::string_view button : {"Hold", "Hold", "LetGo"}) {
+        TestEngine::Find<Button>(button)->onClick.Raise();
+        engine.Frames(2);
+        EXPECT_EQ(Vorn::MobileUI::AccelerometrButtonPressed(), button == "Hold");
+        EXPECT_FALSE(Vorn::MobileUI::RightButtonPressed());
+    }
 }
 
 }  // namespace
