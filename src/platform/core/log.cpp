@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <mutex>
+#include <vector>
+
+#include "platform/core/log_listener.h"
 
 namespace dentwell::Log {
 namespace {
@@ -9,6 +12,7 @@ namespace {
 struct Output {
     std::recursive_mutex mutex;
     Sink sink;
+    std::vector<const Sink*> listeners;
 };
 
 Output& TheOutput() {
@@ -20,6 +24,7 @@ Output& TheOutput() {
 
 void Write(Level level, std::string_view line) {
     const std::scoped_lock lock(TheOutput().mutex);
+    for (const Sink* listener : TheOutput().listeners) (*listener)(level, line);
     if (TheOutput().sink) {
         TheOutput().sink(level, line);
     } else {
@@ -40,6 +45,16 @@ Redirect::Redirect(Sink sink) {
 Redirect::~Redirect() {
     const std::scoped_lock lock(TheOutput().mutex);
     TheOutput().sink = std::move(previous);
+}
+
+Listener::Listener(Sink sink) : hear(std::move(sink)) {
+    const std::scoped_lock lock(TheOutput().mutex);
+    TheOutput().listeners.push_back(&hear);
+}
+
+Listener::~Listener() {
+    const std::scoped_lock lock(TheOutput().mutex);
+    std::erase(TheOutput().listeners, &hear);
 }
 
 }  // namespace dentwell::Log
