@@ -75,11 +75,11 @@ public:
     float Build(RectTransform& parent, float top) {
         contentRect = parent;
         y = top;
+        interstiitalInterval = std::exchange(AdMediation::Get().settings.interstitialInterval, 0);
         LeaveRoomForBanner();
         Ui::AddText("- - - ADS - - -", parent, kLineHeight, Advance(kLineHeight)).SetColor(kWhite);
         for (const AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner}) AddFormatScope(kind);
         AddServiceRow();
-        interstiitalInterval = std::exchange(AdMediation::Get().settings.interstitialInterval, 0);
         Listen();
         return y;
     }

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "framework/scenes/scene_loader_base.h"
+#include "platform/content/content_files.h"
+#include "platform/core/text.h"
+#include "support/ui_driver.h"
+
+namespace dentwell {
+
+/// The game's real boot scene and services, round a bare menu and empty levels. It starts in the menu.
+class OnlineGame {
+public:
+    explicit OnlineGame(const std::string& device = "{}", std::map<std::string, std::string> dataFiles = {})
+        : engine({.firstScene = "InitScene", .extraContent = {WriteContent()}}, With(std::move(dataFiles), device)) {
+        Reach("MainMenu");
+    }
+
+    /// Runs until that scene is active and the screen is clear.
+    void Reach(std::string_view scene) {
+        using namespace Zelq::SceneLoaderBase;
+        ASSERT_TRUE(engine.RunUntil([scene] { return GetCurrentSceneName() == scene && !IsLoadingLevel(); })) << scene;
+        engine.Run(1);
+    }
+
+    void GoTo(const std::string& scene) {
+        Zelq::SceneLoaderBase::SwitchToScene(scene);
+        Reach(scene);
+    }
+
+    void Restart() {
+        engine.Restart();
+        Reach("MainMenu");
+    }
+
+    /// The parameters of each event of that name so far.
+    std::vector<Node> Events(std::string_view name) const {
+        std::vector<Node> found;
+        const std::string lines = Files::Read(engine.DataFolder() / "events.jsonl").value_or("");
+        for (const std::string_view line : Split(lines, '\n')) {
+            const Node event = line.empty() ? Node() : Node::FromJson(line);
+            if (event["event"] == Node(name)) found.push_back(event["parameters"]);
+        }
+        return found;
+    }
+
+private:
+    static std::map<std::string, std::string> With(std::map<std::string, std::string> files, const std::string& device) {
+        files["device.yaml"] = Node::FromYaml(device, "device").With("opener", "").ToJson();
+        return files;
+    }
+
+    static Node GamesProject() {
+        const TestEngine reader;
+        return Content::Document("project");
+    }
+
+    std::filesystem::path WriteContent() const {
+        const auto write = [this](const std::string& file, std::string_view text) {
+            Files::WriteAtomically(content.Path() / (file + ".yaml"), text);
+        };
+        std::vector<Node> scenes{"InitScene", "MainMenu"};
+        for (const std::string level : {"Level_3", "Train", "DriftTutorial", "DeadEndRun_LVL1"}) {
+            write("scenes/" + level, "objects: [{template: service/pause_panel}]");
+            scenes.emplace_back(level);
+        }
+        write("scenes/MainMenu",
+              "objects: [{template: services/rate_me}, {template: ui/kit/canvas, children: [{template: services/hidden_spot}]}]");
+        write("project", GamesProject().With("scenes", Node::List(scenes)).ToJson());
+        return content.Path();
+    }
+
+    Files::TemporaryFolder content;
+
+public:
+    TestEngine engine;
+};
+
+}  // namespace dentwell
