@@ -49,7 +49,9 @@ Bytes List(int id, int itemsId, int size) {
     const std::vector members{ObjectMember("_items"), IntMember("_size"), IntMember("_version")};
     return Byte(4) + Layout(id, "System.Collections.Generic.List`1[[T]]", members) + To(itemsId) + Int(size) + Int(9);
 }
-Bytes ClassArray(int id, int length) { return Byte(7) + Int(id) + Byte(0) + Int(1) + Int(length) + Byte(4) + Str("T") + Int(kLibrary); }
+Bytes ClassArray(int id, int length) {
+    return Byte(7) + Int(id) + Byte(0) + Int(1) + Int(length) + Byte(4) + Str("T") + Int(kLibrary);
+}
 Bytes IntArray(int id, int length) { return Byte(15) + Int(id) + Int(length) + Byte(8); }
 Bytes Root(const std::vector<Member>& members) { return Class(1, "PlayerData_Storage", members); }
 Bytes Stream(const Bytes& records) {
@@ -77,7 +79,8 @@ PlayerData_Storage FullSave() {
 }
 
 TEST(SaveFile, EveryMemberSurvivesARoundTrip) {
-    for (const PlayerData_Storage& data : {FullSave(), PlayerData_Storage{}, PlayerData_Storage{.CheckpointData = {}}}) {
+    for (const PlayerData_Storage& data :
+         {FullSave(), PlayerData_Storage{}, PlayerData_Storage{.CheckpointData = {}}}) {
         EXPECT_TRUE(DecodeSave(EncodeSave(data)) == data);
     }
 }
@@ -85,16 +88,20 @@ TEST(SaveFile, EveryMemberSurvivesARoundTrip) {
 TEST(SaveFile, IsWrittenInThePublishedFormatUnderTheFixedNames) {
     const Bytes bytes = EncodeSave(FullSave());
     const Bytes library = Int(2);
-    EXPECT_TRUE(bytes.starts_with(Byte(0) + Int(1) + Int(-1) + Int(1) + Int(0) + Byte(12) + library + Str(kGame) + Byte(5) +
-                                  Int(1) + Str("PlayerData_Storage") + Int(23) + Str("uniqIDCurrentCar") + Str("money")));
+    EXPECT_TRUE(bytes.starts_with(Byte(0) + Int(1) + Int(-1) + Int(1) + Int(0) + Byte(12) + library + Str(kGame) +
+                                  Byte(5) + Int(1) + Str("PlayerData_Storage") + Int(23) + Str("uniqIDCurrentCar") +
+                                  Str("money")));
     EXPECT_TRUE(bytes.ends_with(Byte(11)));
     const Bytes listMembers = Int(3) + Str("_items") + Str("_size") + Str("_version");
     for (const Bytes& record : {
-             Str("System.Collections.Generic.List`1[[CarData, " + kGame + "]]") + listMembers + "\4\0\0"s + Str("CarData[]") + library + "\10\10",
+             Str("System.Collections.Generic.List`1[[CarData, " + kGame + "]]") + listMembers + "\4\0\0"s +
+                 Str("CarData[]") + library + "\10\10",
              Str("System.Collections.Generic.List`1[[System.Single, mscorlib, Version=4.0.0.0, Culture=neutral, "
-                 "PublicKeyToken=b77a5c561934e089]]") + listMembers + "\7\0\0\13\10\10"s,
+                 "PublicKeyToken=b77a5c561934e089]]") +
+                 listMembers + "\7\0\0\13\10\10"s,
              Str("Zelq.Scenes") + Int(1) + Str("value__") + "\0\10"s + library + Int(7),
-             Str("Game.Scripts.SandBox.RaceRecord") + Int(3) + Str("Level") + Str("RaceId") + Str("TimeList") + "\4\1\3",
+             Str("Game.Scripts.SandBox.RaceRecord") + Int(3) + Str("Level") + Str("RaceId") + Str("TimeList") +
+                 "\4\1\3",
          }) {
         EXPECT_THAT(bytes, HasSubstr(record));
     }
@@ -104,12 +111,14 @@ TEST(SaveFile, ReadsAnotherWritersIdsOrderSharingAndSpareCapacity) {
     const std::vector<Member> car{{"uniqID", 1, ""}, ObjectMember("purchasedWheels"), ObjectMember("purchasedSkins")};
     const PlayerData_Storage data = DecodeSave(Stream(
         IntArray(2'000'000'000, 4) + Int(7) + Int(8) + Int(0) + Int(0) +  // before the root, and shared by two lists
-        Root({{"uniqIDCurrentCar", 1, ""}, {"retired", 0, Byte(9)}, IntMember("money"), ObjectMember("cars"),
-              ObjectMember("UnlockedCarPackProducts")}) + To(40) + Int(1) + Int(2) + Int(1234) + To(30) + To(60) +
-        Class(32, "CarData", car) + String(40, "van") + To(50) + To(51) +
-        SameClass(33, 32) + To(40) + Byte(13) + Byte(2) +
-        List(30, 31, 2) + ClassArray(31, 300) + To(33) + To(32) + Byte(14) + Int(298) +
-        List(50, 2'000'000'000, 2) + List(51, 2'000'000'000, 0) +
+        Root({{"uniqIDCurrentCar", 1, ""},
+              {"retired", 0, Byte(9)},
+              IntMember("money"),
+              ObjectMember("cars"),
+              ObjectMember("UnlockedCarPackProducts")}) +
+        To(40) + Int(1) + Int(2) + Int(1234) + To(30) + To(60) + Class(32, "CarData", car) + String(40, "van") +
+        To(50) + To(51) + SameClass(33, 32) + To(40) + Byte(13) + Byte(2) + List(30, 31, 2) + ClassArray(31, 300) +
+        To(33) + To(32) + Byte(14) + Int(298) + List(50, 2'000'000'000, 2) + List(51, 2'000'000'000, 0) +
         List(60, 61, 2) + ClassArray(61, 3) + Class(-5, "Any.Name", {IntMember("value__")}) + Int(4) +
         SameClass(-6, -5) + Int(3) + SameClass(-7, -5) + Int(0)));
     EXPECT_EQ(data.uniqIDCurrentCar, "van");
@@ -148,7 +157,8 @@ TEST(SaveFile, RefusesDamagedAndHostileStreams) {
         {"a size beyond the array", Stream(withCars + List(2, 3, 2) + ClassArray(3, 1) + kNull)},
         {"a negative size", Stream(withCars + List(2, 3, -1) + ClassArray(3, 0))},
         {"a huge array", Stream(Root({}) + IntArray(2, 2'000'000'000))},
-        {"a huge run of nulls", Stream(Root({}) + Byte(16) + Int(2) + Int(2'000'000'000) + Byte(14) + Int(2'000'000'000))},
+        {"a huge run of nulls",
+         Stream(Root({}) + Byte(16) + Int(2) + Int(2'000'000'000) + Byte(14) + Int(2'000'000'000))},
         {"nulls past the array's end", Stream(Root({}) + ClassArray(2, 1) + Byte(13) + Byte(2))},
         {"a huge text", Stream(Root({}) + Byte(6) + Int(2) + "\xff\xff\xff\xff\x07")},
         {"a huge member count", Stream(Byte(5) + Int(1) + Str("PlayerData_Storage") + Int(2'000'000'000))},

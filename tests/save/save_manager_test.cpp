@@ -8,7 +8,7 @@
 
 #include "platform/scene/scene_manager.h"
 #include "save/file/save_file.h"
-#include "support/test_engine.h"
+#include "support/ui_driver.h"
 
 namespace dentwell {
 namespace {
@@ -80,11 +80,27 @@ TEST(SaveManager, OnlyTheMainMenuResetsTheCheckpointAndASecondStoreWritesNothing
 TEST(SaveManager, KeepsTheFiveBestTimesOfEachRace) {
     TestEngine engine;
     SaveManager& save = WakeStore();
-    const std::pair<float, std::optional<int>> rows[] = {{60, 0}, {59.995f, 1}, {64, 2}, {62, 2}, {63, 3}, {64.005f, {}}, {50, 0}};
+    const std::pair<float, std::optional<int>> rows[] = {{60, 0}, {59.995f, 1},  {64, 2}, {62, 2},
+                                                         {63, 3}, {64.005f, {}}, {50, 0}};
     for (const auto& [time, row] : rows) EXPECT_EQ(save.TryAddRaceRecord(Scenes::City_1, "ring", time), row) << time;
     EXPECT_THAT(OnDisk().RaceRecords[0].TimeList, ElementsAre(50, 60, 59.995f, 62, 63));
     EXPECT_EQ(save.GetBestRaceTime(Scenes::City_1, "ring"), 50);
     EXPECT_EQ(save.GetBestRaceTime(Scenes::Arena, "ring"), std::nullopt);
+}
+
+TEST(SaveManager, TheOldVideoButtonPaysOnlyForCoins) {
+    TestEngine engine;
+    WakeStore();
+    TestEngine::Spawn(R"(
+template: ui/kit/canvas
+MoneyAdd: {}
+children:
+  - {Text: {}, MoneyCounter: {}}
+  - {name: Watch, Image: {}, Button: {onClick: [{call: ^.VideoAdMoney, value: gem}, {call: ^.VideoAdMoney, value: coin}]}})");
+    Tap(engine, "Watch");
+    engine.Run(0.1f);
+    EXPECT_TRUE(ShowsText("5000 promo"));
+    EXPECT_EQ(OnDisk().money, 5000);
 }
 
 TEST(SaveManager, SetsADamagedFileAsideAndStartsAnew) {

@@ -14,7 +14,9 @@ namespace {
 using Zelq::AdsInterop::isFullscreenAdVisible;
 
 struct Reward : Tracked {
-    void Ask() { AdsManager::ShowRewardedAd({this, [this] { outcomes += "paid"; }}, {this, [this] { outcomes += "failed"; }}); }
+    void Ask() {
+        AdsManager::ShowRewardedAd({this, [this] { outcomes += "paid"; }}, {this, [this] { outcomes += "failed"; }});
+    }
 
     std::string outcomes;
 };
@@ -129,7 +131,8 @@ TEST(Banners, StandWhereEachScenesRulesSay) {
 TEST(Banners, GiveWayToPanelsAndToOverridesUntilTheSceneEnds) {
     OnlineGame game;
     game.GoTo("Level_3");
-    const auto area = TestEngine::Spawn("{template: ui/kit/canvas, children: [{Rect: {anchor: Fill}, BannerSafeArea: {}}]}");
+    const auto area =
+        TestEngine::Spawn("{template: ui/kit/canvas, children: [{Rect: {anchor: Fill}, BannerSafeArea: {}}]}");
     const RectTransform& safe = RectTransform::Of(area->transform().GetChild(0));
     const auto panel = TestEngine::Spawn("OrderedSceneObject: {}");
     for (const bool open : {true, false}) {

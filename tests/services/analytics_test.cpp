@@ -72,7 +72,8 @@ TEST(Attribution, ReportsItsStagesAndAsksForTheRecordUntilOneHasCome) {
     EXPECT_FALSE(AttributionProvider::IsOrganicUser());
     game.Restart();
     EXPECT_THAT(Column(game.Events("Attribution_sdk_init"), "stage_status"),
-                ElementsAre("start", "connected", "success", "start", "attempt_fail", "received", "start", "connected", "success"));
+                ElementsAre("start", "connected", "success", "start", "attempt_fail", "received", "start", "connected",
+                            "success"));
     EXPECT_THAT(game.Events("InstallAttributionInfo"), ElementsAre(Node::Map({{"ad_network", "billboards"}})));
     EXPECT_EQ(game.Events("NotOrganicUser").size(), 1);
     EXPECT_EQ(game.Events("InstallerName").size(), 1);
@@ -85,7 +86,8 @@ TEST(IpSessionTest, ReportsTheEchoedAddressEncodedAndKeepsItWhenTheEchoFails) {
     const LoopbackServer server([echoes = 0](const std::string& path) mutable -> LoopbackServer::Reply {
         return {path == "/echo" && echoes++ > 0 ? 500 : 200, "1.2.3.4&x=y\n"};
     });
-    TestEngine engine({}, {{"device.yaml", fmt::format("ipTest: {{endpoint: '{}', echo: '{}'}}", server.Url(), server.Url("/echo"))}});
+    TestEngine engine({}, {{"device.yaml",
+                            fmt::format("ipTest: {{endpoint: '{}', echo: '{}'}}", server.Url(), server.Url("/echo"))}});
     engine.AllowErrors("500");
     TestEngine::Spawn("Analytics_IpSessionTest: {}");
     engine.Run(14);

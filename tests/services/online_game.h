@@ -47,7 +47,8 @@ public:
     }
 
 private:
-    static std::map<std::string, std::string> With(std::map<std::string, std::string> files, const std::string& device) {
+    static std::map<std::string, std::string> With(std::map<std::string, std::string> files,
+                                                   const std::string& device) {
         files["device.yaml"] = Node::FromYaml(device, "device").With("opener", "").ToJson();
         return files;
     }
@@ -67,7 +68,8 @@ private:
             scenes.emplace_back(level);
         }
         write("scenes/MainMenu",
-              "objects: [{template: services/rate_me}, {template: ui/kit/canvas, children: [{template: services/hidden_spot}]}]");
+              "objects: [{template: services/rate_me}, {template: ui/kit/canvas, children: [{template: "
+              "services/hidden_spot}]}]");
         write("project", GamesProject().With("scenes", Node::List(scenes)).ToJson());
         return content.Path();
     }

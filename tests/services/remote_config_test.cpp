@@ -5,7 +5,9 @@
 namespace dentwell {
 namespace {
 
-DamageFactorConfig Damage() { return RemoteConfigHelper::GetConfig<DamageFactorConfig>(RemoteConfigType::DamageFactor).value(); }
+DamageFactorConfig Damage() {
+    return RemoteConfigHelper::GetConfig<DamageFactorConfig>(RemoteConfigType::DamageFactor).value();
+}
 
 const std::string kTripleDamage = R"({"DamageFactor": {"DamageFactor": 3, "NeedChange": true}})";
 
@@ -16,14 +18,16 @@ TEST(RemoteConfig, AValidValueSurvivesInvalidOnesAndAnOfflineRestart) {
         game.Restart();
         EXPECT_EQ(Damage().DamageFactor, 3) << text;
     };
-    for (const std::string invalid : {R"({"DamageFactor": 9})", R"({"DamageFactor": 9, "NeedChange": true, "Extra": 1})",
-                                      "{}", "[true]", "null", R"("{not json")"}) {
+    for (const std::string invalid :
+         {R"({"DamageFactor": 9})", R"({"DamageFactor": 9, "NeedChange": true, "Extra": 1})", "{}", "[true]", "null",
+          R"("{not json")"}) {
         restartWith("remote-config.json", R"({"DamageFactor": )" + invalid + "}");
     }
     EXPECT_TRUE(game.engine.TakeErrors().empty());
     restartWith("remote-config.json", "{cut off");
     restartWith("device.yaml", "reachable: false");
-    EXPECT_THAT(game.engine.TakeErrors(), testing::AllOf(testing::SizeIs(2), testing::Each(testing::HasSubstr("Failed to fetch"))));
+    EXPECT_THAT(game.engine.TakeErrors(),
+                testing::AllOf(testing::SizeIs(2), testing::Each(testing::HasSubstr("Failed to fetch"))));
 }
 
 TEST(RemoteConfig, AFieldOfTheWrongTypeKeepsItsDefault) {

@@ -17,7 +17,9 @@ std::int64_t NumberIn(const char* file) {
 }  // namespace
 
 int ProcessorCount() { return static_cast<int>(std::thread::hardware_concurrency()); }
-int ProcessorMhz() { return static_cast<int>(NumberIn("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq") / 1000); }
+int ProcessorMhz() {
+    return static_cast<int>(NumberIn("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq") / 1000);
+}
 int GraphicsMemoryMb() { return static_cast<int>(NumberIn("/sys/class/drm/card0/device/mem_info_vram_total") >> 20); }
 
 }  // namespace dentwell::Hardware

@@ -32,7 +32,8 @@ public:
     void Listen(AdEvents& events) {
         events.OnLoaded.Add(this, &AdFormat::Loaded);
         events.OnFailedToLoad.Add(this, [this](const std::string& error) { adReadyInfo->SetText("Failed: " + error); });
-        events.OnFailedToShow.Add(this, [this](const std::string& error) { adStatus->SetText("Show failed: " + error); });
+        events.OnFailedToShow.Add(this,
+                                  [this](const std::string& error) { adStatus->SetText("Show failed: " + error); });
         events.OnClicked.Add(this, [this] { adStatus->SetText("Clicked"); });
         events.OnImpression.Add(this, &AdFormat::ShowLastNetwork);
     }
@@ -56,7 +57,8 @@ public:
 
     void ShowLastNetwork() {
         const std::string network = AdsManager::GetInfoLastActiveAd(type);
-        lastAdNetwork->SetText("Last " + EnumName(type) + (network.empty() ? " information not found" : ": " + network));
+        lastAdNetwork->SetText("Last " + EnumName(type) +
+                               (network.empty() ? " information not found" : ": " + network));
     }
 
     AdKind type = AdKind::None;
@@ -87,7 +89,8 @@ public:
     void CleanUp() const {
         AdMediation::Get().settings.interstitialInterval = interstiitalInterval;
         AdsManager::ResetLastInterstitialTime();
-        Zelq::DelayedCallHandler::DelayedCallScaled(&AdsManager::RefreshSmallBannerForCurrentScene, kBannerRulesDelay, true);
+        Zelq::DelayedCallHandler::DelayedCallScaled(&AdsManager::RefreshSmallBannerForCurrentScene, kBannerRulesDelay,
+                                                    true);
     }
 
 private:
@@ -98,7 +101,8 @@ private:
     void LeaveRoomForBanner() const {
         RectTransform& view = *contentRect->ParentRect();
         const bool onTop = IsAtTop(AdsManager::GetAdPos());
-        view.SetAnchors({view.AnchorMin().x, onTop ? 0 : kBannerShare}, {view.AnchorMax().x, onTop ? 1 - kBannerShare : 1});
+        view.SetAnchors({view.AnchorMin().x, onTop ? 0 : kBannerShare},
+                        {view.AnchorMax().x, onTop ? 1 - kBannerShare : 1});
     }
 
     void AddFormatScope(AdKind kind) {
@@ -113,7 +117,8 @@ private:
         if (kind == AdKind::Banner) AddBannerPlaceRow();
         format.lastAdNetwork = Ui::AddInputField(*contentRect);
         format.lastAdNetwork->GetComponent<Image>()->SetColor(kFieldColor);
-        format.lastAdNetwork->rectTransform().Place({{0, 1}, {1, 1}}, {0, -Advance(kLineHeight + kGap)}, {0, kLineHeight}, {0.5f, 1});
+        format.lastAdNetwork->rectTransform().Place({{0, 1}, {1, 1}}, {0, -Advance(kLineHeight + kGap)},
+                                                    {0, kLineHeight}, {0.5f, 1});
         format.ShowLastNetwork();
         if (adManager && adManager->IsAdReady(kind)) format.Loaded();
     }
@@ -188,9 +193,10 @@ std::unique_ptr<HiddenMenuAdsExtension>& instance() { return RunState<std::uniqu
 void AddAdsInfo(std::string& info) {
     const AdMediation& service = AdMediation::Get();
     const AdMediation::Settings& settings = service.settings;
-    info += fmt::format("Mediation: <b>{}</b>|Audience:<b>{}</b>|Inter delay:<b>{}</b>|Banner refresh:<b>{}</b>|Consent:<b>{}</b>\n",
-                        service.Version(), EnumName(settings.taggedAudience), settings.interstitialInterval,
-                        settings.bannerRefreshInterval, EnumName(settings.userConsent));
+    info += fmt::format(
+        "Mediation: <b>{}</b>|Audience:<b>{}</b>|Inter delay:<b>{}</b>|Banner refresh:<b>{}</b>|Consent:<b>{}</b>\n",
+        service.Version(), EnumName(settings.taggedAudience), settings.interstitialInterval,
+        settings.bannerRefreshInterval, EnumName(settings.userConsent));
 }
 
 void AddDebugModeToggle(RectTransform& parent) {

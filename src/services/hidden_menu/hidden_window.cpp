@@ -152,7 +152,8 @@ float HiddenWindow::CreateControllLines(float contentHeight) {
 }
 
 float HiddenWindow::CreateControllBlocks(float contentHeight) const {
-    for (const Extension* block : Extension::FindExtensions(Kind::GUIBlock)) block->Attach(*mainContentTran, contentHeight);
+    for (const Extension* block : Extension::FindExtensions(Kind::GUIBlock))
+        block->Attach(*mainContentTran, contentHeight);
     return contentHeight;
 }
 

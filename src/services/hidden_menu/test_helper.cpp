@@ -89,8 +89,9 @@ std::string TestHelper::SystemInfo() const {
     std::string fps = fmt::format(" FPS: {}", lastFPS);
     if (lastFPS < kGoodFps) fps = fmt::format("<color={}>{}</color>", lastFPS < kPoorFps ? "red" : "orange", fps);
     const int seconds = FloorToInt(Time::UnscaledNow());
-    return fmt::format("Scene: <b>{}</b> : {} sec\nInter count {}\nTime: {:02}:{:02}{}", SceneManager::ActiveScene().Name(),
-                       FloorToInt(Time::SinceSceneLoad()), interShownCount, seconds / 60, seconds % 60, fps);
+    return fmt::format("Scene: <b>{}</b> : {} sec\nInter count {}\nTime: {:02}:{:02}{}",
+                       SceneManager::ActiveScene().Name(), FloorToInt(Time::SinceSceneLoad()), interShownCount,
+                       seconds / 60, seconds % 60, fps);
 }
 
 void TestHelper::SetTimeScale(float halves) {
