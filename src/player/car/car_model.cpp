@@ -5,6 +5,7 @@
 #include "player/car/car_customizer.h"
 #include "player/catalogue/cars_data.h"
 #include "player/catalogue/global_data.h"
+#include "player/tuning/car_pump_data_saver.h"
 #include "save/save_manager.h"
 #include "services/analytics/analytics_sender.h"
 #include "services/remote_config/remote_config_service.h"
@@ -69,7 +70,15 @@ void CarModel::CreateChosenCar() {
     if (!car) return Log::Error("CarModel: there is no car at '{}'.", info->ResourcePath);
     currentCarController = Instantiate(car, transform().WorldPose())->GetComponent<Vorn::CarController>();
     ApplySavedCustomization();
+    TryInitCarSettings(info->UniqID);
     ReportCar(info->CarName);
+}
+
+void CarModel::TryInitCarSettings(std::string_view uniqID) {
+    CarPumpDataSaver* tuning = CarPumpDataSaver::Instance();
+    if (const CarPumpSettings* settings = tuning ? tuning->GetSettings(uniqID) : nullptr) {
+        currentCarController->InitSettings(settings->CurrentTuning());
+    }
 }
 
 void CarModel::ApplySavedCustomization() {

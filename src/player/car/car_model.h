@@ -30,6 +30,7 @@ private:
     void Awake() override;
     void CreateChosenCar();
     void ApplySavedCustomization();
+    void TryInitCarSettings(std::string_view uniqID);
     void ApplyRemoteDamageSettings();
 
     Asset<CurrentCarData> currentCarData;

@@ -5,6 +5,7 @@
 #include "platform/prelude.h"
 #include "platform/render/material.h"
 #include "platform/ui/sprite.h"
+#include "player/tuning/car_pump_data_saver.h"
 #include "save/save_manager.h"
 
 namespace dentwell {
@@ -24,6 +25,7 @@ private:
         std::vector<std::string> ids;
         for (const CarInfo& car : carsData->CarsInfo()) ids.push_back(car.UniqID);
         save->UpdateCarsData(ids);
+        if (SaveManager::IsCarPumpEnabled) CarPumpDataSaver::InitCarPumpDataSaver(carsData);
         save->Save();
     }
 
