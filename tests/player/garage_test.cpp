@@ -1,0 +1,207 @@
+#include "garage_fixture.h"
+#include "platform/render/material.h"
+#include "platform/render/texture.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/layout.h"
+#include "player/catalogue/cars_data.h"
+#include "player/garage/car_button.h"
+#include "player/garage/car_model_spawner.h"
+#include "player/garage/customization/customization_panels_manager.h"
+#include "vehicle/driving/car_controller.h"
+
+namespace dentwell {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string Current() { return Resources::Load<CurrentCarData>("catalogue/current_car")->CurrentCarInfo->CarName; }
+const Material& Paint() { return *Resources::Load<Material>("catalogue/current_paint"); }
+std::string DriftCarId() { return TestEngine::Find<CarButton>("Drifter")->UniqID(); }
+
+TEST_F(GarageTest, OffersWhatEachCarsLockAllows) {
+    const struct {
+        const char* car;
+        bool play, buy, lockPanel;
+    } cases[] = {{"Priced", false, true, false}, {"Unsold", true, false, false},  {"Pack", true, false, false},
+                 {"Skill", true, false, false},  {"Missions", false, false, true}, {"DeadEnd", true, false, false},
+                 {"Free", true, false, false}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.car);
+        Tap(engine, expected.car);
+        EXPECT_EQ(Current(), expected.car);
+        EXPECT_EQ(CanTap("Play"), expected.play);
+        EXPECT_EQ(CanTap("Buy"), expected.buy);
+        EXPECT_EQ(CanTap("PlayForReward"), expected.buy);
+        EXPECT_EQ(CanTap("ToLevels"), expected.lockPanel);
+        EXPECT_EQ(CanTap("Trails"), !expected.lockPanel);
+        EXPECT_EQ(FindObjectsOfType<Vorn::CarController>(Inactive::Include).size(), 1u);
+    }
+}
+
+TEST_F(GarageTest, ALockedCarStaysCurrentAndOpensWithItsLevels) {
+    Preferences::SetInt(SaveManager::DriftLevelsKey, 4);
+    Tap(engine, "Missions");
+    engine.Restart();
+    Arrive("MainMenu");
+    EXPECT_TRUE(ShowsText("3/5"));
+    Tap(engine, "ToLevels");
+    EXPECT_EQ(Current(), "Free");
+
+    Preferences::SetInt(SaveManager::DriftLevelsKey, 6);
+    Tap(engine, "Missions");
+    EXPECT_TRUE(CanTap("Play"));
+}
+
+TEST_F(GarageTest, ADriftCarIsHiddenUntilItsPointsAreIn) {
+    Tap(engine, "Priced");
+    Tap(engine, "NextCar");
+    EXPECT_EQ(Current(), "Unsold");
+
+    Save().uniqIDCurrentCar = DriftCarId();
+    Save().DriftPointsProgressData.CurrentDriftPoints = 70;
+    Relaunch();
+    EXPECT_TRUE(ShowsText("70/"));
+    EXPECT_FALSE(CanTap("Play"));
+
+    Save().DriftPointsProgressData.UnlockedCars.push_back(DriftCarId());
+    Garage().TryActivateCarForDriftPointsButton(DriftCarId());
+    EXPECT_TRUE(Shown("Drifter"));
+    EXPECT_TRUE(CanTap("Play"));
+}
+
+TEST_F(GarageTest, ArrowsWrapAndScrollUntilPlayEndsTheChoice) {
+    Tap(engine, "PreviousCar");
+    EXPECT_EQ(Current(), "DeadEnd");
+    EXPECT_LT(RectTransform::Of(*FindObject("DeadEnd")).ScreenRect().Max().x,
+              RectTransform::Of(*FindObject("Cars")).ScreenRect().Max().x);
+    Tap(engine, "NextCar");
+    EXPECT_EQ(Current(), "Free");
+
+    Tap(engine, "Play");
+    Tap(engine, "NextCar");
+    EXPECT_EQ(Current(), "Free");
+}
+
+TEST_F(GarageTest, ChoosingAFamilysLevelPutsItsRewardCarAway) {
+    Tap(engine, "Skill");
+    Garage().HideCarForSkillTest(SkillLevelType::WipeOut);
+    EXPECT_EQ(Current(), "Skill");
+    Garage().HideCarForSkillTest(SkillLevelType::SkillTest);
+    EXPECT_EQ(Current(), "Free");
+}
+
+TEST_F(GarageTest, RemoteConfigurationTakesTheDeadEndCarAway) {
+    Files::WriteAtomically(engine.DataFolder() / "remote-config.json",
+                           R"({"DisableCustomLevels": {"LevelsToDisable": ["DeadEndRun"]}})");
+    Relaunch();
+    EXPECT_TRUE(Shown("Rimless"));
+    EXPECT_FALSE(FindObject("DeadEnd", Inactive::Include));
+}
+
+TEST_F(GarageTest, ACarWithoutATemplateLeavesTheStageAsItWas) {
+    EXPECT_FALSE(FindObjectOfType<CarModelSpawner>()->SpawnCar("priced", Template::Load("cars/fleet/lost")));
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("priced")));
+    EXPECT_TRUE(Garage().SelectedCar());
+}
+
+TEST_F(GarageTest, ItemsArePaidForOnceAndOnlyInFull) {
+    int refusals = 0;
+    FindObjectOfType<CustomizationPanelsManager>()->OnNotEnoughMoney.Add([&] { ++refusals; });
+    Save().money = 99;
+    Tap(engine, "Wheels");
+    EXPECT_FALSE(CanTap("Priced") || CanTap("Skins") || CanTap("Paint"));
+    EXPECT_FALSE(Shown("Wheel_2")) << "it is not for sale";
+    EXPECT_FALSE(Shown("Wheel_4")) << "the car has four rims";
+    Tap(engine, "Wheel_1");
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(Save().GetCar("free")->InstalledRimIndex, 0);
+
+    Save().money = 105;
+    for (const char* tap : {"Wheel_1", "Wheel_3", "Wheel_0", "Wheel_1", "WheelPanel/Drawer/Done", "Priced", "Free",
+                            "Wheels", "Wheel_3"}) {
+        Tap(engine, tap);
+    }
+    engine.Restart();
+    Arrive("MainMenu");
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(Save().money, 0);
+    EXPECT_THAT(Save().GetCar("free")->purchasedWheels, ElementsAre(1, 3));
+    EXPECT_EQ(Save().GetCar("free")->InstalledRimIndex, 3);
+}
+
+TEST_F(GarageTest, ACommonSkinIsBoughtForEveryCarAndAnOwnSkinForOne) {
+    Save().money = 250;
+    for (const char* tap : {"Skins", "CommonSkin_1", "Skin_0"}) Tap(engine, tap);
+    EXPECT_EQ(Save().money, 0);
+    EXPECT_EQ(Save().GetCar("free")->InstalledCommonSkinIndex, -1);
+    EXPECT_EQ(Paint().texture->Name(), "hatchback");
+
+    for (const char* tap : {"SkinPanel/Drawer/Done", "Priced", "Skins", "Skin_0"}) Tap(engine, tap);
+    EXPECT_FALSE(Paint().texture) << "nothing of the last car's paint remains";
+    Tap(engine, "CommonSkin_1");
+    EXPECT_EQ(Paint().texture->Name(), "stripes");
+
+    for (const char* tap : {"SkinPanel/Drawer/Done", "Free", "Skins", "CommonSkin_0"}) Tap(engine, tap);
+    EXPECT_EQ(Save().GetCar("free")->InstalledSkinIndex, -1);
+    EXPECT_FALSE(Paint().texture);
+}
+
+TEST_F(GarageTest, APanelWithNothingToListKeepsNoneOfTheLastCarsItems) {
+    Tap(engine, "Paint");
+    EXPECT_FALSE(CanTap("Wheels"));
+    Tap(engine, "Rimless");
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre("No customization items of type Wheel found for car with uniqID: rimless"));
+    EXPECT_FALSE(Shown("Wheels") || Shown("Wheel_1") || Shown("Paint"));
+    EXPECT_TRUE(CanTap("Trails"));
+
+    for (const char* tap : {"Free", "Wheels", "Wheel_0"}) Tap(engine, tap);
+}
+
+TEST_F(GarageTest, ReportsSkinsTrailsAndTheChosenCar) {
+    Save().money = 1000;
+    for (const char* tap : {"Skins", "Skin_0", "CommonSkin_2", "SkinPanel/Drawer/Done", "Trails", "Trail_1", "Play"}) {
+        Tap(engine, tap);
+    }
+    GoTo("Level_1");
+    const std::string events = Files::Read(engine.DataFolder() / "events.jsonl").value_or("");
+    for (const auto& [event, message] : {std::pair("unique_skin_applied", "Free_0"),
+                                         {"common_skin_applied", "2"},
+                                         {"trial_applied", "1"},
+                                         {"SelectCar", "MainMenu_Free"},
+                                         {"Custom", "Level_1_CarName_Free"}}) {
+        EXPECT_THAT(events, HasSubstr(fmt::format(R"("{}","parameters":{{"message":"{}"}})", event, message)));
+    }
+}
+
+TEST(FlexibleGridLayout, SharesOutItsRectangle) {
+    const struct {
+        const char* fields;
+        int children;
+        Vec2 cell;
+        Vec2 lastCorner;  // from the top left
+    } cases[] = {{"fitType: Uniform", 5, {100, 60}, {110, 70}},
+                 {"fitType: Width", 5, {100, 95}, {110, 105}},
+                 {"fitType: Height", 5, {155, 60}, {0, 140}},
+                 {"fitType: FitColumns, columns: 4", 8, {72.5f, 95}, {247.5f, 105}},
+                 {"fitType: FitRows, rows: 1, padding: 5", 2, {150, 190}, {165, 5}},
+                 {"fitType: Width", 0, {}, {}}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.fields);
+        TestEngine engine;
+        TestEngine::Spawn(fmt::format(R"({{Canvas: {{}}, children: [{{name: Grid, Rect: {{size: [320, 200]}},
+            FlexibleGridLayout: {{fitX: true, fitY: true, spacing: 10, {}}},
+            children: [{{each: {{i: {}}}, Rect: {{}}}}]}}]}})",
+                                      expected.fields, expected.children));
+        engine.Frames();
+        if (expected.children == 0) continue;
+        const RectTransform& grid = RectTransform::Of(*FindObject("Grid"));
+        const Rect last = RectTransform::Of(grid.transform().GetChild(expected.children - 1)).ScreenRect();
+        EXPECT_EQ(last.size, expected.cell);
+        EXPECT_EQ(Vec2(last.min.x - grid.ScreenRect().min.x, grid.ScreenRect().Max().y - last.Max().y),
+                  expected.lastCorner);
+    }
+}
+
+}  // namespace
+}  // namespace dentwell
