@@ -23,7 +23,7 @@ TEST_F(GarageTest, OffersWhatEachCarsLockAllows) {
     const struct {
         const char* car;
         bool play, buy, lockPanel;
-    } cases[] = {{"Priced", false, true, false}, {"Unsold", true, false, false},  {"Pack", true, false, false},
+    } cases[] = {{"Priced", false, true, false}, {"Unsold", true, false, false},   {"Pack", true, false, false},
                  {"Skill", true, false, false},  {"Missions", false, false, true}, {"DeadEnd", true, false, false},
                  {"Free", true, false, false}};
     for (const auto& expected : cases) {
@@ -151,7 +151,8 @@ TEST_F(GarageTest, APanelWithNothingToListKeepsNoneOfTheLastCarsItems) {
     Tap(engine, "Paint");
     EXPECT_FALSE(CanTap("Wheels"));
     Tap(engine, "Rimless");
-    EXPECT_THAT(engine.TakeErrors(), ElementsAre("No customization items of type Wheel found for car with uniqID: rimless"));
+    EXPECT_THAT(engine.TakeErrors(),
+                ElementsAre("No customization items of type Wheel found for car with uniqID: rimless"));
     EXPECT_FALSE(Shown("Wheels") || Shown("Wheel_1") || Shown("Paint"));
     EXPECT_TRUE(CanTap("Trails"));
 

@@ -23,7 +23,8 @@ TEST(Catalogue, EveryCarIsWhatItsEntrySays) {
         const Ref<GameObject> car = Instantiate(Template::Load(info.ResourcePath));
         EXPECT_EQ(car->GetComponent<Vorn::CarController>()->VehicleName, info.CarName);
         // The garage shows the template's paint and a level the entry's.
-        EXPECT_EQ(car->transform().Find("Shell")->GetComponent<MeshRenderer>()->Materials()[0]->color, info.Material->color);
+        EXPECT_EQ(car->transform().Find("Shell")->GetComponent<MeshRenderer>()->Materials()[0]->color,
+                  info.Material->color);
         for (const CustomizationItem& rim : catalogue->GetWheelCustomizationItems(info.UniqID)) {
             EXPECT_LT(rim.Index, car->GetComponent<CarCustomizer>()->GetRimsCount());
         }

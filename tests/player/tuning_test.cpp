@@ -14,7 +14,9 @@ constexpr CarPumpType kStats[] = {CarPumpType::Engine, CarPumpType::Control, Car
                                   CarPumpType::Boost, CarPumpType::MaxSpeed};
 
 TEST(CarPumpSettings, RisesFromTheUntunedCarToExactlyItsBaseValues) {
-    CarPumpSettings car{.UniqId = "car", .BaseDamageFactor = 3, .SidewayFrictionAverageValue = 1.2f,
+    CarPumpSettings car{.UniqId = "car",
+                        .BaseDamageFactor = 3,
+                        .SidewayFrictionAverageValue = 1.2f,
                         .BaseEngineSettings = {200, 7000, 6800, 6500, 6400, 180, 4}};
     TopCarSettings best;
     for (const CarPumpType stat : kStats) EXPECT_TRUE(std::isfinite(CarStat::Of(stat, car, best).fill));

@@ -22,7 +22,8 @@ Node CarNames() {
 
 /// The name of the first active object below that one; null when there is none.
 Node ShownBelow(const Transform& parent) {
-    const auto shown = std::ranges::find_if(parent.Children(), [](auto* child) { return child->gameObject().ActiveSelf(); });
+    const auto shown =
+        std::ranges::find_if(parent.Children(), [](auto* child) { return child->gameObject().ActiveSelf(); });
     return shown == parent.Children().end() ? Node() : Node((*shown)->Name());
 }
 

@@ -14,12 +14,18 @@ using namespace CarPumpConstants;
 /// Null for what is no stat.
 int CarPumpSettings::*StepOf(CarPumpType type) {
     switch (type) {
-        case CarPumpType::Engine: return &CarPumpSettings::CurrentEnginePumpStep;
-        case CarPumpType::Control: return &CarPumpSettings::CurrentControlPumpStep;
-        case CarPumpType::Durability: return &CarPumpSettings::CurrentDurabilityPumpStep;
-        case CarPumpType::Boost: return &CarPumpSettings::CurrentBoostPumpStep;
-        case CarPumpType::MaxSpeed: return &CarPumpSettings::CurrentMaxSpeedPumpStep;
-        default: return nullptr;
+        case CarPumpType::Engine:
+            return &CarPumpSettings::CurrentEnginePumpStep;
+        case CarPumpType::Control:
+            return &CarPumpSettings::CurrentControlPumpStep;
+        case CarPumpType::Durability:
+            return &CarPumpSettings::CurrentDurabilityPumpStep;
+        case CarPumpType::Boost:
+            return &CarPumpSettings::CurrentBoostPumpStep;
+        case CarPumpType::MaxSpeed:
+            return &CarPumpSettings::CurrentMaxSpeedPumpStep;
+        default:
+            return nullptr;
     }
 }
 

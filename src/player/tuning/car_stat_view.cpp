@@ -26,7 +26,8 @@ float MeanMotorShare(const EngineSettings& car, const EngineSettings& best) {
 
 CarStat CarStat::Of(CarPumpType type, const CarPumpSettings& car, const TopCarSettings& best) {
     switch (type) {
-        case CarPumpType::Engine: return Against(MeanMotorShare(car.GetCurrentEngineSettings(), best.EngineSettings), 1);
+        case CarPumpType::Engine:
+            return Against(MeanMotorShare(car.GetCurrentEngineSettings(), best.EngineSettings), 1);
         case CarPumpType::Control:
             return Against(car.SidewayFrictionAverageValue * car.GetCurrentWheelSidewayStiffness(),
                            best.SidewayFrictionAverageValue);
@@ -35,9 +36,12 @@ CarStat CarStat::Of(CarPumpType type, const CarPumpSettings& car, const TopCarSe
             const float damage = car.GetCurrentDamageFactor();
             return {damage, best.DamageFactor, Share(kWorst - damage, kWorst - best.DamageFactor)};
         }
-        case CarPumpType::Boost: return Against(car.GetCurrentBoost(), best.EngineSettings.BoostAmount);
-        case CarPumpType::MaxSpeed: return Against(car.GetCurrentMaxSpeed(), best.EngineSettings.MaxSpeed);
-        default: return {};
+        case CarPumpType::Boost:
+            return Against(car.GetCurrentBoost(), best.EngineSettings.BoostAmount);
+        case CarPumpType::MaxSpeed:
+            return Against(car.GetCurrentMaxSpeed(), best.EngineSettings.MaxSpeed);
+        default:
+            return {};
     }
 }
 
