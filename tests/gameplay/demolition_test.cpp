@@ -1,7 +1,8 @@
 #include "gameplay/demolition/destructible_object.h"
 #include "gameplay/demolition/destructible_part.h"
 #include "player/hud/timer_display.h"
-#include "support/test_engine.h"
+#include "../vehicle/test_track.h"
+#include "vehicle/health/car_health.h"
 
 namespace dentwell {
 namespace {
@@ -80,6 +81,16 @@ TEST_F(Demolition, WhatStoodOnABrokenPropFalls) {
     Ram({"Player"});
     engine.Run(1);
     EXPECT_LT(upper->transform().Position().y, 1);
+}
+
+TEST(BrokenProp, HurtsACarLikeTheLightThingItWas) {
+    Vorn::TestTrack track;
+    track.Spawn("{template: props/crate, position: [0, 0, 8]}");
+    track.TakeCar();
+    track.Place({}, 0, 90);
+    track.Run(1);
+    EXPECT_TRUE(FindObject("Piece"));
+    EXPECT_GT(track.car->CarHealth()->GetCurrentHealth(), 0.97f);
 }
 
 TEST_F(Demolition, TheLevelRuleTurnsBrokenPropsIntoTime) {

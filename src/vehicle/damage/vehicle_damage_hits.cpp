@@ -91,7 +91,10 @@ void VehicleDamageController::TakeHit(const Collision& collision, bool stay) {
 }
 
 float VehicleDamageController::MassFactorOf(const Collision& collision) const {
-    if (!collision.rigidbody || collision.rigidbody->IsKinematic()) return 1;
+    if (!collision.rigidbody) return 1;
+    // A prop that this very hit has burst is kinematic by now, and has lost its collider, but it was no wall.
+    const bool burst = collision.collider && !collision.collider->IsEnabled();
+    if (collision.rigidbody->IsKinematic() && !burst) return 1;
     const float ratio = Clamp01(collision.rigidbody->Mass() / body->Mass());
     return ratio <= kLightBodyRatio ? std::sqrt(ratio) : 1;
 }
