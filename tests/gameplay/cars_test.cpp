@@ -39,6 +39,15 @@ TEST(CarsManager, OffersOnlyOtherLiveCarsAndKnowsThePlayers) {
     EXPECT_FALSE(CarsManager::GetRandomCar(*hunter));
 }
 
+TEST(CarsManager, APursuerTurnsFromAWreckedPlayerToARegisteredCar) {
+    LevelTrack track("CarsManager: {carModel: CarModel}");
+    const auto hunter = track.AddCar("tag: Enemy, position: [0, 0, 40]");
+    const auto prey = track.AddCar("tag: Enemy, position: [0, 0, 90]");
+    CarsManager::AddCars(std::vector{hunter, prey});
+    track.car->EngineDamageableObject->Kill();
+    EXPECT_EQ(Vorn::NextTarget(track.car->RB(), *hunter), prey->RB());
+}
+
 TEST(CarRespawnManager, BringsTheCarBackRepairedAndIgnoresASecondRequest) {
     LevelTrack track("CarRespawnManager: {carModel: CarModel, fade: Fade, inputUI: Input}",
                      "{name: Fade, active: false, Image: {}}, {name: Input, active: false}");

@@ -1,7 +1,7 @@
+#include "../vehicle/test_track.h"
 #include "gameplay/demolition/destructible_object.h"
 #include "gameplay/demolition/destructible_part.h"
 #include "player/hud/timer_display.h"
-#include "../vehicle/test_track.h"
 #include "vehicle/health/car_health.h"
 
 namespace dentwell {

@@ -19,7 +19,7 @@ namespace {
 
 Node Place(Player& player, const Arguments& words) {
     Vorn::CarController& car = PlayerCar();
-    const Pose pose{{words.Number(0), words.Number(1), words.Number(2)}, Euler(0, words.Number(3), 0)};
+    const Pose pose{{words.Number(0), words.Number(1), words.Number(2)}, Euler(0, words.Number(3), words.Number(5, 0))};
     car.transform().SetWorldPose(pose);
     car.RB()->SetVelocity(pose.rotation * kForward * words.Number(4));
     car.RB()->SetAngularVelocity({});
