@@ -21,6 +21,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnTriggerEnter(Collider& other) override;
+    bool IsSlowMotion() const { return slowedTheGame; }
 
 private:
     void OnEnable() override;
