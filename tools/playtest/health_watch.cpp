@@ -31,7 +31,8 @@ bool StoppedWithoutReason() {
 bool SlowedWithoutReason() {
     return Time::Scale() != 0 && Time::Scale() != 1 &&
            std::ranges::none_of(FindObjectsOfType<TutorialHint>(), [](const auto& hint) { return hint->IsShown(); }) &&
-           std::ranges::none_of(FindObjectsOfType<SlowMotionTrigger>(), [](const auto& zone) { return zone->IsSlowMotion(); });
+           std::ranges::none_of(FindObjectsOfType<SlowMotionTrigger>(),
+                                [](const auto& zone) { return zone->IsSlowMotion(); });
 }
 
 bool NothingTakesInput() { return std::ranges::none_of(UiProbe::Visible(), &UiProbe::Entry::tappable); }

@@ -18,7 +18,8 @@ namespace {
 constexpr int kAimAttempts = 12;
 constexpr std::array kSteering{"SteerLeft", "SteerRight", "Throttle", "Throttle"};
 constexpr std::array kPedals{"Throttle", "Boost", "Boost", "HandBrake", "Brake", "PitchForward", "PitchBack"};
-constexpr std::array<glm::ivec2, 6> kScreens{{{1280, 720}, {1920, 1080}, {2560, 1080}, {1024, 768}, {640, 360}, {720, 1280}}};
+constexpr std::array<glm::ivec2, 6> kScreens{
+    {{1280, 720}, {1920, 1080}, {2560, 1080}, {1024, 768}, {640, 360}, {720, 1280}}};
 constexpr std::array kTexts{"0", "-1", "99999999999999999999", "1e9", "nan", "{0} %s <b>", "Жук"};
 
 class Monkey {
@@ -28,7 +29,8 @@ public:
     Node Play(float seconds) {
         while (Seconds() < seconds) Act();
         std::vector<Node> visited(scenes.begin(), scenes.end());
-        return Node::Map({{"scenes", Node::List(std::move(visited))}, {"controls", taps.size()}, {"ads", ads}, {"quits", quits}});
+        return Node::Map(
+            {{"scenes", Node::List(std::move(visited))}, {"controls", taps.size()}, {"ads", ads}, {"quits", quits}});
     }
 
 private:
@@ -65,7 +67,8 @@ private:
         };
         const UiProbe::Entry& control = Pick<UiProbe::Entry>(controls, novelty);
         Vec2 point = PointIn(control.rect);
-        for (int i = 0; i < kAimAttempts && EventSystem::PressTarget(EventSystem::Raycast(point)) != control.object; ++i)
+        for (int i = 0; i < kAimAttempts && EventSystem::PressTarget(EventSystem::Raycast(point)) != control.object;
+             ++i)
             point = PointIn(control.rect);
         ++taps[control.object->Path()];
         Say("taps {}", control.object->Path());
