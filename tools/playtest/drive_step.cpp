@@ -21,7 +21,7 @@ constexpr float kBendReach = 3;      // metres
 constexpr float kStiffness = 4;      // radians a second
 constexpr float kFastestReturn = 3;  // m/s
 constexpr float kSlowestPace = 8;    // m/s; below it the driver steers as at this speed
-constexpr float kYawGain = 25;       // degrees of lock for each radian a second that the car turns too slowly
+constexpr float kYawGain = 15;       // degrees of lock for each radian a second that the car turns too slowly
 
 class RouteDriver {
 public:
