@@ -87,9 +87,10 @@ Vec2 LoopPoint(float u) {
 /// goes round without steering.
 PieceCurve Loop(const RoadPiece& piece, float grade) {
     constexpr float kClearance = 4;  // metres between the way in and the way out
+    constexpr float kMostSkew = 0.85f;  // its sine
     const float shift = piece.shift.value_or((piece.width + kClearance) * (piece.left ? -1 : 1));
     const float around = 2 * piece.size / LoopPoint(0.5f).y;
-    const float skew = std::asin(Clamp(shift / (around * (1 - LoopPoint(1).x)), -0.7f, 0.7f));
+    const float skew = std::asin(Clamp(shift / (around * (1 - LoopPoint(1).x)), -kMostSkew, kMostSkew));
     const Quat drum = Euler(-std::atan(grade) * kRadToDeg, 0, 0) * Euler(0, -skew * kRadToDeg, 0);
     const auto at = [=](float u) {
         const Vec2 point = LoopPoint(u);
@@ -97,7 +98,7 @@ PieceCurve Loop(const RoadPiece& piece, float grade) {
         return Spot{drum * Vec3(u * std::tan(skew), point.y, point.x) * around,
                     drum * Vec3(0, std::cos(pitch), -std::sin(pitch))};
     };
-    return {at, around, 0, grade};
+    return {at, around / std::cos(skew), 0, grade};
 }
 
 /// Once round the inside of a barrel that lies along the road.
