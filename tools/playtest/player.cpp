@@ -1,5 +1,6 @@
 #include "player.h"
 
+#include <chrono>
 #include <map>
 
 #include "platform/core/error.h"
@@ -54,7 +55,10 @@ Player::Player(EngineOptions engineOptions) : options(std::move(engineOptions)),
 
 void Player::Frame() {
     if (!engine || Application::IsQuitting()) throw Error("the game has quit");
+    const auto start = std::chrono::steady_clock::now();
     engine->Frame(kFrame);
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    if (frameSeconds) frameSeconds->push_back(taken.count());
 }
 
 void Player::Run(float seconds) {

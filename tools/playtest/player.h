@@ -46,6 +46,9 @@ public:
     /// Quits and launches again on the same data folder.
     void Restart();
 
+    /// While it holds a list, every frame adds the seconds that the machine took over it.
+    std::optional<std::vector<double>> frameSeconds;
+
 private:
     EngineOptions options;
     std::optional<Engine> engine;
