@@ -30,7 +30,7 @@ TEST(Settings, BuildVersionsPathsAndStoreLinks) {
 }
 
 TEST(DebugLog, WritesInfoOnlyOnChannelsThatAreOn) {
-    SmallGame game("audio_controller_debug: true");
+    SmallGame game("audio_controller_debug: true", {{"device.yaml", "debugBuild: false"}});
     const auto written = [&](ZelqDebug channel, const char* text) {
         ZelqDebugExtensions::Log(channel, text);
         return game.engine.Logged(fmt::format("Zelq {} ► {}", EnumName(channel), text));
