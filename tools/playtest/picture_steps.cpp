@@ -5,6 +5,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/quality.h"
 #include "player.h"
+#include "player/settings/quality_level_manager.h"
 #include "player_car.h"
 
 namespace dentwell::playtest {
@@ -94,6 +95,7 @@ Node SetQuality(Player&, const Arguments& arguments) {
     const int level = RoundToInt(arguments.Number(0));
     if (level < 0 || level >= Quality::Count()) throw Error("the quality levels are 0 to {}", Quality::Count() - 1);
     Quality::SetLevel(level);
+    QualityLevelManager::SaveIndex(level);  // or the next scene would put the old one back
     return Quality::Current().name;
 }
 

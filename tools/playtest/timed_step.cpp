@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <ctime>
 #include <numeric>
 
 #include "platform/core/error.h"
@@ -19,15 +20,19 @@ Node Timed(Player& player, const Arguments& words) {
     Arguments step = words;
     const std::string label = step.Shift();
     player.frameSeconds.emplace();
+    const std::clock_t start = std::clock();
     Perform(player, step);
+    const double processorSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     std::vector<double> seconds = *std::exchange(player.frameSeconds, std::nullopt);
     if (seconds.empty()) throw Error("the step ran no frame");
 
     std::ranges::sort(seconds);
-    const double perSecond = static_cast<double>(seconds.size()) / std::reduce(seconds.begin(), seconds.end());
+    const auto frames = static_cast<double>(seconds.size());
     const double median = seconds[seconds.size() / 2];
-    return fmt::format("{:<34} {:7.1f} frames/s   median {:6.2f} ms   worst {:6.1f} ms ({:.1f}x)   peak {} MiB", label,
-                       perSecond, median * 1000, seconds.back() * 1000, seconds.back() / median, PeakMegabytes());
+    return fmt::format(
+        "{:<34} {:6.1f} frames/s  median {:5.1f} ms  worst {:5.1f} ms ({:.1f}x)  all cores {:5.1f} ms  peak {} MiB",
+        label, frames / std::reduce(seconds.begin(), seconds.end()), median * 1000, seconds.back() * 1000,
+        seconds.back() / median, processorSeconds / frames * 1000, PeakMegabytes());
 }
 
 const Step kTimed{"timed", &Timed};
