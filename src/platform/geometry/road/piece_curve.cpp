@@ -84,18 +84,19 @@ Vec2 LoopPoint(float u) {
 }
 
 /// A straight ribbon rolled round a drum that stands askew. So it comes down beside its own start, and yet a car
-/// goes round without steering.
+/// goes round without steering. Its weight makes it drift along the drum as it goes, so the ribbon does too.
 PieceCurve Loop(const RoadPiece& piece, float grade) {
     constexpr float kClearance = 4;     // metres between the way in and the way out
-    constexpr float kMostSkew = 0.85f;  // its sine
+    constexpr float kDriftShare = 0.25f;  // of the shift
     const float shift = piece.shift.value_or((piece.width + kClearance) * (piece.left ? -1 : 1));
     const float around = 2 * piece.size / LoopPoint(0.5f).y;
-    const float skew = std::asin(Clamp(shift / (around * (1 - LoopPoint(1).x)), -kMostSkew, kMostSkew));
+    const float skew = std::asin(Clamp(shift * (1 - kDriftShare) / (around * (1 - LoopPoint(1).x)), -0.7f, 0.7f));
+    const float drift = shift * kDriftShare / std::cos(skew) / around;
     const Quat drum = Euler(-std::atan(grade) * kRadToDeg, 0, 0) * Euler(0, -skew * kRadToDeg, 0);
     const auto at = [=](float u) {
         const Vec2 point = LoopPoint(u);
         const float pitch = LoopPitch(u);
-        return Spot{drum * Vec3(u * std::tan(skew), point.y, point.x) * around,
+        return Spot{drum * Vec3(u * std::tan(skew) + drift * Ease(u), point.y, point.x) * around,
                     drum * Vec3(0, std::cos(pitch), -std::sin(pitch))};
     };
     return {at, around / std::cos(skew), 0, grade};
