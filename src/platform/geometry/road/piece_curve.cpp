@@ -86,7 +86,7 @@ Vec2 LoopPoint(float u) {
 /// A straight ribbon rolled round a drum that stands askew. So it comes down beside its own start, and yet a car
 /// goes round without steering. Its weight makes it drift along the drum as it goes, so the ribbon does too.
 PieceCurve Loop(const RoadPiece& piece, float grade) {
-    constexpr float kClearance = 4;     // metres between the way in and the way out
+    constexpr float kClearance = 4;       // metres between the way in and the way out
     constexpr float kDriftShare = 0.25f;  // of the shift
     const float shift = piece.shift.value_or((piece.width + kClearance) * (piece.left ? -1 : 1));
     const float around = 2 * piece.size / LoopPoint(0.5f).y;
