@@ -10,19 +10,24 @@
 namespace dentwell {
 namespace {
 
-/// Shows a scene's picture in the `Image` beside it, which stays hidden while none has been rendered.
+/// Shows a scene's picture in the `Image` beside it, or leaves the placeholder while none has been rendered.
 class ScenePicture : public Component {
 public:
-    void Describe(Fields& fields) override { fields.Required("scene", scene); }
+    void Describe(Fields& fields) override {
+        fields.Required("scene", scene);
+        fields.Required("placeholder", placeholder);
+    }
 
 private:
     void Awake() override {
         const std::string file = fmt::format("pictures/levels/{}.jpg", EnumName(scene));
         if (!Content::Locate(file)) return gameObject().SetActive(false);
         GetComponent<Image>()->SetSprite(Resources::Load<Sprite>(file));
+        placeholder->SetActive(false);
     }
 
     Zelq::Scenes scene = Zelq::Scenes::None;
+    Ref<GameObject> placeholder;
 };
 
 const Registered<LevelButton, SkillLevelButton, SkillTestCategoryButton, ScenePicture> kTypes;
