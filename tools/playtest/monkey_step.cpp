@@ -1,5 +1,6 @@
 // A player who does anything at all, in an order that only the seed decides.
 #include "framework/utils/weighted_random.h"
+#include "gameplay/level/demonstration_route.h"
 #include "health_watch.h"
 #include "platform/device/application.h"
 #include "platform/input/input_feed.h"
@@ -16,6 +17,10 @@ namespace dentwell::playtest {
 namespace {
 
 constexpr int kAimAttempts = 12;
+// Weights of controls, where one that has been tapped once has 1.
+constexpr float kCuriosity = 3;
+constexpr float kUrgeToPlay = 2;
+constexpr int kTapsToTire = 100;
 constexpr std::array kSteering{"SteerLeft", "SteerRight", "Throttle", "Throttle"};
 constexpr std::array kPedals{"Throttle", "Boost", "Boost", "HandBrake", "Brake", "PitchForward", "PitchBack"};
 constexpr std::array<glm::ivec2, 6> kScreens{
@@ -45,7 +50,7 @@ private:
             {&Monkey::TapControl, 60, 14}, {&Monkey::TapAnywhere, 6, 4}, {&Monkey::Swipe, 6, 3},
             {&Monkey::PressAnyKey, 5, 14}, {&Monkey::PressEscape, 3, 5}, {&Monkey::Drive, 0, 20},
             {&Monkey::Type, 1, 0},         {&Monkey::Minimise, 2, 3},    {&Monkey::Resize, 2, 2},
-            {&Monkey::ChangeAdLuck, 2, 2}, {&Monkey::Idle, 3, 3}};
+            {&Monkey::ChangeAdLuck, 2, 2}, {&Monkey::Idle, 3, 3},        {&Monkey::FollowRoute, 0, 8}};
         const bool covered = static_cast<bool>(FindObjectOfType<CoveringView>());
         if (covered && !std::exchange(wasCovered, true)) return MeetAd();
         wasCovered = covered;
@@ -62,16 +67,18 @@ private:
         std::erase_if(controls, [](const UiProbe::Entry& entry) { return !entry.tappable; });
         if (controls.empty()) return Run(0.2f);
         const auto novelty = [&](const UiProbe::Entry& entry) {
+            if (entry.object->Name() == "Play") return kUrgeToPlay;
             const auto tapped = taps.find(entry.object->Path());
-            return tapped == taps.end() ? 3.0f : 1 / std::sqrt(static_cast<float>(tapped->second));
+            return tapped == taps.end() ? kCuriosity : 1 / std::sqrt(static_cast<float>(tapped->second));
         };
         const UiProbe::Entry& control = Pick<UiProbe::Entry>(controls, novelty);
         Vec2 point = PointIn(control.rect);
         for (int i = 0; i < kAimAttempts && EventSystem::PressTarget(EventSystem::Raycast(point)) != control.object;
              ++i)
             point = PointIn(control.rect);
-        ++taps[control.object->Path()];
-        Say("taps {}", control.object->Path());
+        lastTapped = control.object->Path();
+        ++taps[lastTapped];
+        Say("taps {}", lastTapped);
         for (int times = random.Chance(0.15f) ? 2 : 1; times > 0; --times) UiProbe::TapAt(point, frame);
     }
 
@@ -108,6 +115,21 @@ private:
         Run(random.Range(0.3f, 1.5f));
         for (const char* button : {"SteerLeft", "SteerRight"}) InputFeed::Button(button, false);
         Run(random.Range(0.5f, 3.0f));
+    }
+
+    /// Chance alone would never take it to a finish, and to the screens behind one.
+    void FollowRoute() {
+        if (!FindObjectOfType<DemonstrationRoute>()) return;
+        Say("follows the route");
+        InputFeed::ReleaseAll();
+        const auto before = Time::FrameCount();
+        try {
+            Perform(player, Arguments(fmt::format("drive {}", random.Range(5, 90))));
+        } catch (const Error& lost) {
+            Say("gives up: {}", lost.what());
+        }
+        InputFeed::ReleaseAll();
+        frames += static_cast<int>(Time::FrameCount() - before);
     }
 
     void Type() {
@@ -156,6 +178,7 @@ private:
     void Frame() {
         if (Application::IsQuitting()) {
             ++quits;
+            taps[lastTapped] += kTapsToTire;  // long runs find more than many short ones
             player.Restart();
         }
         player.Frame();
@@ -199,6 +222,7 @@ private:
     const UiProbe::RunFrame frame = [this] { Frame(); };
     int frames = 0;
     bool wasCovered = false;
+    std::string lastTapped;
 
     std::set<std::string> scenes;
     std::map<std::string, int> taps;  // by the control's path
