@@ -11,6 +11,7 @@
 #include "player.h"
 #include "player/hints/tutorial_hint.h"
 #include "player/widgets/yes_no_panel.h"
+#include "services/hidden_menu/test_helper.h"
 
 namespace dentwell::playtest {
 namespace {
@@ -25,11 +26,11 @@ bool ScreenIsDark() {
 bool StoppedWithoutReason() {
     const Ref<Zelq::PausePanel> panel = FindObjectOfType<Zelq::PausePanel>();
     const bool showsPause = Zelq::PauseManager::IsPaused() && panel && panel->isVisible();
-    return Time::Scale() == 0 && !showsPause && !FindObjectOfType<YesNoPanel>();
+    return Time::Scale() == 0 && !showsPause && !FindObjectOfType<YesNoPanel>() && !TestHelper::IsOn();
 }
 
 bool SlowedWithoutReason() {
-    return Time::Scale() != 0 && Time::Scale() != 1 &&
+    return Time::Scale() != 0 && Time::Scale() != 1 && !TestHelper::IsOn() &&
            std::ranges::none_of(FindObjectsOfType<TutorialHint>(), [](const auto& hint) { return hint->IsShown(); }) &&
            std::ranges::none_of(FindObjectsOfType<SlowMotionTrigger>(),
                                 [](const auto& zone) { return zone->IsSlowMotion(); });
