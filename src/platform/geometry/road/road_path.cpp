@@ -1,8 +1,7 @@
 #include "platform/geometry/road/road_path.h"
 
-#include <charconv>
-
 #include "platform/core/error.h"
+#include "platform/core/text.h"
 #include "platform/geometry/road/piece_curve.h"
 
 namespace dentwell {
@@ -35,12 +34,6 @@ RoadSides Resolved(RoadSides sides, float turn) {
 // How far into a stretch its neighbour's value reaches.
 float BankGive(const RoadPath::Stretch& stretch) { return stretch.IsStunt() ? 0 : stretch.ease; }
 float WidthGive(const RoadPath::Stretch& stretch) { return stretch.kind == PieceKind::Gap ? 0 : kWidthEase; }
-
-std::optional<float> ParseNumber(std::string_view text) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
 
 }  // namespace
 
@@ -133,7 +126,8 @@ float RoadPath::DistanceOf(std::string_view place) const {
         }
     }
     if (text.ends_with('%')) {
-        if (const auto percent = ParseNumber(text.substr(0, text.size() - 1))) return Length() * *percent / 100;
+        if (const std::optional<float> percent = ParseNumber(text.substr(0, text.size() - 1)))
+            return Length() * *percent / 100;
     }
     const auto marked = std::ranges::find(stretches, text, &Stretch::mark);
     if (marked != stretches.end() && !text.empty()) return marked->start;
