@@ -13,7 +13,7 @@ namespace dentwell::Zelq {
 float SecondsAtPitch(float seconds, float pitch) { return pitch == 0 ? seconds : seconds / std::abs(pitch); }
 
 std::shared_ptr<AudioStream> AudioStream::Create(Ref<AudioSource> source, AudioStreamContainer& container) {
-    const std::shared_ptr<AudioStream> stream(new AudioStream(source, container));
+    std::shared_ptr<AudioStream> stream(new AudioStream(source, container));
     source->SetPlayOnAwake(false);
     container.BindStream(stream);
     return stream;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -15,7 +16,7 @@ struct Signal {
     int sampleRate = kSampleRate;
 };
 
-inline std::size_t FramesIn(double seconds) { return static_cast<std::size_t>(seconds * kSampleRate + 0.5); }
+inline std::size_t FramesIn(double seconds) { return static_cast<std::size_t>(std::llround(seconds * kSampleRate)); }
 
 /// A two-pole filter that stays stable while its frequency sweeps.
 class Filter {

@@ -23,6 +23,7 @@ struct KeyEvent {
     int channel;
     int key;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of the comparison for a pointer
     auto operator<=>(const KeyEvent&) const = default;
 };
 

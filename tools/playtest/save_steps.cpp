@@ -17,6 +17,7 @@ Node ToNode(const T& value) {
         return Node::Map(std::move(members));
     } else if constexpr (saved::List<T>) {
         std::vector<Node> items;
+        items.reserve(value.size());
         for (const auto& item : value) items.push_back(ToNode(item));
         return Node::List(std::move(items));
     } else if constexpr (requires { value.has_value(); }) {

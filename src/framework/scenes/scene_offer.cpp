@@ -30,7 +30,8 @@ std::string Label(const ISceneOffer& offer) { return TypeName(typeid(offer)) + "
 /// The first valid offer, from the highest priority down, that `answers`. Invalid ones leave the list on the way.
 template <class Question>
 Offer FirstThat(Question answers) {
-    const std::vector<Offer> offers = OffersList();  // a copy, since an offer may change the list
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): an offer may change the list
+    const std::vector<Offer> offers = OffersList();
     if (offers.empty()) Trace("Check Scene Offers skipped, offers not found");
     for (auto offer = offers.rbegin(); offer != offers.rend(); ++offer) {
         bool answered = false;

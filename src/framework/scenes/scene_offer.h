@@ -61,6 +61,7 @@ void RemoveOffer(const ISceneOffer* offer);
 
 template <class T>
 void RemoveOffers() {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the list shrinks meanwhile
     const std::vector<Offer> offers = OffersList();
     for (auto offer = offers.rbegin(); offer != offers.rend(); ++offer) {
         if (dynamic_cast<T*>(offer->get())) RemoveOffer(offer->get());

@@ -24,7 +24,8 @@ Transition SceneLoaderBase::ApplyTransition(Transition handler) {
     if (IsLoadingLevel()) {
         Complain("There is still a transition to the scene, so the next transition is impossible!");
     } else if (handler->Accept()) {
-        Trace("Apply {}: {}", TypeName(typeid(*handler)), handler->target_scene);
+        const auto& accepted = *handler;
+        Trace("Apply {}: {}", TypeName(typeid(accepted)), accepted.target_scene);
         Loader().transition_handler = std::move(handler);
     }
     return GetTransitionHandler();

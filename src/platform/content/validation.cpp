@@ -70,7 +70,9 @@ private:
         if (document.Has("objects")) {
             ObjectLoader::BuildScene(document, *scratch);
         } else if (document.Has("assets")) {
-            for (const auto& [name, entry] : document["assets"].Entries()) CheckResource(path + "/" + name, entry);
+            for (const auto& [name, entry] : document["assets"].Entries()) {
+                CheckResource(fmt::format("{}/{}", path, name), entry);
+            }
         } else if (body.Entries().size() == 1 && detail::ResourceNamed(body.Entries()[0].first)) {
             CheckResource(path, document);
         } else if (!Parameters::HasRequired(document)) {

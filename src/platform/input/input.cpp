@@ -64,7 +64,7 @@ float GetAxis(std::string_view name) {
 }
 
 std::string KeyLabel(std::string_view button) {
-    const std::string name = EnumName(InputState::Get().ButtonNamed(button).firstKey);
+    std::string name = EnumName(InputState::Get().ButtonNamed(button).firstKey);
     if (name == "Escape") return "Esc";
     if (name == "Return") return "Enter";
     for (const std::string_view prefix : {"Digit", "Left", "Right"}) {

@@ -43,7 +43,7 @@ struct WebRequest::Transfer {
 WebRequest::WebRequest(const std::string& url, const Headers& headers, float timeoutSeconds)
     : transfer(std::make_unique<Transfer>()) {
     for (const auto& [name, value] : headers) {
-        const std::string line = name + ": " + value;
+        const std::string line = fmt::format("{}: {}", name, value);
         if (line.find_first_of("\r\n") == line.npos)
             transfer->headers = curl_slist_append(transfer->headers, line.c_str());
     }

@@ -18,6 +18,7 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 
 private:
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and run for every pixel
     static std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 };
 

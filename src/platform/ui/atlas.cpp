@@ -14,7 +14,7 @@ constexpr int kShelfStep = 8;  // pixels
 constexpr Pixel kClearWhite{255, 255, 255, 0};
 
 Asset<Texture> NewPage() {
-    const Asset<Texture> page = MakeAsset<Texture>(Bitmap(glm::ivec2(kPageSize), kClearWhite));
+    Asset<Texture> page = MakeAsset<Texture>(Bitmap(glm::ivec2(kPageSize), kClearWhite));
     page->repeat = page->mipmaps = false;
     return page;
 }

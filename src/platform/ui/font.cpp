@@ -55,7 +55,7 @@ GlyphPicture PictureOf(const FT_Bitmap& source, int left, int top) {
 }
 
 Asset<Font> ThemeFont(std::string_view path) {
-    const Asset<Font> font = Resources::Load<Font>(path);
+    Asset<Font> font = Resources::Load<Font>(path);
     if (!font) throw FatalError("The content has no font {}.", path);
     return font;
 }

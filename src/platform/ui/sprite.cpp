@@ -24,13 +24,13 @@ std::shared_ptr<Sprite> Sprite::LoadFile(std::string_view path) {
 }
 
 Asset<Sprite> Sprite::Icon(std::string_view name) {
-    const Asset<Sprite> sprite = Resources::Load<Sprite>(fmt::format("{}{}", kIconPrefix, name));
+    Asset<Sprite> sprite = Resources::Load<Sprite>(fmt::format("{}{}", kIconPrefix, name));
     if (!sprite) throw Error("there is no icon named {}", name);
     return sprite;
 }
 
 Asset<Sprite> Sprite::Of(Asset<Texture> texture) {
-    const Asset<Sprite> sprite = MakeAsset<Sprite>();
+    Asset<Sprite> sprite = MakeAsset<Sprite>();
     sprite->texture = std::move(texture);
     return sprite;
 }

@@ -182,7 +182,7 @@ bool ShowsText(std::string_view text) {
 
 std::optional<Vec2> TapPoint(const Target& target) {
     for (const Ref<GameObject>& control : Candidates(target)) {
-        if (const std::optional<Vec2> point = PointOn(*control)) return point;
+        if (std::optional<Vec2> point = PointOn(*control)) return point;
     }
     return std::nullopt;
 }

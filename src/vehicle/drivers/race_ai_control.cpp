@@ -84,8 +84,8 @@ float RaceAIControl::OvertakingGoal() const {
 }
 
 std::optional<RaycastHit> RaceAIControl::Feel(Feeler& feeler, Vec3 localDirection, float reach) {
-    const auto hit = Physics::Raycast(transform().TransformPoint(feeler.origin),
-                                      transform().TransformDirection(localDirection), reach, race.ObstacleHitMask);
+    auto hit = Physics::Raycast(transform().TransformPoint(feeler.origin),
+                                transform().TransformDirection(localDirection), reach, race.ObstacleHitMask);
     feeler.distance = hit ? std::optional(hit->distance) : std::nullopt;
     return hit;
 }

@@ -25,7 +25,7 @@ struct Sweep {
         const float inner = shape.InnerRadius(), depth = AllowedDepth();
         for (const Convex& core :
              {shape.Shrunk(depth), shape.Shrunk(inner * 0.7f), Convex::Sphere(shape.position, inner / 8)}) {
-            const auto impact = Cast(core, motion, obstacle, depth / 8);
+            auto impact = Cast(core, motion, obstacle, depth / 8);
             if (!impact || impact->fraction > 0) return impact;
         }
         return {};

@@ -42,7 +42,8 @@ void TriggerOverlaps::Find(std::span<Body* const> stepping, const PhysicsSetting
     }
     for (const Body* body : stepping) FindAround(*body, settings);
     std::ranges::sort(current, {}, &FixturePair::Key);
-    current.erase(std::ranges::unique(current, {}, &FixturePair::Key).begin(), current.end());
+    const auto same = [](const FixturePair& a, const FixturePair& b) { return a.Key() == b.Key(); };
+    current.erase(std::unique(current.begin(), current.end(), same), current.end());
 
     for (const FixturePair& pair : previous) {
         if (!FindPair(current, pair)) Queue(Stage::Exit, pair);

@@ -36,6 +36,7 @@ struct ShaderVariant {
     unsigned features = 0;
     int lamps = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of the comparison for a pointer
     auto operator<=>(const ShaderVariant&) const = default;
 };
 

@@ -29,6 +29,7 @@ private:
         int cellZ = 0;
         int cellX = 0;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of the comparison for a pointer
         auto operator<=>(const RunKey&) const = default;
     };
     struct Piece {
