@@ -19,7 +19,6 @@ public:
     void Describe(Fields& fields) override;
     /// Opens or closes it.
     void ShowMenu();
-    bool IsMoving() const { return sliding || turning; }
 
 protected:
     virtual void Init();

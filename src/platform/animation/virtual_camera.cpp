@@ -52,11 +52,6 @@ void CameraBrain::Describe(Fields& fields) {
     fields.Optional("blendIn", blendIn);
 }
 
-void CameraBrain::SetDefaultBlend(Ease ease, float seconds) {
-    blendEase = ease;
-    blendTime = seconds;
-}
-
 void CameraBrain::OnEnable() { EnabledList<CameraBrain>::Add(this); }
 
 void CameraBrain::OnDisable() {

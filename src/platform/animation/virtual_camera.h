@@ -20,7 +20,6 @@ public:
     void Describe(Fields& fields) override;
     void SetLookAt(Ref<Transform> target) { lookAt = target; }
     Ref<Transform> LookAt() const { return lookAt; }
-    void SetFollow(Ref<Transform> target) { follow = target; }
 
 private:
     friend class CameraBrain;
@@ -46,7 +45,6 @@ public:
 
     /// In game seconds.
     float DefaultBlendTime() const { return blendTime; }
-    void SetDefaultBlend(Ease ease, float seconds);
     bool IsBlending() const { return live && blended < blendTime; }
 
 private:

@@ -50,8 +50,6 @@ public:
         }
     }
 
-    std::size_t CountKept() const { return kept.size(); }
-
 private:
     Rules rules;
     std::vector<T> kept;

@@ -52,8 +52,6 @@ float NavMeshAgent::RemainingDistance() const {
     return distance;
 }
 
-bool NavMeshAgent::IsOnNavMesh() const { return OnMesh(transform().Position() - kUp * baseOffset).has_value(); }
-
 void NavMeshAgent::Update() {
     if (HasPath() && Distance(transform().Position(), lastPosition) > kPushedAside) SetDestination(destination);
     const float room = isStopped ? 0 : std::max(RemainingDistance() - stoppingDistance, 0.0f);

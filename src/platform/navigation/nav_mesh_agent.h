@@ -44,7 +44,6 @@ public:
     const NavMeshPath& Path() const { return path; }
     NavMeshPathStatus PathStatus() const { return path.status; }
     float RemainingDistance() const;
-    bool IsOnNavMesh() const;
 
 private:
     void Update() override;

@@ -44,8 +44,6 @@ void AddFaces(Convex shape, std::vector<Vec3>& corners) {
 
 Vec3 Gravity() { return Simulation::Get().settings.gravity; }
 
-bool LayersCollide(int first, int second) { return Simulation::Get().settings.Collide(first, second); }
-
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
     const Ray ray{origin, Normalized(direction)};
     if (ray.direction == Vec3() || !(maxDistance > 0)) return {};

@@ -33,7 +33,6 @@ inline constexpr float kEndless = std::numeric_limits<float>::infinity();
 inline constexpr LayerMask kDefaultRaycastLayers = ~LayerMask::Of({2});
 
 Vec3 Gravity();
-bool LayersCollide(int first, int second);
 
 /// The nearest hit. A ray passes through a collider that it starts inside, and through the back of a triangle.
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kEndless,

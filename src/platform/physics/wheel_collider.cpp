@@ -72,14 +72,6 @@ Pose WheelCollider::GetWorldPose() const {
             mount.rotation * AngleAxis(steerAngle, kUp) * AngleAxis(angle * kRadToDeg, kRight)};
 }
 
-float WheelCollider::SprungMass() const {
-    Simulation::Get().Sync();
-    if (!wheel->body) return 0;
-    for (physics::Wheel* each : wheel->body->wheels) each->Mount();
-    ShareMass(*wheel->body);
-    return wheel->sprungMass;
-}
-
 Ref<Rigidbody> WheelCollider::AttachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
 
 void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold) {

@@ -82,8 +82,6 @@ public:
     std::optional<WheelHit> GetGroundHit() const;
     /// Where to draw the wheel: sprung, steered, spun, and interpolated like the body.
     Pose GetWorldPose() const;
-    /// The share of the vehicle's mass that this wheel carries.
-    float SprungMass() const;
     Ref<Rigidbody> AttachedRigidbody() const;
     /// How many slices the whole vehicle's tyres cut a step into, below and above a speed in m/s.
     void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold);

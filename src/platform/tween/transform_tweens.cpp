@@ -22,14 +22,6 @@ Tween TweenAxis(Transform& transform, Getter get, Setter set, Axis axis, float e
     return Tween::To(transform, read, write, end, duration);
 }
 
-/// Calls `apply` with the value that `get` gave at the start, and the progress.
-template <class T, class Apply>
-Tween TweenFromStart(Transform& transform, T (Transform::*get)() const, float duration, Apply apply) {
-    const auto start = std::make_shared<T>();
-    const auto begin = [&transform, get, start] { *start = (transform.*get)(); };
-    return Tween::Custom(transform.Life(), duration, begin, [start, apply](float t) { apply(*start, t); });
-}
-
 }  // namespace
 
 Tween TweenMove(Transform& transform, Vec3 end, float duration) {
@@ -53,23 +45,5 @@ Tween TweenScale(Transform& transform, Vec3 end, float duration) {
 }
 
 Tween TweenScale(Transform& transform, float end, float duration) { return TweenScale(transform, Vec3(end), duration); }
-
-Tween TweenRotation(Transform& transform, Quat end, float duration) {
-    return TweenFromStart(transform, &Transform::Rotation, duration,
-                          [&transform, end](Quat start, float t) { transform.SetRotation(glm::slerp(start, end, t)); });
-}
-
-Tween TweenRotateBy(Transform& transform, Vec3 degrees, float duration) {
-    return TweenFromStart(transform, &Transform::LocalRotation, duration, [&transform, degrees](Quat start, float t) {
-        transform.SetLocalRotation(start * Euler(degrees * t));
-    });
-}
-
-Tween TweenPunchScale(Transform& transform, Vec3 punch, float duration, int vibrations) {
-    const auto shake = [&transform, punch, vibrations](Vec3 start, float t) {
-        transform.SetLocalScale(start + punch * (std::sin(t * kPi * static_cast<float>(vibrations)) * (1 - t)));
-    };
-    return TweenFromStart(transform, &Transform::LocalScale, duration, shake).SetEase(Ease::Linear);
-}
 
 }  // namespace dentwell

@@ -226,14 +226,4 @@ std::vector<Tween> Tween::PauseAll() {
     return paused;
 }
 
-void Tween::PlayAll() {
-    for (const auto& state : RunState<Tweens>()) Tween(state.get()).Play();
-}
-
-void Tween::KillAllOf(const Tracked& target) {
-    for (const auto& state : RunState<Tweens>()) {
-        if (state && state->target.Id() == target.Life().Id()) state->End();
-    }
-}
-
 }  // namespace dentwell

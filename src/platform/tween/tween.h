@@ -97,8 +97,6 @@ public:
 
     /// Gives the tweens that were playing, so that the caller can resume just those.
     static std::vector<Tween> PauseAll();
-    static void PlayAll();
-    static void KillAllOf(const Tracked& target);
 
 private:
     explicit Tween(Ref<TweenState> running) : state(running) {}
@@ -114,10 +112,5 @@ Tween TweenLocalMove(Transform& transform, Vec3 end, float duration);
 Tween TweenLocalMove(Transform& transform, Axis axis, float end, float duration);
 Tween TweenScale(Transform& transform, Vec3 end, float duration);
 Tween TweenScale(Transform& transform, float end, float duration);
-Tween TweenRotation(Transform& transform, Quat end, float duration);
-/// Turns by Euler angles about the object's own axes; they may exceed a full turn.
-Tween TweenRotateBy(Transform& transform, Vec3 degrees, float duration);
-/// Shakes the scale by up to `punch`, dying away, and ends where it began.
-Tween TweenPunchScale(Transform& transform, Vec3 punch, float duration, int vibrations = 4);
 
 }  // namespace dentwell

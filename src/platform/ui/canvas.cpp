@@ -34,11 +34,6 @@ void Canvas::SetSortingOrder(int order) {
     UiTree::Get().Invalidate();
 }
 
-void Canvas::SetReferenceResolution(Vec2 resolution) {
-    referenceResolution = resolution;
-    FindPlace();
-}
-
 float Canvas::ScaleFactor() const {
     const Canvas& root = RootCanvas();
     if (root.renderMode == RenderMode::WorldSpace) return 1;

@@ -25,7 +25,6 @@ public:
     int SortingOrder() const;
     bool HasOwnOrder() const { return sortingOrder.has_value(); }
     void SetSortingOrder(int order);
-    void SetReferenceResolution(Vec2 resolution);
     /// Pixels to a canvas unit.
     float ScaleFactor() const;
     /// The outermost canvas round this one, or this one.

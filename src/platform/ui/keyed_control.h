@@ -16,7 +16,6 @@ class KeyedControl final : public UiElement, public IScreenControl {
 public:
     void Describe(Fields& fields) override;
 
-    const std::string& ButtonName() const { return button; }
     /// What a finger on the control's middle would press: the control, something in its place, or nothing.
     Ref<GameObject> Reach() const;
     bool TakesInput() const override;

@@ -42,11 +42,6 @@ void Slider::SetValueWithoutNotify(float newValue) {
     if (handleRect) handleRect->SetAnchors({share, handleRect->AnchorMin().y}, {share, handleRect->AnchorMax().y});
 }
 
-void Slider::SetMinValue(float min) {
-    minValue = min;
-    SetValueWithoutNotify(value);
-}
-
 void Slider::SetMaxValue(float max) {
     maxValue = max;
     SetValueWithoutNotify(value);

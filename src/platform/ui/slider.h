@@ -16,10 +16,7 @@ public:
     void SetValue(float newValue);
     void SetValueWithoutNotify(float newValue);
     float NormalizedValue() const { return InverseLerp(minValue, maxValue, value); }
-    float MinValue() const { return minValue; }
-    float MaxValue() const { return maxValue; }
-    /// These keep the value in range and raise nothing.
-    void SetMinValue(float min);
+    /// Keeps the value in range and raises nothing.
     void SetMaxValue(float max);
 
     Event<float> onValueChanged;

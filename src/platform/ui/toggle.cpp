@@ -6,11 +6,6 @@ namespace dentwell {
 
 void ToggleGroup::Describe(Fields& fields) { fields.Optional("allowSwitchOff", allowSwitchOff); }
 
-Ref<Toggle> ToggleGroup::ActiveToggle() const {
-    const auto found = std::ranges::find_if(toggles, [](const Ref<Toggle>& one) { return one && one->IsOn(); });
-    return found == toggles.end() ? nullptr : *found;
-}
-
 void Toggle::Describe(Fields& fields) {
     Selectable::Describe(fields);
     fields.Optional("isOn", isOn);

@@ -12,7 +12,6 @@ class Toggle;
 class ToggleGroup final : public Component {
 public:
     void Describe(Fields& fields) override;
-    Ref<Toggle> ActiveToggle() const;
 
     /// Whether a click may switch the last one off.
     bool allowSwitchOff = false;

@@ -30,10 +30,6 @@ Tween TweenAnchoredPosition(RectTransform& rect, Axis axis, float end, float dur
         rect, [&rect, index] { return rect.AnchoredPosition()[index]; }, set, end, duration);
 }
 
-Tween TweenSizeDelta(RectTransform& rect, Vec2 end, float duration) {
-    return TweenProperty(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, end, duration);
-}
-
 Tween TweenAlpha(CanvasGroup& group, float end, float duration) {
     return TweenProperty(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, end, duration);
 }

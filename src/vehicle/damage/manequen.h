@@ -17,7 +17,6 @@ class DamageableObject;
 class Manequen : public Component {
 public:
     void Describe(Fields& fields) override;
-    bool IsThrown() const { return isTakeDamage; }
 
 private:
     void OnEnable() override;
