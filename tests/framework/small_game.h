@@ -5,6 +5,7 @@
 
 #include "framework/scenes/scene_loader_base.h"
 #include "platform/content/content_files.h"
+#include "support/games_project.h"
 #include "support/test_engine.h"
 
 namespace dentwell {
@@ -24,11 +25,6 @@ public:
     }
 
 private:
-    static Node GamesProject() {
-        const TestEngine reader;
-        return Content::Document("project");
-    }
-
     std::filesystem::path WriteContent(const std::string& settings) const {
         const auto write = [this](std::string_view file, std::string_view text) {
             Files::WriteAtomically(content.Path() / file, text);

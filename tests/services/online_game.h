@@ -6,6 +6,7 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "platform/content/content_files.h"
 #include "platform/core/text.h"
+#include "support/games_project.h"
 #include "support/ui_driver.h"
 
 namespace dentwell {
@@ -51,11 +52,6 @@ private:
                                                    const std::string& device) {
         files["device.yaml"] = Node::FromYaml(device, "device").With("opener", "").ToJson();
         return files;
-    }
-
-    static Node GamesProject() {
-        const TestEngine reader;
-        return Content::Document("project");
     }
 
     std::filesystem::path WriteContent() const {
