@@ -105,6 +105,16 @@ TEST_F(Pause, TheApplicationsPauseYieldsToThePlayersAndToAnAd) {
     EXPECT_FALSE(PauseManager::IsPaused());
 }
 
+TEST_F(Pause, ThePanelShowsAPauseThatBeganDuringAnAdOnceTheAdIsGone) {
+    EnterLevel();
+    AdsInterop::SetFullscreenAdVisible(true);
+    PressEscape();
+    EXPECT_FALSE(CanTap("Resume"));
+    AdsInterop::SetFullscreenAdVisible(false);
+    engine.Run(1);
+    EXPECT_TRUE(CanTap("Resume"));
+}
+
 TEST_F(Pause, ResumesOnlyTheTweensThatItPaused) {
     Transform& moved = GameObject::Create("Moved")->transform();
     const Tween playing = TweenScale(moved, 2.0f, 1).SetRealTime();

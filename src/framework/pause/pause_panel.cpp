@@ -24,12 +24,14 @@ void PausePanel::OnEnable() {
     DialoguePanel::OnEnable();
     OnPause(PauseManager::IsPaused());
     PauseManager::OnPause().Add(this, &PausePanel::OnPause);
+    AdsInterop::OnFullscreenAdVisibilityChanged().Add(this, &PausePanel::CatchUpAfterAd);
     if (show_on_esc) KeyListener::AddKey(KeyCode::Escape, {this, &PausePanel::KeyListener_OnKeyPressed});
 }
 
 void PausePanel::OnDisable() {
     DialoguePanel::OnDisable();
     PauseManager::OnPause().Remove(this, &PausePanel::OnPause);
+    AdsInterop::OnFullscreenAdVisibilityChanged().Remove(this, &PausePanel::CatchUpAfterAd);
     KeyListener::OnKeyPressed().Remove(this, &PausePanel::KeyListener_OnKeyPressed);
     KeepScreenAwake(false);
     if (PauseManager::IsPaused()) PauseManager::SetPause(false);
@@ -37,6 +39,11 @@ void PausePanel::OnDisable() {
 
 void PausePanel::OnPause(bool pause) {
     if (!AdsInterop::isFullscreenAdVisible()) ShowPannel(pause, true);
+}
+
+// A pause that began during the ad would otherwise leave the game frozen with nothing on the screen to say so.
+void PausePanel::CatchUpAfterAd(bool adVisible) {
+    if (!adVisible && isVisible() != PauseManager::IsPaused()) ShowPannel(PauseManager::IsPaused(), true);
 }
 
 void PausePanel::KeyListener_OnKeyPressed(KeyCode key) {

@@ -24,6 +24,7 @@ private:
     void OnApplicationPause(bool paused) override;
     void OnBlockerClick() override;
     void OnPause(bool pause);
+    void CatchUpAfterAd(bool adVisible);
     void KeyListener_OnKeyPressed(KeyCode key);
     void KeepScreenAwake(bool awake);
 
