@@ -42,6 +42,7 @@ void LightObject::TryInitSoftSwitch() {
 }
 
 void LightObject::Switch(bool value, bool forceSwitch) {
+    switchedOn = value;
     const bool on = value && !IsDead();
     if (std::exchange(lightIsOn, on) == on) return;
     if (isSoftSwitch) {
@@ -78,12 +79,12 @@ void LightObject::DoDeath() {
     ShowLight(false);
 }
 
-// A lamp that broke while lit comes back lit.
+// A repaired lamp comes back as it was last switched, even if that was while it was broken.
 void LightObject::ResetToDefault() {
     GlassDO::ResetToDefault();
     if (animator) animator->SetBool("IsBroken", false);
-    lightIsOn = !lightIsOn;
-    Switch(!lightIsOn, true);
+    lightIsOn = !switchedOn;
+    Switch(switchedOn, true);
 }
 
 }  // namespace dentwell::Vorn

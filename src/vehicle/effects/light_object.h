@@ -46,6 +46,7 @@ private:
     Ref<Animator> animator;
     RoutineHandle fading;
     bool softSwitchReady = false;
+    bool switchedOn = false;
     bool lightIsOn = false;
 };
 
