@@ -47,6 +47,9 @@ TEST(Crashes, AWallAt100ShortensEveryNoseShedsAPartAndARepairUndoesItAll) {
     for (const char* name : kFleet) {
         SCOPED_TRACE(name);
         CrashTest test(name);
+        std::vector<std::pair<Ref<MeshRenderer>, std::vector<Vec3>>> shapes;
+        for (const auto& renderer : test.car->GetComponentsInChildren<MeshRenderer>())
+            shapes.emplace_back(renderer, renderer->SharedMesh()->positions);
         test.HitTheWall(100);
         EXPECT_THAT(test.NoseShortening(), testing::AllOf(testing::Gt(0.25f), testing::Lt(0.8f)));
         EXPECT_TRUE(std::ranges::any_of(test.panels, [](const auto& panel) { return panel->IsDetached(); }));
@@ -55,7 +58,13 @@ TEST(Crashes, AWallAt100ShortensEveryNoseShedsAPartAndARepairUndoesItAll) {
 
         test.car->DamageController()->Recover();
         test.Run(1);
-        EXPECT_EQ(test.shell->SharedMesh()->positions, test.whole.positions);
+        for (const auto& [renderer, shape] : shapes) {
+            ASSERT_TRUE(renderer);
+            EXPECT_TRUE(renderer->SharedMesh()->positions == shape) << renderer->Name();
+            EXPECT_TRUE(renderer->IsEnabled() && renderer->gameObject().ActiveInHierarchy()) << renderer->Name();
+        }
+        for (const auto& part : test.car->GetComponentsInChildren<DamageableObject>())
+            EXPECT_EQ(part->HealthPercent(), 1) << part->Name();
         EXPECT_EQ(test.car->CarHealth()->GetCurrentHealth(), 1);
         for (const auto& panel : test.panels)
             EXPECT_LT(Distance(panel->transform().Position(), test.car->transform().Position()), 1e-3f);

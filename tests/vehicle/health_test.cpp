@@ -23,6 +23,16 @@ TEST(Health, MultipliesTheWheelGroupsAndTheEngine) {
     }
 }
 
+TEST(Health, ABodyWithNoControllerMeshOrEngineCanBeHitAndRepaired) {
+    TestTrack track;
+    const auto body = track.Spawn(
+        "{position: [0, 9, 0], Rigidbody: {}, BoxCollider: {}, VehicleDamageController: {}, CarHealth: {}}");
+    track.Run(3);
+    body->GetComponent<CarHealth>()->UpdateHealthBar();
+    body->GetComponent<VehicleDamageController>()->Recover();
+    EXPECT_EQ(body->GetComponent<CarHealth>()->GetCurrentHealth(), 1);
+}
+
 TEST(Health, ACarDiesOnceAndAgainOnlyAfterARepair) {
     TestTrack track;
     track.TakeCar();

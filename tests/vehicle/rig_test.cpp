@@ -5,6 +5,7 @@
 #include "platform/sound/audio_source.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "support/ui_driver.h"
 #include "vehicle/damage/damageable_object.h"
 #include "vehicle/damage/vehicle_damage_controller.h"
@@ -39,6 +40,20 @@ TEST_F(Rig, HidingTheControlsStopsKeysAndGamepadAlike) {
     MobileUI::Instance()->gameObject().SetActive(true);
     track.Run(1);
     EXPECT_GT(track.car->CurrentSpeed(), 2);
+}
+
+TEST_F(Rig, AFingerLiftedWhileTheControlsAreHiddenLeavesNoPedalDown) {
+    const Vec2 pedal = RectTransform::Of(*MobileUI::Instance()->AccelerometrButton).ScreenRect().Center();
+    InputFeed::PointerDown(0, pedal);
+    track.Frames(3);
+    ASSERT_TRUE(MobileUI::AccelerometrButtonPressed());
+    MobileUI::Instance()->gameObject().SetActive(false);
+    track.Frames(3);
+    InputFeed::PointerUp(0, pedal);
+    track.Frames(3);
+    MobileUI::Instance()->gameObject().SetActive(true);
+    track.Frames(3);
+    EXPECT_FALSE(MobileUI::AccelerometrButtonPressed());
 }
 
 TEST_F(Rig, SteeringWindsOnFromTheMiddleWhicheverWayItLastWent) {
@@ -120,6 +135,50 @@ TEST_F(Rig, TheCarCanBeRebuiltAndSwapped) {
     EXPECT_EQ(Camera::All().size(), 1u);
 }
 
+TEST_F(Rig, ACarThatCameLaterIsKeptRatherThanRebuiltAndNoCarGetsNoRig) {
+    const Ref<GameController> game = GameController::Instance();
+    const Ref<CarController> late = TestTrack::AddCar("position: [9, 0, 0]");
+    game->AllCars.push_back(late);
+    game->SetNextCar();
+    game->TryResetCar();
+    track.Frames(2);
+    EXPECT_EQ(game->PlayerCar1(), late);
+    EXPECT_THAT(track.TakeErrors(), ElementsAre(testing::HasSubstr("no template")));
+
+    const Ref<InitializePlayer> rig = GameController::UpdateSelectedCar(nullptr, nullptr);
+    track.Frames(2);
+    EXPECT_FALSE(rig);
+    EXPECT_THAT(track.TakeErrors(), ElementsAre("Error initialize player: Car is null"));
+}
+
+TEST_F(Rig, ACarWithoutADriversSeatSkipsThatView) {
+    track.car->FirstPersonCameraPos = nullptr;
+    for (int i = 0; i < 2; ++i) PressKey(track, KeyCode::C);
+    EXPECT_EQ(FindObjectOfType<CameraController>()->ActivePreset().PresetName, "Chase");
+
+    // With no other view to go to, the search still ends.
+    const auto camera = TestEngine::Spawn(R"(
+CameraController:
+  {HorizontalRotation: View, VerticalRotation: View, CameraViewTransform: View, CameraShakeTransform: View,
+   MainCamera: View, CameraPresets: [{IsFirstPerson: true}, {IsFirstPerson: true}]}
+children: [{name: View, Camera: {}}])")
+                            ->GetComponent<CameraController>();
+    camera->Initialize(track.car);
+    track.Run(0.5f);
+    EXPECT_LT(Distance(camera->transform().Position(), track.Position()), 2);
+}
+
+TEST(PlayerCar, IsTheOneTheLevelLoadedThoughBotsComeFirst) {
+    TestTrack track;
+    TestTrack::AddCar("tag: Enemy, position: [9, 0, 0]");
+    const Ref<CarController> loaded = TestTrack::AddCar();
+    TestTrack::AddCar("tag: Enemy, position: [-9, 0, 0]");
+    GameController::SetLoadedCar(loaded);
+    TestEngine::Spawn("template: rig/game_controller");
+    track.Frames(2);
+    EXPECT_EQ(GameController::Instance()->PlayerCar1(), loaded);
+}
+
 TEST_F(Rig, WithoutOnScreenControlsTheKeysStillDrive) {
     DestroyNow(MobileUI::Instance()->gameObject());
     Device().mobile = false;
@@ -153,6 +212,15 @@ TEST_F(Rig, LampsFollowPedalsGearAndSwitchesAndARepairRelightsThem) {
     EXPECT_FALSE(glow.ActiveSelf());
     track.car->DamageController()->Recover();
     EXPECT_TRUE(glow.ActiveSelf());
+
+    // It also catches up with what was switched while it was broken.
+    for (const bool on : {false, true}) {
+        lamp->Kill();
+        PressKey(track, KeyCode::L);
+        EXPECT_FALSE(glow.ActiveSelf());
+        track.car->DamageController()->Recover();
+        EXPECT_EQ(glow.ActiveSelf(), on);
+    }
 }
 
 TEST_F(Rig, ASkidIsHeardAndSeenAndItsMarksAreUsedAgain) {
