@@ -88,6 +88,11 @@ void AddReverb(std::span<float> samples, float share) {
     for (std::size_t i = 0; i < samples.size(); ++i) samples[i] += wet[i] * share / std::size(kDiffuserDelays);
 }
 
+void FadeIn(std::span<float> samples, std::size_t count) {
+    count = std::min(count, samples.size());
+    for (std::size_t i = 0; i < count; ++i) samples[i] *= static_cast<float>(i) / static_cast<float>(count);
+}
+
 void FadeOut(std::span<float> samples, std::size_t count) {
     count = std::min(count, samples.size());
     for (std::size_t i = 0; i < count; ++i) {

@@ -47,6 +47,7 @@ void Saturate(std::span<float> samples, float drive);
 void RemoveOffset(std::span<float> samples);
 /// Adds the sound of a room to a mono signal.
 void AddReverb(std::span<float> samples, float share);
+void FadeIn(std::span<float> samples, std::size_t count);
 void FadeOut(std::span<float> samples, std::size_t count);
 
 }  // namespace dentwell::Bake

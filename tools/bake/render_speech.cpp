@@ -41,6 +41,7 @@ Signal RenderSpeech(const SpeechRecipe& recipe) {
     Saturate(samples, recipe.drive);
     AddReverb(samples, recipe.reverb);
     RemoveOffset(samples);
+    FadeIn(samples, static_cast<std::size_t>(kFade * sampleRate));
     FadeOut(samples, static_cast<std::size_t>((recipe.reverb > 0 ? kRoomTail : kFade) * sampleRate));
     return {std::move(samples), 1, RoundToInt(sampleRate * recipe.speed)};
 }
