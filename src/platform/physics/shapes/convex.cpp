@@ -93,6 +93,7 @@ std::optional<SurfaceHit> RaycastRound(const Convex& shape, const Ray& ray, floa
 const Polytope& Polytope::Cube() {
     static const Polytope cube = [] {
         std::vector<Vec3> corners;
+        corners.reserve(8);
         for (int i = 0; i < 8; ++i) corners.emplace_back(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
         return Around(corners);
     }();

@@ -41,6 +41,7 @@ private:
 /// Toward a cube's faces, edges and corners, and evenly over the rest of the sphere.
 std::vector<Vec3> ProbeDirections() {
     std::vector<Vec3> directions;
+    directions.reserve(27);
     for (int i = 0; i < 27; ++i) directions.emplace_back(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1);
     std::erase(directions, Vec3());
     for (int i = 0; i < kSpiralDirections; ++i) {
