@@ -252,6 +252,21 @@ TEST_F(Rig, ASkidIsHeardAndSeenAndItsMarksAreUsedAgain) {
     EXPECT_LT(marks.back(), 2 * marks.front());
 }
 
+TEST_F(Rig, AWallBangsHeadOnAndScrapesAlongTheSide) {
+    const auto banging = [] { return static_cast<bool>(FindObject("One shot audio")); };
+    const auto scraping = [] { return TestEngine::Find<AudioSource>("Scrape")->IsPlaying(); };
+    track.Block({6, 2, 0}, {2, 4, 200});
+    track.Place({3.6f, 0, -50}, 5, 70);
+    ASSERT_TRUE(track.RunUntil(scraping, 2));
+    EXPECT_FALSE(banging());
+
+    track.Place({-20, 0, 0});
+    track.Run(1);
+    EXPECT_FALSE(scraping());
+    track.Place({0, 0, 0}, 90, 50);
+    EXPECT_TRUE(track.RunUntil(banging, 1));
+}
+
 TEST_F(Rig, TheEngineSmokesByItsHealth) {
     DamageableObject& engine = *track.car->EngineDamageableObject;
     std::vector<std::string> shown;
