@@ -24,14 +24,6 @@ Ref<Rigidbody> Puck(std::string_view tag, Vec3 position, Vec3 velocity = {}) {
     return body;
 }
 
-TEST(Timer, WritesTimes) {
-    const std::tuple<float, bool, const char*> cases[] = {
-        {75.4f, true, "01 : 15"},       {75.4f, false, "01 : 15.40"}, {59.999f, true, "00 : 59"},
-        {59.999f, false, "01 : 00.00"}, {6000, true, "100 : 00"},     {3.5f, false, "00 : 03.50"},
-    };
-    for (const auto& [time, rounded, text] : cases) EXPECT_EQ(Timer::TimeToString(time, rounded), text);
-}
-
 TEST(Timer, RunsOutInGameTimeAndSaysSoUntilItIsStoppedOrGivenMore) {
     TestEngine engine;
     const auto object = TestEngine::Spawn("{Rect: {}, Text: {}, Timer: {time: 3, timerText: .}}");

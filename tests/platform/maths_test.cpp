@@ -57,6 +57,15 @@ TEST(Text, NamesAndNumbersGoBothWays) {
     for (const char* text : {"", "1,5", "1.5x", "nan"}) EXPECT_FALSE(ParseNumber(text)) << text;
 }
 
+TEST(Text, WritesAClockReading) {
+    const std::tuple<float, bool, const char*> cases[] = {
+        {75.4f, false, "01 : 15"},   {75.4f, true, "01 : 15.40"},   {75.9f, false, "01 : 15"},
+        {59.999f, false, "00 : 59"}, {59.999f, true, "01 : 00.00"}, {6000, false, "100 : 00"},
+        {3.5f, true, "00 : 03.50"},  {0, false, "00 : 00"},
+    };
+    for (const auto& [seconds, hundredths, text] : cases) EXPECT_EQ(MinutesAndSeconds(seconds, hundredths), text);
+}
+
 TEST(ObjectPool, KeepsUpToItsLimitAndDropsTheDead) {
     TestEngine engine;
     ObjectPool<Ref<GameObject>> pool({.create = [] { return GameObject::Create("Spark"); },

@@ -13,9 +13,6 @@ public:
     /// In every frame from the time-out until `Stop`.
     Event<> OnTimeIsOver;
 
-    /// As "01 : 15", or "01 : 15.40" without rounding.
-    static std::string TimeToString(float time, bool roundSeconds);
-
     void Describe(Fields& fields) override;
 
     void StartTimer() { SetCounting(true); }

@@ -1,6 +1,7 @@
 #include "platform/core/text.h"
 
 #include <cxxabi.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <charconv>
@@ -78,6 +79,19 @@ std::string GroupDigits(std::int64_t value, std::string_view separator) {
     const std::size_t firstDigit = value < 0 ? 1 : 0;
     for (std::size_t at = text.size(); at > firstDigit + 3;) text.insert(at -= 3, separator);
     return text;
+}
+
+std::string MinutesAndSeconds(float seconds, bool hundredths) {
+    constexpr float kMinute = 60;
+    auto minutes = static_cast<int>(std::floor(seconds / kMinute));
+    const float rest = std::fmod(seconds, kMinute);
+    if (!hundredths) return fmt::format("{:02} : {:02}", minutes, static_cast<int>(std::floor(rest)));
+    float shown = std::round(rest * 100) / 100;
+    if (shown >= kMinute) {
+        shown = 0;
+        ++minutes;
+    }
+    return fmt::format("{:02} : {:05.2f}", minutes, shown);
 }
 
 std::string TypeName(const std::type_info& type) {

@@ -25,6 +25,8 @@ std::optional<std::int64_t> ParseInt(std::string_view text);
 std::optional<double> ParseNumber(std::string_view text);
 /// 1234567 as "1 234 567".
 std::string GroupDigits(std::int64_t value, std::string_view separator = " ");
+/// A clock's reading as "01 : 15", the seconds cut down, or to the nearest hundredth as "01 : 15.40".
+std::string MinutesAndSeconds(float seconds, bool hundredths = false);
 
 /// A class's name without its namespaces.
 std::string TypeName(const std::type_info& type);

@@ -1,5 +1,6 @@
 #include "player/hud/timer_display.h"
 
+#include "platform/core/text.h"
 #include "platform/prelude.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -56,21 +57,19 @@ void TimerDisplay::AddTime(float seconds, bool updateLowTimeValue) {
     if (updateLowTimeValue) PlaceMarks();
     isFinished = false;
     CheckMarks();
-    timeAddDisplay->Show("+" + GetTimeString(seconds), kGreen);
+    timeAddDisplay->Show("+" + MinutesAndSeconds(seconds), kGreen);
 }
 
 void TimerDisplay::DecreaseTime(float seconds) {
     timeLeft -= seconds;
-    timeAddDisplay->Show("-" + GetTimeString(seconds), kRed);
+    timeAddDisplay->Show("-" + MinutesAndSeconds(seconds), kRed);
     CheckMarks();
     WriteTime();
 }
 
 void TimerDisplay::SetTextVisible(bool visible) { timerText->gameObject().SetActive(visible); }
 
-std::string TimerDisplay::GetTimeString(float timeInSeconds) {
-    return fmt::format("{:02} : {:02}", FloorToInt(timeInSeconds / 60), FloorToInt(std::fmod(timeInSeconds, 60.0f)));
-}
+std::string TimerDisplay::GetTotalSpentTime() const { return MinutesAndSeconds(totalTime - timeLeft); }
 
 void TimerDisplay::Update() {
     if (isFinished || isPaused) return;
@@ -98,7 +97,7 @@ void TimerDisplay::CheckMarks() {
 }
 
 void TimerDisplay::WriteTime() {
-    if (timeLeft >= 0) return timerText->SetText(GetTimeString(timeLeft));
+    if (timeLeft >= 0) return timerText->SetText(MinutesAndSeconds(timeLeft));
     timeLeft = 0;
     timerText->SetText("00:00");
     OnTimeEnd.Raise();

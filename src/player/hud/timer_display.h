@@ -51,8 +51,7 @@ public:
 
     bool IsActive() const { return !isFinished; }
     float TimeLeft() const { return timeLeft; }
-    std::string GetTotalSpentTime() const { return GetTimeString(totalTime - timeLeft); }
-    static std::string GetTimeString(float timeInSeconds);
+    std::string GetTotalSpentTime() const;
 
 private:
     struct Mark {

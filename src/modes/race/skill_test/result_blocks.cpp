@@ -1,6 +1,6 @@
 #include "modes/race/skill_test/result_blocks.h"
 
-#include "gameplay/level/timer.h"
+#include "platform/core/text.h"
 #include "platform/prelude.h"
 #include "platform/ui/text.h"
 #include "player/widgets/panels.h"
@@ -17,7 +17,7 @@ void LevelRecordsPanel::Describe(Fields& fields) {
 
 void LevelRecordsPanel::FillRecordsTexts(std::span<const float> times) {
     for (std::size_t row = 0; row < recordTexts.size(); ++row) {
-        const std::string time = row < times.size() ? Timer::TimeToString(times[row], false) : "--:--";
+        const std::string time = row < times.size() ? MinutesAndSeconds(times[row], true) : "--:--";
         recordTexts[row]->SetText(fmt::format("{}. {}", row + 1, time));
     }
 }

@@ -5,6 +5,7 @@
 #include "gameplay/level/load_level.h"
 #include "gameplay/level/timer.h"
 #include "modes/race/skill_test/result_blocks.h"
+#include "platform/core/text.h"
 #include "platform/prelude.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
@@ -89,7 +90,7 @@ void SkillLevelWinPanel::SetAdditionalMessage(std::string message) {
 
 void SkillLevelWinPanel::CheckRecord(const Action& onComplete) {
     const float time = timer->TimeSpent();
-    spentTimeText->SetText(fmt::format("{} - {}", GetString("time"), Timer::TimeToString(time, true)));
+    spentTimeText->SetText(fmt::format("{} - {}", GetString("time"), MinutesAndSeconds(time)));
     SkillLevelRecord& record = LoadRecords(GetCurrentScene());
     const std::optional<int> row = record.TryAddNewRecord(time);
     if (!row) return onComplete();
