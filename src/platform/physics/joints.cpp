@@ -12,7 +12,7 @@ using physics::Simulation;
 
 namespace {
 
-const Registered<HingeJoint, ConfigurableJoint, CharacterJoint, FixedJoint> kTypes;
+const Registered<HingeJoint, ConfigurableJoint, CharacterJoint> kTypes;
 
 /// At a right angle about the second axis, the other two fall together.
 constexpr float kWidestSecondAngle = 85;
@@ -143,7 +143,5 @@ JointFreedom CharacterJoint::Freedom() const {
             .angular = {Degrees(lowTwistLimit, highTwistLimit), EitherWay(std::min(swing1Limit, kWidestSecondAngle)),
                         EitherWay(swing2Limit)}};
 }
-
-JointFreedom FixedJoint::Freedom() const { return {}; }
 
 }  // namespace dentwell

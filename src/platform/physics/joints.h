@@ -133,10 +133,4 @@ public:
     float swing2Limit = 40;
 };
 
-/// Welds the two together until it breaks.
-class FixedJoint final : public Joint {
-public:
-    physics::JointFreedom Freedom() const override;
-};
-
 }  // namespace dentwell
