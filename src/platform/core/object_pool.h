@@ -44,12 +44,6 @@ public:
         }
     }
 
-    void Clear() {
-        for (T& item : std::exchange(kept, {})) {
-            if (item && rules.onDestroy) rules.onDestroy(item);
-        }
-    }
-
 private:
     Rules rules;
     std::vector<T> kept;

@@ -45,7 +45,6 @@ float ReadPad(const InputState& state, const AxisBinding& binding) {
 
 }  // namespace
 
-bool GetKey(KeyCode key) { return ReadKey(key).now; }
 bool GetKeyDown(KeyCode key) { return ReadKey(key).WentDown(); }
 bool GetKeyUp(KeyCode key) { return ReadKey(key).WentUp(); }
 

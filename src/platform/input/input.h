@@ -25,7 +25,6 @@ namespace Input {
 /// The mouse is one touch, with this finger, while its left button is down.
 inline constexpr int kMouseFinger = 0;
 
-bool GetKey(KeyCode key);
 bool GetKeyDown(KeyCode key);
 bool GetKeyUp(KeyCode key);
 

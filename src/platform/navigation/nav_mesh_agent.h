@@ -38,7 +38,6 @@ public:
     bool SetDestination(Vec3 target);
     void ResetPath();
 
-    Vec3 Destination() const { return destination; }
     bool HasPath() const { return !path.corners.empty(); }
     /// Its first corner is where the agent stands.
     const NavMeshPath& Path() const { return path; }

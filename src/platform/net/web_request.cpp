@@ -5,8 +5,6 @@
 
 #include <cctype>
 
-#include "platform/core/maths.h"
-
 namespace dentwell {
 namespace {
 
@@ -91,16 +89,6 @@ int WebRequest::Status() const {
 const std::string& WebRequest::ErrorText() const { return transfer->error; }
 
 const std::string& WebRequest::Body() const { return transfer->body; }
-
-std::int64_t WebRequest::ExpectedBytes() const {
-    curl_off_t size = 0;
-    curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
-    return std::max<std::int64_t>(size, 0);
-}
-
-float WebRequest::Progress() const {
-    return transfer->done ? 1 : InverseLerp(0, static_cast<float>(ExpectedBytes()), static_cast<float>(Body().size()));
-}
 
 std::string PercentEncode(std::string_view text) {
     std::string encoded;

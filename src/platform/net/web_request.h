@@ -28,9 +28,6 @@ public:
     /// Empty unless it has failed.
     const std::string& ErrorText() const;
     const std::string& Body() const;
-    /// 0 until the server has told the size.
-    std::int64_t ExpectedBytes() const;
-    float Progress() const;
 
 private:
     struct Transfer;

@@ -23,14 +23,9 @@ void Collider::Describe(Fields& fields) {
     fields.Optional("bounciness", fixture->bounciness);
 }
 
-bool Collider::IsTrigger() const { return fixture->isTrigger; }
-
 void Collider::SetTrigger(bool trigger) {
     if (std::exchange(fixture->isTrigger, trigger) != trigger) Reshape();
 }
-
-void Collider::SetFriction(float friction) { fixture->friction = std::max(friction, 0.0f); }
-void Collider::SetBounciness(float bounciness) { fixture->bounciness = Clamp01(bounciness); }
 
 Ref<Rigidbody> Collider::AttachedRigidbody() const {
     if (fixture->id == 0) return GetComponentInParent<Rigidbody>();
@@ -84,16 +79,6 @@ Shape SphereCollider::MakeShape(Vec3 scale, bool) const {
     return {Convex::Sphere(center * scale, radius * physics::Largest(glm::abs(scale)))};
 }
 
-void SphereCollider::SetCenter(Vec3 newCenter) {
-    center = newCenter;
-    Reshape();
-}
-
-void SphereCollider::SetRadius(float newRadius) {
-    radius = newRadius;
-    Reshape();
-}
-
 void CapsuleCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
     fields.Optional("center", center);
@@ -107,18 +92,6 @@ Shape CapsuleCollider::MakeShape(Vec3 scale, bool) const {
     const Vec3 factor = glm::abs(scale);
     const float girth = radius * std::max(factor[(axis + 1) % 3], factor[(axis + 2) % 3]);
     return {Convex::Capsule(center * scale, axis, height * factor[axis] / 2 - girth, girth)};
-}
-
-void CapsuleCollider::SetCenter(Vec3 newCenter) {
-    center = newCenter;
-    Reshape();
-}
-
-void CapsuleCollider::SetDimensions(float newRadius, float newHeight, Direction newDirection) {
-    radius = newRadius;
-    height = newHeight;
-    direction = newDirection;
-    Reshape();
 }
 
 void MeshCollider::Describe(Fields& fields) {

@@ -24,11 +24,7 @@ public:
     ~Collider() override;
     void Describe(Fields& fields) override;
 
-    bool IsTrigger() const;
     void SetTrigger(bool trigger);
-    /// Two surfaces rub with the mean of their frictions, and bounce with the larger bounciness.
-    void SetFriction(float friction);
-    void SetBounciness(float bounciness);
 
     /// Empty for a part of the fixed world.
     Ref<Rigidbody> AttachedRigidbody() const;
@@ -57,7 +53,6 @@ public:
     void Describe(Fields& fields) override;
     physics::Shape MakeShape(Vec3 scale, bool solidVolume) const override;
 
-    Vec3 Center() const { return center; }
     void SetCenter(Vec3 newCenter);
     Vec3 Size() const { return size; }
     void SetSize(Vec3 newSize);
@@ -72,9 +67,7 @@ public:
     void Describe(Fields& fields) override;
     physics::Shape MakeShape(Vec3 scale, bool solidVolume) const override;
 
-    void SetCenter(Vec3 newCenter);
     float Radius() const { return radius; }
-    void SetRadius(float newRadius);
 
 private:
     Vec3 center;
@@ -87,10 +80,6 @@ public:
 
     void Describe(Fields& fields) override;
     physics::Shape MakeShape(Vec3 scale, bool solidVolume) const override;
-
-    void SetCenter(Vec3 newCenter);
-    /// The height includes both caps.
-    void SetDimensions(float newRadius, float newHeight, Direction newDirection = Direction::Y);
 
 private:
     Vec3 center;

@@ -108,8 +108,6 @@ float Rigidbody::Drag() const { return body->drag; }
 void Rigidbody::SetDrag(float drag) { body->drag = drag; }
 float Rigidbody::AngularDrag() const { return body->angularDrag; }
 void Rigidbody::SetAngularDrag(float drag) { body->angularDrag = drag; }
-void Rigidbody::SetMaxAngularVelocity(float radiansPerSecond) { body->maxAngularVelocity = radiansPerSecond; }
-bool Rigidbody::UseGravity() const { return body->useGravity; }
 
 void Rigidbody::SetUseGravity(bool use) {
     if (std::exchange(body->useGravity, use) != use) body->Wake();
@@ -197,13 +195,6 @@ void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
     body->Wake();
 }
 
-void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
-    if (IgnoresMass(mode)) force *= body->mass;
-    const ForceMode plain = ActsAtOnce(mode) ? ForceMode::Impulse : ForceMode::Force;
-    AddForce(force, plain);
-    AddTorque(Cross(worldPoint - WorldCenterOfMass(), force), plain);
-}
-
 Vec3 Rigidbody::Position() const { return Simulated().pose.position; }
 Quat Rigidbody::Rotation() const { return Simulated().pose.rotation; }
 void Rigidbody::SetPosition(Vec3 position) { Teleport(Simulated(), {position, Rotation()}); }
@@ -227,7 +218,5 @@ void Rigidbody::Sleep() {
     simulated.velocity = simulated.angularVelocity = {};
     simulated.previousPose = simulated.pose;
 }
-
-void Rigidbody::WakeUp() { body->Wake(); }
 
 }  // namespace dentwell

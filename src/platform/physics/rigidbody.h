@@ -51,8 +51,6 @@ public:
     void SetDrag(float drag);
     float AngularDrag() const;
     void SetAngularDrag(float drag);
-    void SetMaxAngularVelocity(float radiansPerSecond);
-    bool UseGravity() const;
     void SetUseGravity(bool use);
     /// A kinematic body goes where it is told and pushes everything aside.
     bool IsKinematic() const;
@@ -80,7 +78,6 @@ public:
     // A kinematic body ignores these.
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
-    void AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
 
     /// The true pose, never the interpolated one.
     Vec3 Position() const;
@@ -94,7 +91,6 @@ public:
 
     bool IsSleeping() const;
     void Sleep();
-    void WakeUp();
 
     /// For the physics layer: the simulated state, brought up to date with the scene.
     physics::Body& Simulated() const;

@@ -78,7 +78,6 @@ public:
     void Sort();
 
     float DistanceTo(Vec3 point) const { return Distance(point, eye.position); }
-    const DrawList& Effects() const { return effects; }
 
 private:
     GpuCache& cache;

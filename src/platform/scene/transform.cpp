@@ -164,10 +164,6 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return this == &ancestor || (parent && parent->IsChildOf(ancestor));
 }
 
-int Transform::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
 void Transform::SetSiblingIndex(int index) {
     std::vector<Transform*>& siblings = Siblings();
     if (std::erase(siblings, this) == 0) return;

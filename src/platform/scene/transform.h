@@ -76,7 +76,6 @@ public:
     Ref<Transform> Find(std::string_view path) const;
     /// True for `ancestor` itself too.
     bool IsChildOf(const Transform& ancestor) const;
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
 

@@ -51,7 +51,6 @@ public:
     bool Mute() const { return mute; }
     void SetMute(bool value) { mute = value; }
     /// It plays whenever it is enabled.
-    bool PlayOnAwake() const { return playOnAwake; }
     void SetPlayOnAwake(bool value) { playOnAwake = value; }
     /// 0 is heard the same everywhere; 1 comes from the object's place.
     float SpatialBlend() const { return spatialBlend; }

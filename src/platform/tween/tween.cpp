@@ -35,7 +35,6 @@ public:
         }
         shownCycle = cycle;
         Show(cycle, finished ? duration : time - cycle * duration);
-        if (IsAlive()) onUpdate();
         if (!finished || !IsAlive()) return;
         done = true;
         if (!inSequence) End();
@@ -45,7 +44,6 @@ public:
     Lifetime target;
     std::function<void()> begin;
     std::function<void(float)> apply;
-    Action onUpdate;
     Action onComplete;
     std::vector<std::unique_ptr<TweenState>> steps;
     double duration = 0;
@@ -183,11 +181,6 @@ Tween Tween::SetRealTime(bool realTime) const {
     return *this;
 }
 
-Tween Tween::OnUpdate(Action callback) const {
-    if (state) state->onUpdate = std::move(callback);
-    return *this;
-}
-
 Tween Tween::OnComplete(Action callback) const {
     if (state) state->onComplete = std::move(callback);
     return *this;
@@ -212,10 +205,6 @@ void Tween::Kill() const {
 void Tween::Complete() const {
     if (!IsActive() || state->loops == kForever) return Kill();
     state->GoTo(state->Length());
-}
-
-Wait Tween::Finished() const {
-    return Until([tween = *this] { return !tween.IsActive(); });
 }
 
 std::vector<Tween> Tween::PauseAll() {

@@ -5,7 +5,6 @@
 
 #include "platform/core/callback.h"
 #include "platform/core/maths.h"
-#include "platform/scene/routine.h"
 
 namespace dentwell {
 
@@ -81,7 +80,6 @@ public:
     Tween SetDelay(float seconds) const;
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     Tween SetRealTime(bool realTime = true) const;
-    Tween OnUpdate(Action callback) const;
     Tween OnComplete(Action callback) const;
 
     bool IsActive() const;
@@ -92,8 +90,6 @@ public:
     void Kill() const;
     /// Jumps to the end and calls back. An endless tween is killed.
     void Complete() const;
-    /// To `co_await`: over when the tween has completed or been killed.
-    Wait Finished() const;
 
     /// Gives the tweens that were playing, so that the caller can resume just those.
     static std::vector<Tween> PauseAll();

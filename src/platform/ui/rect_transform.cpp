@@ -138,12 +138,6 @@ Vec2 RectTransform::SizeUnder(const RectTransform* parent) const {
     return parent ? parent->Size() * (anchors.max - anchors.min) + sizeDelta : sizeDelta;
 }
 
-std::array<Vec3, 4> RectTransform::WorldCorners() const {
-    const std::array<Vec2, 4> local = CornersOf(LocalRect());
-    const auto world = [&](int corner) { return transform().TransformPoint({local[corner], 0}); };
-    return {world(0), world(3), world(2), world(1)};
-}
-
 Rect RectTransform::ScreenRect() const { return Affine::Of(transform()).BoxRound(LocalRect()); }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screenPoint) const {

@@ -66,7 +66,6 @@ public:
     Vec2 AnchoredPosition() const;
     /// The size beyond that of the anchors' span.
     Vec2 SizeDelta() const { return sizeDelta; }
-    void SetAnchorMin(Vec2 min) { SetAnchors(min, anchors.max); }
     void SetAnchorMax(Vec2 max) { SetAnchors(anchors.min, max); }
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 point);
@@ -82,8 +81,6 @@ public:
     float Height() const { return Size().y; }
     /// With the pivot at the origin.
     Rect LocalRect() const { return {-Pivot() * Size(), Size()}; }
-    /// Bottom left, top left, top right, bottom right.
-    std::array<Vec3, 4> WorldCorners() const;
     /// The box round it in world x and y: pixels, under a screen canvas.
     Rect ScreenRect() const;
     Vec2 ScreenToLocal(Vec2 screenPoint) const;

@@ -78,11 +78,6 @@ std::string Text::PlainText() const {
     return plain;
 }
 
-void Text::SetStyle(TextStyle value) {
-    style = std::move(value);
-    Invalidate();
-}
-
 void Text::SetFontSize(float size) {
     style.fontSize = size;
     Invalidate();

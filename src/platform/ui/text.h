@@ -55,8 +55,6 @@ public:
     /// Without its tags.
     std::string PlainText() const;
 
-    const TextStyle& Style() const { return style; }
-    void SetStyle(TextStyle value);
     void SetFontSize(float size);
     void SetAlignment(TextAnchor alignment);
     void SetBestFit(bool bestFit);

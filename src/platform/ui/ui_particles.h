@@ -13,7 +13,6 @@ public:
     void Describe(Fields& fields) override;
     void Paint(UiMesh& mesh) override;
 
-    ParticleSettings& Settings() { return simulation.settings; }
     void Play();
     void Stop() { simulation.Stop(); }
     void Emit(int count);
