@@ -142,7 +142,7 @@ private:
             });
             return members;
         });
-        Schema<T>::Members(record, [this](std::string_view, const auto& member) { PutValue(member); });
+        Schema<T>::Members(record, [&](std::string_view, const auto& member) { PutValue(member); });
     }
 
     template <saved::List T>
