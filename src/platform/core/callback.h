@@ -25,8 +25,10 @@ struct CallbackId {
     template <class Pointer>
     static CallbackId Of(const void* owner, Pointer pointer) {
         CallbackId id{owner};
+        // The pointer's own bytes are what is compared. NOLINTBEGIN(bugprone-sizeof-expression)
         static_assert(sizeof pointer <= sizeof id.code);
         std::memcpy(id.code.data(), &pointer, sizeof pointer);
+        // NOLINTEND(bugprone-sizeof-expression)
         return id;
     }
 
