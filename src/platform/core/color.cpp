@@ -14,10 +14,6 @@ constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
     {"lime", "#00ff00"},  {"orange", "#ffa500"}, {"purple", "#800080"},  {"magenta", "#ff00ff"}, {"brown", "#a52a2a"},
 };
 
-float ToLinear(float channel) {
-    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
-}
-
 }  // namespace
 
 std::optional<Color> Color::Parse(std::string_view text) {
@@ -51,7 +47,5 @@ std::string Color::Hex() const {
     const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
     return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(r), byte(g), byte(b), byte(a));
 }
-
-Vec4 Color::Linear() const { return {ToLinear(r), ToLinear(g), ToLinear(b), a}; }
 
 }  // namespace dentwell

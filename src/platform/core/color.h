@@ -17,7 +17,6 @@ struct Color {
     static Color FromHsv(float hue01, float saturation, float value);
     /// As "#rrggbbaa".
     std::string Hex() const;
-    Vec4 Linear() const;
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
     constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }

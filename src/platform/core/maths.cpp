@@ -6,16 +6,6 @@
 namespace dentwell {
 namespace {
 
-template <class T>
-T Damp(T current, T target, T& velocity, float smoothTime, float deltaTime) {
-    const float frequency = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-frequency * deltaTime);
-    const T offset = current - target;
-    const T drift = (velocity + offset * frequency) * deltaTime;
-    velocity = (velocity - drift * frequency) * decay;
-    return target + (offset + drift) * decay;
-}
-
 Vec3 AnyPerpendicular(Vec3 direction) {
     return Normalized(Cross(std::abs(direction.y) < 0.9f ? kUp : kForward, direction));
 }
@@ -45,26 +35,9 @@ float Repeat(float value, float length) {
     return length > 0 ? Clamp(value - std::floor(value / length) * length, 0, length) : 0;
 }
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, 2 * length) - length); }
-
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360);
     return turn > 180 ? turn - 360 : turn;
-}
-
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
-
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-    const float turn = DeltaAngle(current, target);
-    return std::abs(turn) <= maxDelta ? target : current + Sign(turn) * maxDelta;
-}
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    return Damp(current, target, velocity, smoothTime, deltaTime);
-}
-
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime) {
-    return Damp(current, target, velocity, smoothTime, deltaTime);
 }
 
 float PerlinNoise(float x, float y) { return Clamp01(0.5f + 0.5f * stb_perlin_noise3(x, y, 0, 0, 0, 0)); }

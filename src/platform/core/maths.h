@@ -50,14 +50,8 @@ float SmoothStep(float from, float to, float t);
 float MoveTowards(float current, float target, float maxDelta);
 /// Wraps into 0..length.
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 /// The shortest turn between two angles, in -180..180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxDelta);
-/// A critically damped spring that covers most of the way in `smoothTime`.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
 /// Smooth noise in 0..1 that varies over about one unit.
 float PerlinNoise(float x, float y);
 

@@ -13,7 +13,6 @@ namespace dentwell {
 namespace {
 
 char LowerLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char UpperLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 template <class T>
 std::optional<T> ParseWhole(std::string_view text) {
@@ -52,12 +51,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::string ToLower(std::string_view text) {
     std::string result(text);
     std::ranges::transform(result, result.begin(), LowerLetter);
-    return result;
-}
-
-std::string ToUpper(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), UpperLetter);
     return result;
 }
 

@@ -14,9 +14,8 @@ std::string_view Trim(std::string_view text);
 /// Keeps empty pieces. The views point into `text`.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
-/// These three know ASCII letters only.
+/// These two know ASCII letters only.
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 bool Contains(std::string_view text, std::string_view part);
 

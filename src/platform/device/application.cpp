@@ -50,7 +50,6 @@ namespace Application {
 void Quit() { RunState<State>().quitting = true; }
 bool IsQuitting() { return RunState<State>().quitting; }
 bool IsPaused() { return RunState<State>().paused; }
-bool IsFocused() { return RunState<State>().focused; }
 int TargetFrameRate() { return RunState<State>().targetFrameRate; }
 void SetTargetFrameRate(int rate) { RunState<State>().targetFrameRate = rate; }
 Event<const std::string&>& OnUrlOpened() { return RunState<State>().onUrlOpened; }

@@ -18,7 +18,6 @@ bool IsQuitting();
 void SetPaused(bool paused);
 void SetFocused(bool focused);
 bool IsPaused();
-bool IsFocused();
 
 /// Frames a second; 0 or less is no cap.
 int TargetFrameRate();

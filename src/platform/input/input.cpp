@@ -46,7 +46,6 @@ float ReadPad(const InputState& state, const AxisBinding& binding) {
 }  // namespace
 
 bool GetKeyDown(KeyCode key) { return ReadKey(key).WentDown(); }
-bool GetKeyUp(KeyCode key) { return ReadKey(key).WentUp(); }
 
 bool GetButton(std::string_view name) { return ReadButton(name).now; }
 bool GetButtonDown(std::string_view name) { return ReadButton(name).WentDown(); }

@@ -26,7 +26,6 @@ namespace Input {
 inline constexpr int kMouseFinger = 0;
 
 bool GetKeyDown(KeyCode key);
-bool GetKeyUp(KeyCode key);
 
 /// The names are those of content/input.yaml; an unknown one throws. A button that an on-screen control has taken
 /// over (see `KeyedControl`) presses that control and reads false here.

@@ -33,12 +33,6 @@ Ref<Rigidbody> Collider::AttachedRigidbody() const {
     return body ? &body->owner : nullptr;
 }
 
-Bounds Collider::WorldBounds() const {
-    if (fixture->id == 0) return {transform().Position(), {}};
-    Simulation::Get().Sync();
-    return fixture->bounds;
-}
-
 int Collider::ExecutionOrder() const { return Rigidbody::kExecutionOrder; }
 void Collider::OnParentChanged() { Simulation::Get().MarkStale(*fixture); }
 void Collider::OnEnable() { Simulation::Get().Add(*fixture); }

@@ -28,8 +28,6 @@ public:
 
     /// Empty for a part of the fixed world.
     Ref<Rigidbody> AttachedRigidbody() const;
-    /// Empty while the collider is switched off.
-    Bounds WorldBounds() const;
 
     /// For the physics layer: the shape in the object's space at this scale. Only a `solidVolume` can be simulated
     /// as a moving body or a trigger.

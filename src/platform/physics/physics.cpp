@@ -42,8 +42,6 @@ void AddFaces(Convex shape, std::vector<Vec3>& corners) {
 
 }  // namespace
 
-Vec3 Gravity() { return Simulation::Get().settings.gravity; }
-
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
     const Ray ray{origin, Normalized(direction)};
     if (ray.direction == Vec3() || !(maxDistance > 0)) return {};
@@ -86,11 +84,6 @@ std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, 
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
     return Overlapping(Convex::Sphere(center, radius), layers, triggers);
-}
-
-std::vector<Ref<Collider>> OverlapBox(const Pose& pose, Vec3 halfExtents, LayerMask layers, Triggers triggers) {
-    return Overlapping(Convex::Box({}, halfExtents).Moved(glm::mat3_cast(pose.rotation), pose.position), layers,
-                       triggers);
 }
 
 std::vector<Vec3> FixedTriangles(const Bounds& region, LayerMask layers) {

@@ -32,8 +32,6 @@ inline constexpr float kEndless = std::numeric_limits<float>::infinity();
 /// Every layer but IgnoreRaycast.
 inline constexpr LayerMask kDefaultRaycastLayers = ~LayerMask::Of({2});
 
-Vec3 Gravity();
-
 /// The nearest hit. A ray passes through a collider that it starts inside, and through the back of a triangle.
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kEndless,
                                   LayerMask layers = kDefaultRaycastLayers, Triggers triggers = Triggers::Ignore);
@@ -43,8 +41,6 @@ std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, 
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All(),
                                          Triggers triggers = Triggers::Ignore);
-std::vector<Ref<Collider>> OverlapBox(const Pose& pose, Vec3 halfExtents, LayerMask layers = LayerMask::All(),
-                                      Triggers triggers = Triggers::Ignore);
 
 /// The surfaces of the fixed, solid colliders near a region, three corners a triangle. Round ones count as boxes.
 std::vector<Vec3> FixedTriangles(const Bounds& region, LayerMask layers);

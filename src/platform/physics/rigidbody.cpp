@@ -104,9 +104,7 @@ void Rigidbody::SetMass(float kilograms) {
     Simulation::Get().MarkStale(*body);
 }
 
-float Rigidbody::Drag() const { return body->drag; }
 void Rigidbody::SetDrag(float drag) { body->drag = drag; }
-float Rigidbody::AngularDrag() const { return body->angularDrag; }
 void Rigidbody::SetAngularDrag(float drag) { body->angularDrag = drag; }
 
 void Rigidbody::SetUseGravity(bool use) {

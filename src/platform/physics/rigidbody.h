@@ -47,9 +47,7 @@ public:
     float Mass() const;
     void SetMass(float kilograms);
     /// Both are the share of the speed that is lost in a second.
-    float Drag() const;
     void SetDrag(float drag);
-    float AngularDrag() const;
     void SetAngularDrag(float drag);
     void SetUseGravity(bool use);
     /// A kinematic body goes where it is told and pushes everything aside.

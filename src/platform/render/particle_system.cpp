@@ -129,10 +129,6 @@ void ParticleSystem::Stop() {
     }
 }
 
-void ParticleSystem::Clear() {
-    for (const Ref<ParticleSystem>& system : GetComponentsInChildren<ParticleSystem>()) system->simulation.Clear();
-}
-
 void ParticleSystem::Emit(const EmitParams& params, int count) {
     if (!IsActiveAndEnabled()) return;
     simulation.Emit(transform().WorldPose(), count, params);

@@ -6,7 +6,7 @@
 namespace dentwell {
 
 /// Emits particles from its object and draws them facing the camera. Its fields are those of `ParticleSettings`.
-/// `Play`, `Stop` and `Clear` also reach the systems on the objects below it. Disabling it clears it.
+/// `Play` and `Stop` also reach the systems on the objects below it. Disabling it clears it.
 class ParticleSystem : public Renderer {
 public:
     void Describe(Fields& fields) override;
@@ -19,7 +19,6 @@ public:
     void Play();
     /// Ends the emission and lets the particles live out.
     void Stop();
-    void Clear();
     void Emit(int count = 1) { Emit({}, count); }
     void Emit(const EmitParams& params, int count = 1);
 

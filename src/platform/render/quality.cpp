@@ -57,8 +57,6 @@ void Quality::SetLevel(int index) { State().level = std::clamp(index, 0, Count()
 
 const QualityLevel& Quality::Current() { return State().table->levels[Level()]; }
 
-float Quality::ShadowDistance() { return Current().shadowDistance; }
-
 void Quality::SetShadowDistance(float metres) {
     State().table->levels[Level()].shadowDistance = std::max(metres, 0.0f);
 }

@@ -35,7 +35,6 @@ void SetLevel(int index);
 const QualityLevel& Current();
 
 /// The current level's own; a change stays with that level for the run.
-float ShadowDistance();
 void SetShadowDistance(float metres);
 
 }  // namespace Quality

@@ -32,10 +32,6 @@ Tween TweenMove(Transform& transform, Axis axis, float end, float duration) {
     return TweenAxis(transform, &Transform::Position, &Transform::SetPosition, axis, end, duration);
 }
 
-Tween TweenLocalMove(Transform& transform, Vec3 end, float duration) {
-    return TweenVector(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, end, duration);
-}
-
 Tween TweenLocalMove(Transform& transform, Axis axis, float end, float duration) {
     return TweenAxis(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, axis, end, duration);
 }

@@ -104,7 +104,6 @@ enum class Axis { X, Y, Z };
 
 Tween TweenMove(Transform& transform, Vec3 end, float duration);
 Tween TweenMove(Transform& transform, Axis axis, float end, float duration);
-Tween TweenLocalMove(Transform& transform, Vec3 end, float duration);
 Tween TweenLocalMove(Transform& transform, Axis axis, float end, float duration);
 Tween TweenScale(Transform& transform, Vec3 end, float duration);
 Tween TweenScale(Transform& transform, float end, float duration);

@@ -30,10 +30,6 @@ Tween TweenAnchoredPosition(RectTransform& rect, Axis axis, float end, float dur
         rect, [&rect, index] { return rect.AnchoredPosition()[index]; }, set, end, duration);
 }
 
-Tween TweenAlpha(CanvasGroup& group, float end, float duration) {
-    return TweenProperty(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, end, duration);
-}
-
 Tween TweenAlpha(Graphic& graphic, float end, float duration) {
     return TweenProperty(graphic, &Graphic::Alpha, &Graphic::SetAlpha, end, duration);
 }

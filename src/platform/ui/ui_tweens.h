@@ -5,14 +5,12 @@
 
 namespace dentwell {
 
-class CanvasGroup;
 class Graphic;
 class Image;
 class RectTransform;
 
 Tween TweenAnchoredPosition(RectTransform& rect, Vec2 end, float duration);
 Tween TweenAnchoredPosition(RectTransform& rect, Axis axis, float end, float duration);
-Tween TweenAlpha(CanvasGroup& group, float end, float duration);
 Tween TweenAlpha(Graphic& graphic, float end, float duration);
 Tween TweenColor(Graphic& graphic, Color end, float duration);
 Tween TweenFill(Image& image, float end, float duration);
