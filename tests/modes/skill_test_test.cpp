@@ -8,10 +8,12 @@
 #include "gameplay/level/load_level.h"
 #include "gameplay/level/timer.h"
 #include "modes/race/skill_test/lose_panel.h"
+#include "modes/race/skill_test/slow_motion_trigger.h"
 #include "modes/race/skill_test/win_panel.h"
 #include "platform/input/input_feed.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
+#include "platform/render/particle_system.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/toggle.h"
 #include "player/car/car_model.h"
@@ -177,6 +179,25 @@ TEST_F(SkillTest, AFallIsSlowThroughAPauseAndLosesThreeSecondsAfterTheGround) {
     Fall();
     Open("MainMenu");
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(SkillTest, AFallEndsInASplashAtTheFloorOrInDustOnTheGround) {
+    for (const auto& [scene, mark] : {std::pair("Level_4", "Splash"), std::pair("Level_3", "Impact")}) {
+        SCOPED_TRACE(scene);
+        Begin(scene);
+        const Transform& zone = FindObjectOfType<SlowMotionTrigger>()->transform();
+        const auto plays = [&](std::string_view effect) {
+            return zone.Find(effect)->GetComponent<ParticleSystem>()->IsPlaying();
+        };
+        Fall();
+        EXPECT_FALSE(plays("Splash") || plays("Impact"));
+        ASSERT_TRUE(engine.RunUntil([] { return Time::Scale() == 0.5f; }));
+        ASSERT_TRUE(engine.RunUntil([] { return Time::Scale() == 1; }, 30));
+        engine.Frames(1);
+        EXPECT_TRUE(plays(mark));
+        EXPECT_EQ(plays("Splash"), mark == std::string_view("Splash"));
+        EXPECT_LT(Distance(zone.Find(mark)->Position(), Car().transform().Position()), 4);
+    }
 }
 
 TEST_F(SkillTest, AFallAfterTheFinishNeitherSlowsNorLoses) {
