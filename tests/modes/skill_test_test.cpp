@@ -11,6 +11,7 @@
 #include "modes/race/skill_test/slow_motion_trigger.h"
 #include "modes/race/skill_test/win_panel.h"
 #include "platform/input/input_feed.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
 #include "platform/render/particle_system.h"
@@ -198,6 +199,30 @@ TEST_F(SkillTest, AFallEndsInASplashAtTheFloorOrInDustOnTheGround) {
         EXPECT_EQ(plays("Splash"), mark == std::string_view("Splash"));
         EXPECT_LT(Distance(zone.Find(mark)->Position(), Car().transform().Position()), 4);
     }
+}
+
+TEST_F(SkillTest, ACarThatComesToRestOnALedgeHasFallenAndOnlyOnce) {
+    for (const char* scene : {"Level_1", "Level_2", "Level_3", "Level_5"}) {
+        SCOPED_TRACE(scene);
+        Open(scene);
+        const auto ledges = FindObjectsOfType<FallLedge>();
+        ASSERT_GE(ledges.size(), 3u);
+        for (const auto& ledge : ledges) {
+            const auto top = Physics::Raycast(ledge->transform().Position() + Vec3(0, 1, 0), -kUp, 2);
+            const Vec3 at = ledge->transform().Position();
+            EXPECT_TRUE(top) << at.x << " " << at.y << " " << at.z << " lies on no rock";
+        }
+    }
+
+    Begin("Level_1");
+    const auto ledges = FindObjectsOfType<FallLedge>();
+    MoveCar(ledges[0]->transform().Position() + Vec3(0, 1.5f, 0));
+    ASSERT_TRUE(engine.RunUntil([] { return Time::Scale() == 0.5f; }, 1));
+    ASSERT_TRUE(engine.RunUntil([] { return Time::Scale() == 1; }, 1));
+    EXPECT_FALSE(Car().CarHealth()->IsAlive());
+    EXPECT_NEAR(SecondsUntil("LosePanel"), 3, 0.1f);
+    MoveCar(ledges[1]->transform().Position() + Vec3(0, 1.5f, 0));
+    EXPECT_FALSE(engine.RunUntil([] { return Time::Scale() != 1; }, 1)) << "the zone fires once a level";
 }
 
 TEST_F(SkillTest, AFallAfterTheFinishNeitherSlowsNorLoses) {
