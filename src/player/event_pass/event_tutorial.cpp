@@ -35,8 +35,7 @@ public:
         const std::string_view key = PopUpOpenKey();
         const Ref<SaveManager> save = SaveManager::instance();
         if (key.empty() || Preferences::GetInt(key) != 0 || !save || save->GetEventPassPoints(eventType) <= 0) return;
-        Preferences::SetInt(key, 1);
-        StartRoutine(ShowOnScreen());
+        if (!waiting) waiting = StartRoutine(ShowOnScreen(key));
     }
 
     void OnPopUpCLosed() {
@@ -49,10 +48,12 @@ public:
 private:
     void Start() override { CheckEventRunning(eventType); }
 
-    // The menu may open on a mode's news as it starts: the welcome and its hint come when the player is back.
-    Routine ShowOnScreen() {
+    // The menu may open on a mode's news as it starts: the welcome and its hint come when the player is back. A player
+    // who leaves for a level first meets them on a later visit.
+    Routine ShowOnScreen(std::string_view key) {
         co_await NextFrame();
         if (screen) co_await Until([this] { return screen->ActiveInHierarchy(); });
+        Preferences::SetInt(key, 1);
         defaultCanvasOrder = parentCanvas->SortingOrder();
         parentCanvas->SetSortingOrder(canvasOrderOnShow);
         popUpPanel->Show();
@@ -67,6 +68,7 @@ private:
     ThematicEventType eventType = ThematicEventType::None;
     int canvasOrderOnShow = 99;
     Ref<GameObject> screen;  // where the welcome may be shown
+    RoutineHandle waiting;
     int defaultCanvasOrder = 0;
 };
 
