@@ -8,6 +8,7 @@
 #include "framework/service_ui/service_fade.h"
 #include "framework/service_ui/warning_panel.h"
 #include "platform/device/application.h"
+#include "platform/render/video.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "small_game.h"
@@ -103,6 +104,17 @@ TEST(Boot, TheSettingsCanSwitchTheStartUpHooksOff) {
                 testing::UnorderedElementsAre("InitLocalization: by Zelq Settings.", "PauseManager: by Zelq Settings.",
                                               "SceneLoaderBase: by Zelq Settings.", "TweenInit: by Zelq Settings.",
                                               "banner rules: by Zelq Settings."));
+}
+
+TEST(Boot, TheSplashVideoPlaysBeforeTheMenuComesUp) {
+    SmallGame game("splash_video_path: videos/red_then_blue.ogv");
+    EXPECT_TRUE(Video::IsPlaying());
+    game.engine.Run(0.8f);
+    EXPECT_TRUE(Video::IsPlaying());
+    EXPECT_EQ(GetCurrentSceneName(), "InitScene");
+    EXPECT_EQ(Darkness(), 0);
+    ASSERT_TRUE(game.Reaches("MainMenu"));
+    EXPECT_FALSE(Video::IsPlaying());
 }
 
 TEST(Boot, AMissingFirstSceneIsReportedOnTheScreen) {
