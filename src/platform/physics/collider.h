@@ -51,6 +51,7 @@ public:
     void Describe(Fields& fields) override;
     physics::Shape MakeShape(Vec3 scale, bool solidVolume) const override;
 
+    Vec3 Center() const { return center; }
     void SetCenter(Vec3 newCenter);
     Vec3 Size() const { return size; }
     void SetSize(Vec3 newSize);

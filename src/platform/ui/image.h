@@ -31,6 +31,7 @@ public:
     void Describe(Fields& fields) override;
     void Paint(UiMesh& mesh) override;
 
+    const Asset<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(Asset<Sprite> value) { sprite = std::move(value); }
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
