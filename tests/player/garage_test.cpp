@@ -110,6 +110,7 @@ TEST_F(GarageTest, ItemsArePaidForOnceAndOnlyInFull) {
     FindObjectOfType<CustomizationPanelsManager>()->OnNotEnoughMoney.Add([&] { ++refusals; });
     Save().money = 99;
     Tap(engine, "Wheels");
+    EXPECT_TRUE(Marked("Wheel_0")) << "the free stock rim is marked as fitted";
     EXPECT_FALSE(CanTap("Priced") || CanTap("Skins") || CanTap("Paint"));
     EXPECT_FALSE(Shown("Wheel_2")) << "it is not for sale";
     EXPECT_FALSE(Shown("Wheel_4")) << "the car has four rims";
@@ -128,6 +129,8 @@ TEST_F(GarageTest, ItemsArePaidForOnceAndOnlyInFull) {
     EXPECT_EQ(Save().money, 0);
     EXPECT_THAT(Save().GetCar("free")->purchasedWheels, ElementsAre(1, 3));
     EXPECT_EQ(Save().GetCar("free")->InstalledRimIndex, 3);
+    Tap(engine, "Wheels");
+    EXPECT_TRUE(Marked("Wheel_3") && !Marked("Wheel_0"));
 }
 
 TEST_F(GarageTest, ACommonSkinIsBoughtForEveryCarAndAnOwnSkinForOne) {

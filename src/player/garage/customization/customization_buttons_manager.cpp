@@ -59,8 +59,10 @@ void CustomizationButtonsManager::AddButtons(const Items& items, const ItemPlace
         const bool owned = CheckPurchase(*car, type, item.Index);
         if (!owned && !item.CanBePurchased) continue;
         const ButtonRef button = buttonsPool.Take();
-        button->Init(type, item, placeholders, owned || item.Price == 0);
-        const bool worn = owned && item.Index == GetInstalledItemIndex(*car, type);
+        // A free item is the player's without a purchase, so it is marked when it is fitted.
+        const bool owns = owned || item.Price == 0;
+        button->Init(type, item, placeholders, owns);
+        const bool worn = owns && item.Index == GetInstalledItemIndex(*car, type);
         button->ActivateSelectionFrame(worn);
         if (worn) selectedButton = button;
         button->OnClicked.Add(this, &CustomizationButtonsManager::ButtonClick);
