@@ -7,11 +7,13 @@
 #include "player/garage/car_button.h"
 #include "player/garage/car_model_spawner.h"
 #include "player/garage/customization/customization_panels_manager.h"
+#include "support/sound_recorder.h"
 #include "vehicle/driving/car_controller.h"
 
 namespace dentwell {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -116,6 +118,7 @@ TEST_F(GarageTest, ItemsArePaidForOnceAndOnlyInFull) {
     EXPECT_FALSE(Shown("Wheel_4")) << "the car has four rims";
     Tap(engine, "Wheel_1");
     EXPECT_EQ(refusals, 1);
+    EXPECT_THAT(SoundsPlaying(), Contains("ui_error"));
     EXPECT_EQ(Save().GetCar("free")->InstalledRimIndex, 0);
 
     Save().money = 105;
@@ -131,6 +134,15 @@ TEST_F(GarageTest, ItemsArePaidForOnceAndOnlyInFull) {
     EXPECT_EQ(Save().GetCar("free")->InstalledRimIndex, 3);
     Tap(engine, "Wheels");
     EXPECT_TRUE(Marked("Wheel_3") && !Marked("Wheel_0"));
+}
+
+TEST_F(GarageTest, ACarOneCoinShortIsRefusedWithABuzz) {
+    Save().money = 299;
+    Tap(engine, "Priced");
+    Tap(engine, "Buy");
+    EXPECT_THAT(SoundsPlaying(), Contains("ui_error"));
+    EXPECT_EQ(Save().money, 299);
+    EXPECT_TRUE(CanTap("Buy") && !CanTap("Play"));
 }
 
 TEST_F(GarageTest, ACommonSkinIsBoughtForEveryCarAndAnOwnSkinForOne) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "audio/audio_controller.h"
+#include "audio/click_sounds.h"
+#include "audio/sound_names.h"
 #include "menu_game.h"
 #include "platform/prelude.h"
 #include "platform/scene/scene_manager.h"
@@ -13,11 +16,13 @@
 #include "player/menu/level_button.h"
 #include "player/menu/level_list.h"
 #include "save/save_manager.h"
+#include "support/sound_recorder.h"
 #include "support/ui_driver.h"
 
 namespace dentwell {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 bool IsActive(std::string_view name) { return static_cast<bool>(FindObject(name)); }
@@ -192,6 +197,26 @@ TEST(MainMenu, OffersTheDriftTutorialUntilItHasBeenPlayed) {
         EXPECT_EQ(CanTap("OceanCity"), played);
         EXPECT_EQ(CanTap("DriftTutorial"), !played);
         Tap(game, "Back");
+    }
+}
+
+TEST(MainMenu, DialogsSoundAsTheyOpenAndCloseUnderTheMusic) {
+    MenuGame game;
+    game.Run(1);
+    for (const auto& [tap, sound] : {std::pair{"Settings", "ui_open"}, {"SettingsDialog/Close", "ui_close"}}) {
+        Tap(game, tap);
+        EXPECT_THAT(SoundsPlaying(), Contains(sound));
+        game.Run(1);
+    }
+
+    const float music = Listen(game, 2).Level();
+    Zelq::AudioController::SetStreamsVolume(Zelq::StreamGroup::MUSIC, 0);
+    for (const char* sound : {SoundNames::UiOpen, SoundNames::UiClose, SoundNames::UiError}) {
+        Listen(game);
+        PlayInterfaceSound(sound);
+        const float level = Record(game, 0.4f).Level();
+        EXPECT_GT(level, 1e-3f) << sound;
+        EXPECT_LT(level, music * 0.7f) << sound;
     }
 }
 

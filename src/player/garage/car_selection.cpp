@@ -1,5 +1,7 @@
 #include "player/garage/car_selection.h"
 
+#include "audio/click_sounds.h"
+#include "audio/sound_names.h"
 #include "platform/prelude.h"
 #include "platform/sound/audio_clip.h"
 #include "platform/sound/audio_source.h"
@@ -242,7 +244,7 @@ void CarSelection::PlayButtonClick() {
 void CarSelection::BuyButtonClick() {
     const CarInfo& car = InfoOf(*selectedCarButton);
     SaveManager& save = *SaveManager::instance();
-    if (save.money < car.Price) return;
+    if (save.money < car.Price) return PlayInterfaceSound(SoundNames::UiError);
     // In this order one write holds both the car and its price.
     save.BuyCar(car.UniqID);
     moneyDisplay->DecreaseMoney(car.Price);

@@ -1,5 +1,7 @@
 #include "player/garage/customization/customization_buttons_manager.h"
 
+#include "audio/click_sounds.h"
+#include "audio/sound_names.h"
 #include "platform/prelude.h"
 #include "player/car/car_customizer.h"
 #include "player/catalogue/customization_data.h"
@@ -113,7 +115,10 @@ int CustomizationButtonsManager::GetInstalledItemIndex(const CarData& car, Type 
 
 void CustomizationButtonsManager::ButtonClick(CustomizationItemButton& button) {
     if (button.Price() > 0) {
-        if (SaveManager::instance()->money < button.Price()) return OnNotEnoughMoney.Raise();
+        if (SaveManager::instance()->money < button.Price()) {
+            PlayInterfaceSound(SoundNames::UiError);
+            return OnNotEnoughMoney.Raise();
+        }
         // In this order one write holds both the item and its price.
         RecordPurchase(button.Type(), button.Index());
         moneyDisplay->DecreaseMoney(button.Price());
