@@ -12,7 +12,9 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/slider.h"
 #include "player/menu/level_button.h"
 #include "player/menu/level_list.h"
 #include "save/save_manager.h"
@@ -217,6 +219,26 @@ TEST(MainMenu, DialogsSoundAsTheyOpenAndCloseUnderTheMusic) {
         const float level = Record(game, 0.4f).Level();
         EXPECT_GT(level, 1e-3f) << sound;
         EXPECT_LT(level, music * 0.7f) << sound;
+    }
+}
+
+TEST(MainMenu, TheLoadingBarDrivesFromEmptyToFullOnEveryLoad) {
+    MenuGame game;
+    for (const char* scene : {"ShortSandBox", "MainMenu"}) {
+        Zelq::SceneLoaderBase::SwitchViaEmpty(scene);
+        std::vector<float> seen;
+        ASSERT_TRUE(game.RunUntil([&] {
+            for (const Ref<Slider>& road : FindObjectsOfType<Slider>()) {
+                if (road->Name() != "Road") continue;
+                EXPECT_EQ(road->fillRect->AnchorMax().x, road->Value());
+                if (seen.empty() || seen.back() != road->Value()) seen.push_back(road->Value());
+            }
+            return Zelq::SceneLoaderBase::GetCurrentSceneName() == scene && !Zelq::SceneLoaderBase::IsLoadingLevel();
+        }));
+        ASSERT_GE(seen.size(), 3u) << scene;
+        EXPECT_LT(seen.front(), 0.1f) << scene;
+        EXPECT_EQ(seen.back(), 1) << scene;
+        EXPECT_TRUE(std::ranges::is_sorted(seen)) << scene;
     }
 }
 
