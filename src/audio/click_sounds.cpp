@@ -28,7 +28,7 @@ void PlayInterfaceSound(std::string_view name) {
 }
 
 void SliderClickSound::OnPointerUp(const PointerEventData&) {
-    if (MayClick(*this)) Zelq::AudioController::PlaySound(SoundNames::Click);
+    if (MayClick(*this)) PlayInterfaceSound(SoundNames::Click);
 }
 
 void Zelq::ButtonClickSound::OnPointerClick(const PointerEventData&) {
