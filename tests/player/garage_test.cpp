@@ -119,6 +119,8 @@ TEST_F(GarageTest, ItemsArePaidForOnceAndOnlyInFull) {
     Tap(engine, "Wheel_1");
     EXPECT_EQ(refusals, 1);
     EXPECT_THAT(SoundsPlaying(), Contains("ui_error"));
+    EXPECT_TRUE(ShowsText("finish levels")) << "the refusal says where money comes from";
+    Tap(engine, "ShortOk");
     EXPECT_EQ(Save().GetCar("free")->InstalledRimIndex, 0);
 
     Save().money = 105;
@@ -142,6 +144,10 @@ TEST_F(GarageTest, ACarOneCoinShortIsRefusedWithABuzz) {
     Tap(engine, "Buy");
     EXPECT_THAT(SoundsPlaying(), Contains("ui_error"));
     EXPECT_EQ(Save().money, 299);
+    engine.Run(0.5f);
+    EXPECT_TRUE(ShowsText("finish levels") && !CanTap("Buy"));
+    TapAt(engine, {100, 360});  // beside the pop-up
+    engine.Run(0.5f);
     EXPECT_TRUE(CanTap("Buy") && !CanTap("Play"));
 }
 
@@ -152,7 +158,7 @@ TEST_F(GarageTest, ACommonSkinIsBoughtForEveryCarAndAnOwnSkinForOne) {
     EXPECT_EQ(Save().GetCar("free")->InstalledCommonSkinIndex, -1);
     EXPECT_EQ(Paint().texture->Name(), "hatchback");
 
-    for (const char* tap : {"SkinPanel/Drawer/Done", "Priced", "Skins", "Skin_0"}) Tap(engine, tap);
+    for (const char* tap : {"SkinPanel/Drawer/Done", "Priced", "Skins", "Skin_0", "ShortOk"}) Tap(engine, tap);
     EXPECT_FALSE(Paint().texture) << "nothing of the last car's paint remains";
     Tap(engine, "CommonSkin_1");
     EXPECT_EQ(Paint().texture->Name(), "stripes");

@@ -72,6 +72,7 @@ void CarSelection::Describe(Fields& fields) {
     fields.Optional("purchase", purchase);
     fields.Optional("deadEndRunCarUniqID", deadEndRunCarUniqID);
     fields.Optional("selectAtStart", selectAtStart);
+    fields.Optional("OnNotEnoughMoney", OnNotEnoughMoney);
     fields.Operation("LockedCarButtonClick", this, &CarSelection::LockedCarButtonClick);
 }
 
@@ -244,7 +245,10 @@ void CarSelection::PlayButtonClick() {
 void CarSelection::BuyButtonClick() {
     const CarInfo& car = InfoOf(*selectedCarButton);
     SaveManager& save = *SaveManager::instance();
-    if (save.money < car.Price) return PlayInterfaceSound(SoundNames::UiError);
+    if (save.money < car.Price) {
+        PlayInterfaceSound(SoundNames::UiError);
+        return OnNotEnoughMoney.Raise();
+    }
     // In this order one write holds both the car and its price.
     save.BuyCar(car.UniqID);
     moneyDisplay->DecreaseMoney(car.Price);
