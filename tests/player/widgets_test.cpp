@@ -162,5 +162,20 @@ TEST_F(SharedWidgets, ANoticeStartsOverAndAFadeCallsBackInTheDark) {
     EXPECT_FALSE(FindObject("Dark"));
 }
 
+TEST_F(SharedWidgets, ATitleInTheWorldTurnsUprightToBeReadFromTheCamera) {
+    const auto camera = TestEngine::Spawn("{tag: MainCamera, Camera: {}}");
+    TestEngine::Spawn("{template: course/skid_pad, with: {radius: 20}}");
+    const Transform& words = FindObject("Words")->transform();
+    for (const Vec3 eye : {Vec3{60, 2, 0}, Vec3{0, 40, -60}, Vec3{-5, 2, 40}}) {
+        SCOPED_TRACE(eye.x);
+        camera->transform().SetPosition(eye);
+        engine.Frames();
+        const Vec3 toEye = eye - words.Position();
+        // A world text is read looking along its forward.
+        EXPECT_LT(Dot(Normalized(Vec3{toEye.x, 0, toEye.z}), words.Forward()), -0.999f);
+        EXPECT_NEAR(words.Forward().y, 0, 1e-4f);
+    }
+}
+
 }  // namespace
 }  // namespace dentwell
