@@ -33,6 +33,22 @@ TEST(GameMusic, IsHeardInTheRealMenuUntilItIsSwitchedOffForGood) {
     EXPECT_LT(Listen(engine, 2).Level(), 1e-4f);
 }
 
+TEST(GameMusic, AFreeRidePlaysItsTracksInTurn) {
+    TestEngine engine({.firstScene = "InitScene"});
+    ASSERT_TRUE(engine.RunUntil([] { return !Track().empty(); }));
+    SceneLoaderBase::SwitchViaEmpty("ShortSandBox");
+    ASSERT_TRUE(engine.RunUntil(
+        [] { return SceneLoaderBase::GetCurrentSceneName() == "ShortSandBox" && !SceneLoaderBase::IsLoadingLevel(); }));
+    engine.Run(1);
+    for (int change = 0; change < 2; ++change) {
+        const std::string before = Track();
+        ASSERT_NE(before, "");
+        EXPECT_GT(Listen(engine, 1).Level(), 0.005f);
+        engine.Run(Container(StreamGroup::MUSIC).GetAllPlaying().front().TimeLeft() + 0.5f);
+        EXPECT_NE(Track(), before);
+    }
+}
+
 class AudioComponents : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(game.Reaches("MainMenu")); }

@@ -4,7 +4,9 @@
 #include "framework/localization/loadable_lang_text.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/localization/sliding_panel.h"
+#include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/sprite.h"
 #include "small_game.h"
 #include "support/loopback_server.h"
 #include "support/ui_driver.h"
@@ -171,6 +173,37 @@ TEST(LocalizationText, ReadsXmlAndCsvAndRefusesWhatIsNoTable) {
         if (table) {
             EXPECT_EQ(table->Get("a", "absent"), expected) << content;
         }
+    }
+}
+
+TEST(LangButton, ShowsTheFlagAndTheNameOfTheLanguageInUseAndHidesWithNothingToChoose) {
+    for (const char* available : {"English, Russian", "English"}) {
+        SmallGame game(fmt::format("available_languages: [{}]", available), {{"device.yaml", "language: en"}});
+        ASSERT_TRUE(game.Reaches("MainMenu"));
+        TestEngine::Spawn(R"(
+template: ui/kit/canvas
+children:
+  - name: Entry
+    children:
+      - name: Flag
+        Image: {}
+        LangButton:
+          lang_array: [service/flags/English.svg, service/flags/Russian.svg, service/loading_car.svg]
+          parentSettings: ..
+          language_text: ../Name
+      - {name: Name, Text: {}})");
+        const auto flag = [] { return TestEngine::Find<Image>("Flag")->GetSprite()->Name(); };
+        EXPECT_THAT(game.engine.TakeErrors(),
+                    ElementsAre(HasSubstr("Icon Key should be language name, but is: loading_car")));
+        if (std::string_view(available) == "English") {
+            EXPECT_FALSE(FindObject("Entry"));
+            continue;
+        }
+        EXPECT_THAT(flag(), HasSubstr("English"));
+        EXPECT_TRUE(ShowsText("Language: English"));
+        Languages::SetLanguage(Russian);
+        EXPECT_THAT(flag(), HasSubstr("Russian"));
+        EXPECT_TRUE(ShowsText("Язык: Русский"));
     }
 }
 

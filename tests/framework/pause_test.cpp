@@ -2,6 +2,8 @@
 #include "framework/pause/key_listener.h"
 #include "framework/pause/orientation_monitor.h"
 #include "framework/pause/pause_manager.h"
+#include "framework/service_ui/warning_panel.h"
+#include "framework/views/ordered_views_manager.h"
 #include "platform/device/application.h"
 #include "platform/sound/audio_listener.h"
 #include "platform/tween/tween.h"
@@ -113,6 +115,33 @@ TEST_F(Pause, ThePanelShowsAPauseThatBeganDuringAnAdOnceTheAdIsGone) {
     AdsInterop::SetFullscreenAdVisible(false);
     engine.Run(1);
     EXPECT_TRUE(CanTap("Resume"));
+}
+
+/// Stands for the banner of the ads, which lies below everything else.
+struct LowestView : Tracked, IOrderedView {
+    void OnVisibilityChanged(bool visible) override { shown = visible; }
+    bool shown = false;
+};
+
+TEST_F(Pause, ThePanelHidesWhatLiesBelowItAndMakesWayForAQuestion) {
+    EnterLevel();
+    LowestView banner;
+    OrderedViewsManager::AddView(banner, std::numeric_limits<int>::min());
+    ASSERT_TRUE(banner.shown);
+
+    PressEscape();
+    EXPECT_FALSE(banner.shown);
+    WarningPanel::Show("Sure?").OnAccept({});
+    engine.Run(0.5f);
+    EXPECT_FALSE(CanTap("Resume"));
+    Tap(engine, "Accept");
+    engine.Run(1);
+    EXPECT_TRUE(CanTap("Resume"));
+    EXPECT_FALSE(banner.shown);
+
+    PressEscape();
+    EXPECT_TRUE(banner.shown);
+    OrderedViewsManager::RemoveView(banner);
 }
 
 TEST_F(Pause, ResumesOnlyTheTweensThatItPaused) {

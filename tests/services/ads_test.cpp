@@ -2,10 +2,12 @@
 #include "framework/scenes/scene_loader.h"
 #include "platform/device/application.h"
 #include "platform/outside/in_game_ads.h"
+#include "platform/physics/collider.h"
 #include "platform/sound/audio_listener.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/rect_transform.h"
 #include "services/ads/ads_manager.h"
+#include "services/ads/interstitial_offers.h"
 #include "services/online_game.h"
 
 namespace dentwell {
@@ -106,6 +108,45 @@ TEST(Interstitials, NoTransitionStaysDarkForOneThatDoesNotCome) {
         game.Reach("Train");
         EXPECT_TRUE(called) << fault;
     }
+}
+
+/// The premium offer as a game would switch it on.
+class PremiumAfterTrain final : public PremiumInterAdBaseOffer {
+    Zelq::SceneNames ScenesList() const override { return {"Train"}; }
+};
+
+TEST(Interstitials, ThePremiumOfferServesOnlyPlayersWithoutTheUsualAdsAfterItsScenes) {
+    OnlineGame game("ads: {interstitialInterval: 10, managers: 2}");
+    game.GoTo("Train");
+    PremiumAfterTrain offer;
+    EXPECT_FALSE(offer.IsEmpty());
+    EXPECT_FALSE(offer.CanBeShown("Train", "Level_3"));
+    Zelq::AdsInterop::SetEnabledAds(AdTypeFlags::None);
+    game.engine.Run(10);
+    EXPECT_FALSE(AdsManager::IsInterstitialReady());
+    EXPECT_EQ(offer.TryShow("Level_3", "Train"), Zelq::OfferReply::Skipped);
+    EXPECT_EQ(offer.TryShow("Train", "Level_3"), Zelq::OfferReply::ShowWithAds);
+    game.engine.Run(1);
+    EXPECT_TRUE(isFullscreenAdVisible());
+    Tap(game.engine, "CloseAd");
+    game.engine.Run(1);
+    EXPECT_FALSE(isFullscreenAdVisible());
+}
+
+TEST(Banners, AColliderLiesOverTheBannerWithItsMargin) {
+    OnlineGame game;
+    game.GoTo("Train");
+    TestEngine::Spawn("{Camera: {orthographic: true, orthographicSize: 36}, tag: MainCamera}");  // 10 pixels a unit
+    const Ref<GameObject> cover = TestEngine::Spawn("{BoxCollider: {size: [1, 1, 1]}, BannerPannelCollider: {}}");
+    const BoxCollider& box = *cover->GetComponent<BoxCollider>();
+    EXPECT_NEAR(box.Size().x, 44 + 5.6f * 0.2f, 1e-3f);
+    EXPECT_NEAR(box.Size().y, 5.6f * 1.2f, 1e-3f);
+    EXPECT_NEAR(box.Center().y, 2.8f, 1e-3f);
+    EXPECT_NEAR(cover->transform().Position().y, -36, 1e-3f);
+    TestEngine::Spawn("OrderedSceneObject: {}");
+    game.engine.Run(1);
+    EXPECT_FALSE(BannerRect());
+    EXPECT_EQ(Vec2(box.Size()), Vec2());
 }
 
 TEST(Ads, ARunWithoutAdsIsNotStoredAsThePlayersChoice) {

@@ -91,6 +91,8 @@ TEST_F(HiddenMenu, TheAdsBlockShowsEachFormatAndPutsThingsBack) {
     for (const char* control : {"Banner", "Ad Bot|Top", "Ad Right"}) Tap(engine, control);
     EXPECT_TRUE(AdsManager::GetBannerVisible());
     EXPECT_EQ(AdsManager::GetAdPos(), AdScreenPosition::TopRight);
+    engine.Run(1);
+    EXPECT_TRUE(ShowsText("Last Banner: House("));
     Tap(engine, "Close");
     engine.Run(2);
     EXPECT_FALSE(AdsManager::GetBannerVisible());

@@ -1,3 +1,4 @@
+#include "framework/settings/const_settings.h"
 #include "platform/storage/preferences.h"
 #include "services/ads/ads_manager.h"
 #include "services/online_game.h"
@@ -59,6 +60,19 @@ TEST(RateMeModule, StopsAskingAfterOneGoodRatingTwoPoorOnesOrThreeClosings) {
             game.engine.Run(5);
         }
         EXPECT_EQ(shown, dialogs) << taps[0];
+    }
+}
+
+TEST(StoreInfo, TheStoresNumberComesOnlyFromThisGamesPageCachedElseShipped) {
+    const std::tuple<const char*, const char*, int> rows[] = {
+        {R"({"bundleId": "org.dentwell.game", "trackId": "6470001", "kind": "software"})", "6470001", 0},
+        {R"({"bundleId": "org.other.game", "trackId": "6470002"})", "", 0},
+        {"{broken", "", 1},
+        {"null", "", 0}};
+    for (const auto& [cache, alias, errors] : rows) {
+        OnlineGame game("{platform: iOS}", {{"cache/AppStoreInfo.json", cache}});
+        for (int call = 0; call < 2; ++call) EXPECT_EQ(Zelq::ConstSettings::GetApplicationAlias(), alias) << cache;
+        EXPECT_EQ(game.engine.TakeErrors().size(), errors) << cache;
     }
 }
 

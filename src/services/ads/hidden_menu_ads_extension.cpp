@@ -35,7 +35,7 @@ public:
         events.OnFailedToShow.Add(this,
                                   [this](const std::string& error) { adStatus->SetText("Show failed: " + error); });
         events.OnClicked.Add(this, [this] { adStatus->SetText("Clicked"); });
-        events.OnImpression.Add(this, &AdFormat::ShowLastNetwork);
+        if (type == AdKind::Banner) events.OnImpression.Add(this, &AdFormat::BannerSeen);
     }
 
     void Loaded() { adReadyInfo->SetText("Ready"); }
@@ -55,10 +55,11 @@ public:
         adStatus->SetText(type != AdKind::Rewarded ? "Completed" : earned ? "Reward received" : "Reward failed");
     }
 
-    void ShowLastNetwork() {
-        const std::string network = AdsManager::GetInfoLastActiveAd(type);
-        lastAdNetwork->SetText("Last " + EnumName(type) +
-                               (network.empty() ? " information not found" : ": " + network));
+    void ShowLastNetwork() { ShowNetwork(AdsManager::GetInfoLastActiveAd(type)); }
+
+    void BannerSeen(const AdImpression& impression) {
+        Shown();
+        ShowNetwork(AdsManager::NetworkInfo(impression));
     }
 
     AdKind type = AdKind::None;
@@ -67,6 +68,11 @@ public:
     Ref<InputField> lastAdNetwork;
 
 private:
+    void ShowNetwork(const std::string& network) {
+        lastAdNetwork->SetText("Last " + EnumName(type) +
+                               (network.empty() ? " information not found" : ": " + network));
+    }
+
     bool completeCalled = false;
 };
 
@@ -123,9 +129,13 @@ private:
         if (adManager && adManager->IsAdReady(kind)) format.Loaded();
     }
 
-    static void AddControl(AdKind kind, RectTransform& row) {
+    void AddControl(AdKind kind, RectTransform& row) {
         if (kind == AdKind::Interstitial) {
-            Ui::AddButton(row, "Interstitial", &AdsManager::ShowInterstitial);
+            Ui::AddButton(row, "Interstitial", {this, [this] {
+                                                    AdsManager::OnInterstitialClosed().Add(
+                                                        this, &HiddenMenuAdsExtension::InterstitialClosed);
+                                                    AdsManager::ShowInterstitial();
+                                                }});
         } else if (kind == AdKind::Rewarded) {
             Ui::AddButton(row, "Rewarded", [] { AdsManager::ShowRewardedVideoAd(); });
         } else {
@@ -134,6 +144,11 @@ private:
                 on ? AdsManager::ShowSmallBanner() : AdsManager::HideSmallBanner();
             });
         }
+    }
+
+    void InterstitialClosed() {
+        AdsManager::OnInterstitialClosed().Remove(this, &HiddenMenuAdsExtension::InterstitialClosed);
+        Format(AdKind::Interstitial).ShowLastNetwork();
     }
 
     void AddBannerPlaceRow() {

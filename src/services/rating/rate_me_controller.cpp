@@ -97,6 +97,7 @@ void RateMeController::LightStars(int count) {
 void RateMeController::StarClick(int index) {
     if (isStarsFixed) return;
     if (starsAnimatorController->IsPlaying()) starsAnimatorController->StopPlay();
+    index = std::clamp(index, 0, static_cast<int>(rateMeStars.size()) - 1);
     LightStars(index + 1);
     isStarsFixed = isPositive = index + 1 >= minStarsToRate;
     Log::Info("{} stars clicked. Positive: {}", index, isPositive ? "True" : "False");
