@@ -201,6 +201,23 @@ TEST_F(SkillTest, AFallEndsInASplashAtTheFloorOrInDustOnTheGround) {
     }
 }
 
+TEST(FallEffects, ASplashIsFineStreakedSprayAndFoamThatIsGoneInTwoSeconds) {
+    TestEngine engine;
+    for (const char* effect : {"effects/splash", "effects/lava_splash"}) {
+        SCOPED_TRACE(effect);
+        const auto splash = TestEngine::Spawn(fmt::format("{{template: {}}}", effect))->GetComponent<ParticleSystem>();
+        const ParticleSettings& spray = splash->Settings();
+        EXPECT_LE(spray.startSize.max, 0.2f);
+        EXPECT_GT(spray.stretch * spray.startSpeed.min, spray.startSize.max);
+        const auto systems = splash->GetComponentsInChildren<ParticleSystem>();
+        splash->Play();
+        engine.Run(0.5f);
+        for (const auto& system : systems) EXPECT_GT(system->ParticleCount(), 0) << system->Name();
+        engine.Run(1.6f);
+        for (const auto& system : systems) EXPECT_FALSE(system->IsPlaying()) << system->Name();
+    }
+}
+
 TEST_F(SkillTest, ACarThatComesToRestOnALedgeHasFallenAndOnlyOnce) {
     for (const char* scene : {"Level_1", "Level_2", "Level_3", "Level_5"}) {
         SCOPED_TRACE(scene);
