@@ -6,6 +6,10 @@
 #include "framework/events/safe_event.h"
 #include "framework/hosts/service_registry.h"
 #include "platform/scene/scene_manager.h"
+#include "player/catalogue/customization_data.h"
+#include "player/catalogue/global_data.h"
+#include "save/save_manager.h"
+#include "services/remote_config/remote_config_service.h"
 #include "small_game.h"
 
 namespace dentwell::Zelq {
@@ -121,6 +125,26 @@ TEST(ServiceRegistry, KeepsTheNewestServiceOfATypeEvenThroughASecondBoot) {
     game.engine.Frames(2);
     EXPECT_EQ(FindObjectsOfType<Services::ServiceContainer>().size(), 1u);
     EXPECT_EQ(Services::ServiceContainer::Instance()->Get<Weather>(), newer.get());
+}
+
+TEST(GameBootstrap, RegistersTheSaveFirstAndHandsOnTheBootScenesData) {
+    {
+        SmallGame bare;
+        EXPECT_FALSE(Services::ServiceContainer::Instance()->Get<IGlobalDataService>());
+        EXPECT_THAT(bare.engine.TakeErrors(), ElementsAre("Service of type IGlobalDataService not found."));
+    }
+    TestEngine engine({.firstScene = "InitScene"});
+    engine.Frames();
+    const auto registry = Services::ServiceContainer::Instance();
+    ASSERT_TRUE(registry);
+    EXPECT_EQ(registry->Get<SaveManager>(), SaveManager::instance());
+    EXPECT_TRUE(registry->Get<IRemoteConfigService>());
+    const auto data = registry->Get<IGlobalDataService>();
+    ASSERT_TRUE(data);
+    const Asset<TrailsCustomizationData> trails = data->GetData<TrailsCustomizationData>();
+    EXPECT_EQ(trails, Resources::Load<TrailsCustomizationData>("catalogue/trails"));
+    EXPECT_FALSE(trails->Trails.empty());
+    EXPECT_THAT(engine.TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "framework/ads/ads_interop.h"
+#include "framework/pause/pause_manager.h"
 #include "framework/scenes/loadable_async_operation.h"
 #include "framework/scenes/loadable_object.h"
 #include "framework/scenes/scene_loader.h"
 #include "framework/scenes/scene_offer_base.h"
+#include "framework/scenes/sleepless_scene_offer.h"
 #include "framework/service_ui/service_fade.h"
 #include "framework/service_ui/warning_panel.h"
+#include "platform/device/application.h"
+#include "platform/render/video.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "small_game.h"
@@ -94,8 +98,23 @@ TEST(Boot, TheSettingsCanSwitchTheStartUpHooksOff) {
     SmallGame game("static_awake_initialization: false");
     game.engine.Run(2);
     EXPECT_EQ(GetCurrentSceneName(), "InitScene");
+    Application::SetPaused(true);
+    EXPECT_FALSE(PauseManager::IsPaused());
     EXPECT_THAT(game.engine.TakeErrors(),
-                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr("by Zelq Settings."))));
+                testing::UnorderedElementsAre("InitLocalization: by Zelq Settings.", "PauseManager: by Zelq Settings.",
+                                              "SceneLoaderBase: by Zelq Settings.", "TweenInit: by Zelq Settings.",
+                                              "banner rules: by Zelq Settings."));
+}
+
+TEST(Boot, TheSplashVideoPlaysBeforeTheMenuComesUp) {
+    SmallGame game("splash_video_path: videos/red_then_blue.ogv");
+    EXPECT_TRUE(Video::IsPlaying());
+    game.engine.Run(0.8f);
+    EXPECT_TRUE(Video::IsPlaying());
+    EXPECT_EQ(GetCurrentSceneName(), "InitScene");
+    EXPECT_EQ(Darkness(), 0);
+    ASSERT_TRUE(game.Reaches("MainMenu"));
+    EXPECT_FALSE(Video::IsPlaying());
 }
 
 TEST(Boot, AMissingFirstSceneIsReportedOnTheScreen) {
@@ -244,6 +263,28 @@ TEST_F(Transitions, ASimulatedOneOpensAnOffersSceneOnTopAndClosesItAgain) {
     ASSERT_TRUE(Reaches("MainMenu"));
     EXPECT_TRUE(over);
     EXPECT_FALSE(SceneManager::FindScene("Shop"));
+}
+
+TEST_F(Transitions, TheSleeplessOfferKeepsOnlyItsOwnScenesAwake) {
+    using Screen::SleepTimeout;
+    const auto offer = std::make_shared<SleeplessSceneOffer>();
+    offer->slepless_scenes = {"Level_1"};
+    AddOffer(offer);
+    const std::pair<const char*, SleepTimeout> trips[] = {{"Level_1", SleepTimeout::NeverSleep},
+                                                          {"Level_1", SleepTimeout::NeverSleep},
+                                                          {"MainMenu", SleepTimeout::SystemSetting},
+                                                          {"Level_1", SleepTimeout::NeverSleep}};
+    for (const auto& [scene, timeout] : trips) {
+        SwitchToScene(scene);
+        ASSERT_TRUE(Reaches(scene));
+        EXPECT_EQ(Screen::Settings().sleepTimeout, timeout) << scene;
+    }
+
+    offer->slepless_scenes.clear();
+    SwitchToScene("Level_1");
+    ASSERT_TRUE(Reaches("Level_1"));
+    EXPECT_EQ(Screen::Settings().sleepTimeout, SleepTimeout::SystemSetting);
+    EXPECT_FALSE(FindOffer<SleeplessSceneOffer>());
 }
 
 TEST(Loadables, KnowWhichAddressesAreSafeToFetch) {

@@ -57,6 +57,16 @@ TEST(MenuSettings, TakeEffectAgainAfterARestart) {
     EXPECT_EQ(Application::TargetFrameRate(), 30);
 }
 
+TEST(MenuSettings, TheMenusFarSceneryComesWithTheThirdQualityLevel) {
+    MenuGame game;
+    QualityLevelManager::SaveIndex(1);
+    game.Relaunch();
+    const auto farScenery = [] { return TestEngine::Find<Transform>("FarScenery")->gameObject().ActiveSelf(); };
+    EXPECT_FALSE(farScenery());
+    for (const char* control : {"Settings", "Quality"}) Tap(game, control);
+    EXPECT_TRUE(farScenery());
+}
+
 TEST(MenuSettings, ASecondPressReversesTheSettingsButNotTheLanguages) {
     MenuGame game;
     for (const char* button : {"Settings", "Language"}) {

@@ -7,6 +7,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/hook.h"
+#include "platform/render/video.h"
 #include "platform/scene/scene_manager.h"
 
 // The two transitions that change the scene, and the one that leaves the boot scene.
@@ -117,9 +118,16 @@ private:
     }
 };
 
+/// After the splash video, if one is playing, at the end of a frame.
+Routine LeaveBootScene() {
+    co_await Until([] { return !Video::IsPlaying(); });
+    co_await EndOfFrame();
+    SwithToFirstScene();
+}
+
 void StaticAwake() {
     AwakeStatic::Done();
-    if (GetCurrentSceneName() == zero_scene) CoroutineHandler::Start(&EndOfFrame, &SwithToFirstScene, false);
+    if (GetCurrentSceneName() == zero_scene) CoroutineHandler::Start(LeaveBootScene());
 }
 
 const Hook kBoot{Phase::AfterFirstScene, "SceneLoaderBase", &StaticAwake};

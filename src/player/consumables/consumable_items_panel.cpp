@@ -91,14 +91,21 @@ bool ConsumableItemsPanel::CheckAllItemsPurchased() {
 }
 
 void ConsumableItemsPanel::SetItemPurchased(ConsumableItem& item, bool purchased) {
-    SaveManager& save = *SaveManager::instance();
+    RecordOwnership(item, purchased);
+    SaveManager::instance()->Save();
+    HideOnceAllAreOwned();
+}
+
+void ConsumableItemsPanel::RecordOwnership(ConsumableItem& item, bool purchased) {
     item.SetPurchased(purchased);
     if (ConsumableItemData* record = GetItemData(item)) {
         record->IsPurchased = purchased;
     } else {
-        save.Consumables.push_back({item.Type(), purchased});
+        SaveManager::instance()->Consumables.push_back({item.Type(), purchased});
     }
-    save.Save();
+}
+
+void ConsumableItemsPanel::HideOnceAllAreOwned() {
     if (autoHide && CheckAllItemsPurchased() && IsActiveAndEnabled()) {
         hideRoutine.Stop();
         hideRoutine = StartRoutine(AutoHideRoutine());
@@ -115,8 +122,10 @@ void ConsumableItemsPanel::TryToBuyConsumable(ConsumableItem& item) {
         notEnoughMoneyItem = item;
         return ShowRewardedPanel();
     }
+    // In this order one write holds both the boost and its price.
+    RecordOwnership(item, true);
     moneyDisplay->DecreaseMoney(item.Price());
-    SetItemPurchased(item, true);
+    HideOnceAllAreOwned();
 }
 
 void ConsumableItemsPanel::ShowRewardedPanel() { watchRewardPanel->Show(true); }

@@ -39,6 +39,9 @@ private:
     void ConsumableUseClick(ConsumableItem& item) { OnConsumableUseClick.Raise(item); }
     void ShowRewardedPanel();
     void ShowRewarded();
+    /// Without saving.
+    void RecordOwnership(ConsumableItem& item, bool purchased);
+    void HideOnceAllAreOwned();
     Routine AutoHideRoutine();
 
     ConsumableDisplayMode displayMode = ConsumableDisplayMode::Buy;

@@ -10,7 +10,7 @@
 namespace dentwell {
 namespace {
 
-/// It never opens by itself: the scene calls `ShowOnce`.
+/// It never opens by itself: the scene calls `ShowOnce`. It then waits for `screen`, so that it covers no other news.
 class EventWelcomePopUp : public Component {
 public:
     Event<> OnClosed;
@@ -25,6 +25,7 @@ public:
         fields.Required("popUpPanel", popUpPanel);
         fields.Required("eventType", eventType);
         fields.Optional("canvasOrderOnShow", canvasOrderOnShow);
+        fields.Optional("screen", screen);
         fields.Operation("ShowOnce", this, &EventWelcomePopUp::ShowOnce);
         fields.Operation("OnPopUpCLosed", this, &EventWelcomePopUp::OnPopUpCLosed);
     }
@@ -34,10 +35,7 @@ public:
         const std::string_view key = PopUpOpenKey();
         const Ref<SaveManager> save = SaveManager::instance();
         if (key.empty() || Preferences::GetInt(key) != 0 || !save || save->GetEventPassPoints(eventType) <= 0) return;
-        Preferences::SetInt(key, 1);
-        defaultCanvasOrder = parentCanvas->SortingOrder();
-        parentCanvas->SetSortingOrder(canvasOrderOnShow);
-        popUpPanel->Show();
+        if (!waiting) waiting = StartRoutine(ShowOnScreen(key));
     }
 
     void OnPopUpCLosed() {
@@ -50,6 +48,17 @@ public:
 private:
     void Start() override { CheckEventRunning(eventType); }
 
+    // The menu may open on a mode's news as it starts: the welcome and its hint come when the player is back. A player
+    // who leaves for a level first meets them on a later visit.
+    Routine ShowOnScreen(std::string_view key) {
+        co_await NextFrame();
+        if (screen) co_await Until([this] { return screen->ActiveInHierarchy(); });
+        Preferences::SetInt(key, 1);
+        defaultCanvasOrder = parentCanvas->SortingOrder();
+        parentCanvas->SetSortingOrder(canvasOrderOnShow);
+        popUpPanel->Show();
+    }
+
     std::string_view PopUpOpenKey() const {
         return eventType == ThematicEventType::Halloween2025 ? "halloween_pop_up_shown" : "";
     }
@@ -58,6 +67,8 @@ private:
     Ref<PopUpPanel> popUpPanel;
     ThematicEventType eventType = ThematicEventType::None;
     int canvasOrderOnShow = 99;
+    Ref<GameObject> screen;  // where the welcome may be shown
+    RoutineHandle waiting;
     int defaultCanvasOrder = 0;
 };
 
