@@ -108,6 +108,24 @@ TEST_F(Tricks, AJumpPaysOnLandingUnlessItIsAHopOrTooSoon) {
     EXPECT_THAT(paid, ElementsAre(10));
     drop(1.5f);
     EXPECT_THAT(paid, ElementsAre(10, 10));
+
+    // The reset button's hop, from the wheels or from the roof, is no stunt.
+    for (const bool onItsRoof : {false, true}) {
+        track.Run(1);
+        if (onItsRoof) {
+            track.car->transform().SetWorldPose({track.Position() + Vec3(0, 0.5f, 0), Euler(0, 0, 180)});
+            track.Run(2);
+            track.car->transform().SetWorldPose({track.Position() + Vec3(0, 0.5f, 0), Quat()});
+        }
+        track.car->ResetVehicle();
+        track.Run(0.1f);
+        ASSERT_TRUE(track.RunUntil([&] { return track.car->VehicleIsGrounded(); }));
+        track.Frames(2);
+    }
+    EXPECT_THAT(paid, ElementsAre(10, 10));
+    track.Run(1);
+    drop(1.5f);
+    EXPECT_THAT(paid, ElementsAre(10, 10, 10)) << "once the car has settled on its wheels";
     tracker.StopTracking();
 }
 

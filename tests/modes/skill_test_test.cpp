@@ -8,10 +8,13 @@
 #include "gameplay/level/load_level.h"
 #include "gameplay/level/timer.h"
 #include "modes/race/skill_test/lose_panel.h"
+#include "modes/race/skill_test/slow_motion_trigger.h"
 #include "modes/race/skill_test/win_panel.h"
 #include "platform/input/input_feed.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
+#include "platform/render/particle_system.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/toggle.h"
 #include "player/car/car_model.h"
@@ -177,6 +180,66 @@ TEST_F(SkillTest, AFallIsSlowThroughAPauseAndLosesThreeSecondsAfterTheGround) {
     Fall();
     Open("MainMenu");
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(SkillTest, AFallEndsInASplashAtTheFloorOrInDustOnTheGround) {
+    for (const auto& [scene, mark] : {std::pair("Level_4", "Splash"), std::pair("Level_3", "Impact")}) {
+        SCOPED_TRACE(scene);
+        Begin(scene);
+        const Transform& zone = FindObjectOfType<SlowMotionTrigger>()->transform();
+        const auto plays = [&](std::string_view effect) {
+            return zone.Find(effect)->GetComponent<ParticleSystem>()->IsPlaying();
+        };
+        Fall();
+        EXPECT_FALSE(plays("Splash") || plays("Impact"));
+        ASSERT_TRUE(engine.RunUntil([] { return Time::Scale() == 0.5f; }));
+        ASSERT_TRUE(engine.RunUntil([] { return Time::Scale() == 1; }, 30));
+        engine.Frames(1);
+        EXPECT_TRUE(plays(mark));
+        EXPECT_EQ(plays("Splash"), mark == std::string_view("Splash"));
+        EXPECT_LT(Distance(zone.Find(mark)->Position(), Car().transform().Position()), 4);
+    }
+}
+
+TEST(FallEffects, ASplashIsFineStreakedSprayAndFoamThatIsGoneInTwoSeconds) {
+    TestEngine engine;
+    for (const char* effect : {"effects/splash", "effects/lava_splash"}) {
+        SCOPED_TRACE(effect);
+        const auto splash = TestEngine::Spawn(fmt::format("{{template: {}}}", effect))->GetComponent<ParticleSystem>();
+        const ParticleSettings& spray = splash->Settings();
+        EXPECT_LE(spray.startSize.max, 0.2f);
+        EXPECT_GT(spray.stretch * spray.startSpeed.min, spray.startSize.max);
+        const auto systems = splash->GetComponentsInChildren<ParticleSystem>();
+        splash->Play();
+        engine.Run(0.5f);
+        for (const auto& system : systems) EXPECT_GT(system->ParticleCount(), 0) << system->Name();
+        engine.Run(1.6f);
+        for (const auto& system : systems) EXPECT_FALSE(system->IsPlaying()) << system->Name();
+    }
+}
+
+TEST_F(SkillTest, ACarThatComesToRestOnALedgeHasFallenAndOnlyOnce) {
+    for (const char* scene : {"Level_1", "Level_2", "Level_3", "Level_5"}) {
+        SCOPED_TRACE(scene);
+        Open(scene);
+        const auto ledges = FindObjectsOfType<FallLedge>();
+        ASSERT_GE(ledges.size(), 3u);
+        for (const auto& ledge : ledges) {
+            const auto top = Physics::Raycast(ledge->transform().Position() + Vec3(0, 1, 0), -kUp, 2);
+            const Vec3 at = ledge->transform().Position();
+            EXPECT_TRUE(top) << at.x << " " << at.y << " " << at.z << " lies on no rock";
+        }
+    }
+
+    Begin("Level_1");
+    const auto ledges = FindObjectsOfType<FallLedge>();
+    MoveCar(ledges[0]->transform().Position() + Vec3(0, 1.5f, 0));
+    ASSERT_TRUE(engine.RunUntil([] { return Time::Scale() == 0.5f; }, 1));
+    ASSERT_TRUE(engine.RunUntil([] { return Time::Scale() == 1; }, 1));
+    EXPECT_FALSE(Car().CarHealth()->IsAlive());
+    EXPECT_NEAR(SecondsUntil("LosePanel"), 3, 0.1f);
+    MoveCar(ledges[1]->transform().Position() + Vec3(0, 1.5f, 0));
+    EXPECT_FALSE(engine.RunUntil([] { return Time::Scale() != 1; }, 1)) << "the zone fires once a level";
 }
 
 TEST_F(SkillTest, AFallAfterTheFinishNeitherSlowsNorLoses) {

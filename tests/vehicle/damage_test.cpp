@@ -77,6 +77,20 @@ TEST_F(Damage, ADentsDepthFollowsTheSpeedUpToTheCap) {
     }
 }
 
+TEST_F(Damage, BlowAfterBlowFromEverySideCrumplesButNoVertexStraysPastItsDepth) {
+    const std::vector<Vec3> whole = Shell();
+    for (int i = 0; i < 40; ++i) {
+        const float angle = static_cast<float>(i) * 2.4f;
+        const Vec3 point{0.8f * std::sin(angle), 0.7f, 2 * std::cos(angle)};
+        const Vec3 inwards = Normalized(Vec3(-point.x, 0, -point.z));
+        Hit({.relativeVelocity = inwards * 50.0f, .contacts = {{point, inwards}}});
+    }
+    EXPECT_NEAR(DepthSince(whole), damage->MaxDentDepth, 0.001f);
+    EXPECT_LT(damage->MeshHealth(), 0.5f);
+    damage->Recover();
+    EXPECT_EQ(Shell(), whole);
+}
+
 TEST_F(Damage, ADentIsOneCarsOwnAndAVertexAtTheOriginCostsNoEndlessHealth) {
     const auto other = AddCar("position: [10, 0, 0], overrides: {Shell: {name: OtherShell}}", "crash_rig");
     const std::vector<Vec3> whole = Shell();

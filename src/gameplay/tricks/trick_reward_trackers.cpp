@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "gameplay/drift/drift_handler.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
 #include "vehicle/driving/vehicle_controller.h"
 
@@ -43,18 +44,45 @@ Routine SpeedRewardTracker::Track(Ref<Vorn::VehicleController> vehicle) {
     }
 }
 
+void JumpRewardTracker::StartTracking(Vorn::VehicleController& vehicle) {
+    Unbind();
+    watched = vehicle;
+    vehicle.ResetVehicleAction.Add(this, [this] {
+        hopping = true;
+        groundedTime = 0;
+    });
+    FrameRewardTracker::StartTracking(vehicle);
+}
+
+void JumpRewardTracker::StopTracking() {
+    Unbind();
+    FrameRewardTracker::StopTracking();
+}
+
+void JumpRewardTracker::Unbind() {
+    if (watched) watched->ResetVehicleAction.RemoveAll(this);
+    watched = {};
+}
+
 Routine JumpRewardTracker::Track(Ref<Vorn::VehicleController> vehicle) {
+    // A reset's hop often ends in a tumble of several bounces; it is over once the car stands on its wheels.
+    constexpr float kSettleSeconds = 0.5f;
     bool wasGrounded = true;
     float airTime = 0;
     float lastRewardTime = std::numeric_limits<float>::lowest();
     while (vehicle) {
-        const bool grounded = vehicle->VehicleIsGrounded();
-        const bool landed = grounded && !wasGrounded;
-        if (landed && airTime >= Config().minAirTime && Time::Now() - lastRewardTime >= Config().jumpCooldown) {
+        // A car held still, as a respawn holds it, is neither flying nor landing.
+        const bool held = vehicle->RB()->IsKinematic();
+        const bool grounded = vehicle->VehicleIsGrounded() || held;
+        const bool landed = grounded && !wasGrounded && !held;
+        if (landed && !hopping && airTime >= Config().minAirTime &&
+            Time::Now() - lastRewardTime >= Config().jumpCooldown) {
             GiveReward(Config().jumpReward);
             lastRewardTime = Time::Now();
         }
         airTime = grounded || wasGrounded ? 0 : airTime + Time::Delta();
+        groundedTime = grounded ? groundedTime + Time::Delta() : 0;
+        if (groundedTime >= kSettleSeconds) hopping = false;
         wasGrounded = grounded;
         co_await NextFrame();
     }

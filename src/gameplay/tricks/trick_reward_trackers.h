@@ -60,8 +60,8 @@ private:
 class FrameRewardTracker : public TrickRewardTracker {
 public:
     explicit FrameRewardTracker(Component& routineHost) : host(routineHost) {}
-    void StartTracking(Vorn::VehicleController& vehicle) final;
-    void StopTracking() final { routine.Stop(); }
+    void StartTracking(Vorn::VehicleController& vehicle) override;
+    void StopTracking() override { routine.Stop(); }
 
 private:
     virtual Routine Track(Ref<Vorn::VehicleController> vehicle) = 0;
@@ -79,13 +79,24 @@ private:
     Routine Track(Ref<Vorn::VehicleController> vehicle) override;
 };
 
-/// Pays on landing.
+/// Pays on landing, but not for the hop of a reset, which is no stunt.
 class JumpRewardTracker : public FrameRewardTracker {
 public:
     using FrameRewardTracker::FrameRewardTracker;
+    JumpRewardTracker(const JumpRewardTracker&) = delete;
+    JumpRewardTracker& operator=(const JumpRewardTracker&) = delete;
+    ~JumpRewardTracker() override { Unbind(); }
+
+    void StartTracking(Vorn::VehicleController& vehicle) override;
+    void StopTracking() override;
 
 private:
     Routine Track(Ref<Vorn::VehicleController> vehicle) override;
+    void Unbind();
+
+    Ref<Vorn::VehicleController> watched;
+    bool hopping = false;    // since a reset, until the car has settled on its wheels
+    float groundedTime = 0;  // seconds
 };
 
 /// Pays each milestone once a drift.

@@ -31,6 +31,7 @@ void VehicleDamageController::Describe(Fields& fields) {
     fields.Optional("MaxImpulseMagnitude", MaxImpulseMagnitude);
     fields.Optional("MaxDeformRadiusInMaxMag", MaxDeformRadiusInMaxMag);
     fields.Optional("DeformMultiplier", DeformMultiplier);
+    fields.Optional("MaxDentDepth", MaxDentDepth);
     fields.Optional("MaxContactPoints", MaxContactPoints);
     fields.Optional("MinTimeBetweenCollisions", MinTimeBetweenCollisions);
     fields.Optional("DamageDistanceCurve", DamageDistanceCurve);
@@ -57,6 +58,7 @@ void VehicleDamageController::CopySettings(const VehicleDamageController& other)
     MaxImpulseMagnitude = other.MaxImpulseMagnitude;
     MaxDeformRadiusInMaxMag = other.MaxDeformRadiusInMaxMag;
     DeformMultiplier = other.DeformMultiplier;
+    MaxDentDepth = other.MaxDentDepth;
     MaxContactPoints = other.MaxContactPoints;
     MinTimeBetweenCollisions = other.MinTimeBetweenCollisions;
     DamageDistanceCurve = other.DamageDistanceCurve;

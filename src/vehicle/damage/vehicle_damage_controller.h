@@ -32,6 +32,8 @@ public:
     float MaxImpulseMagnitude = 35;     // kN s, of a resting contact
     float MaxDeformRadiusInMaxMag = 3;  // metres
     float DeformMultiplier = 0.3f;
+    /// How far any vertex may be pushed from where it was built, however many blows it takes.
+    float MaxDentDepth = 0.5f;  // metres
     int MaxContactPoints = 2;
     float MinTimeBetweenCollisions = 0.1f;  // seconds
     /// By the squared distance from the contact, as a share of the squared radius.

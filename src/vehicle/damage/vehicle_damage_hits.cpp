@@ -138,12 +138,15 @@ float VehicleDamageController::Dent(DamageMeshData& target, const Blow& blow) co
     const Vec3 push = target.transform->InverseTransformDirection(blow.push);
     const auto frequency = static_cast<float>(NoiseSize);
     float strain = 0;
-    for (Vec3& vertex : target.mesh->positions) {
+    std::vector<Vec3>& vertices = target.mesh->positions;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        Vec3& vertex = vertices[i];
         const std::optional<float> share = blow.ShareAt(vertex, origin);
         if (!share) continue;
         const float crumple = UseNoise ? PerlinNoise(vertex.x * frequency, vertex.y * frequency) + 0.5f : 1;
         const Vec3 delta = push * (DeformMultiplier * *share * crumple);
-        vertex += delta;
+        // Blow after blow crumples the metal further, but no vertex strays so far that it passes its neighbours.
+        vertex = target.defaultVerts[i] + ClampLength(vertex + delta - target.defaultVerts[i], MaxDentDepth);
         target.damaged = true;
         if (const float arm = SqrLength(vertex); arm > Square(kAtOrigin)) strain += std::sqrt(SqrLength(delta) / arm);
     }

@@ -4,30 +4,50 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/prelude.h"
+#include "platform/render/particle_system.h"
 #include "player/car/car_model.h"
 #include "vehicle/driving/car_controller.h"
 
 namespace dentwell {
 namespace {
 
-/// Keeps its object on whatever lies below the player's car, so that one small trigger serves hills, roofs and water.
+/// Keeps its object on whatever lies below the player's car, so that one small trigger serves hills, roofs and water,
+/// and marks the landing with a splash at the floor or a cloud of dust on the ground.
 class GroundBelowCar : public Component {
     void Describe(Fields& fields) override {
         fields.Required("carModel", carModel);
         fields.Required("layers", layers);
         fields.Optional("floor", floor);
+        fields.Optional("splash", splash);
+        fields.Optional("impact", impact);
+    }
+
+    void OnEnable() override { GetComponent<LandingTrigger>()->OnLanding.Add(this, &GroundBelowCar::MarkLanding); }
+    void OnDisable() override {
+        if (const auto trigger = GetComponent<LandingTrigger>()) trigger->OnLanding.RemoveAll(this);
     }
 
     void FixedUpdate() override {
         constexpr float kHeadroom = 2;  // metres, for a car that lies on its roof
         const Vec3 car = carModel->CurrentCarController()->transform().Position();
         const auto ground = Physics::Raycast(car + kUp * kHeadroom, -kUp, Physics::kEndless, layers);
-        transform().SetPosition({car.x, ground ? std::max(ground->point.y, floor) : floor, car.z});
+        onFloor = !ground || ground->point.y <= floor;
+        transform().SetPosition({car.x, onFloor ? floor : ground->point.y, car.z});
+    }
+
+    void MarkLanding() {
+        const Ref<ParticleSystem>& effect = onFloor ? splash : impact;
+        if (!effect) return;
+        effect->transform().SetPosition(transform().Position());
+        effect->Play();
     }
 
     Ref<CarModel> carModel;
     LayerMask layers;
     float floor = 0;  // the height of a surface that has no collider
+    Ref<ParticleSystem> splash;
+    Ref<ParticleSystem> impact;
+    bool onFloor = true;
 };
 
 const Registered<LandingTrigger, GroundBelowCar> kTypes;

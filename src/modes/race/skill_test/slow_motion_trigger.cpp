@@ -5,6 +5,7 @@
 #include "gameplay/level/finish_trigger.h"
 #include "modes/race/skill_test/landing_trigger.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/prelude.h"
 #include "vehicle/damage/damageable_object.h"
 #include "vehicle/damage/vehicle_damage_controller.h"
@@ -13,13 +14,24 @@
 namespace dentwell {
 namespace {
 
-const Registered<SlowMotionTrigger> kTypes;
+const Registered<SlowMotionTrigger, FallLedge> kTypes;
 
 constexpr float kDefaultTimeScale = 1;
 constexpr float kFallDamageFactor = 5;
 constexpr float kFatalDamage = 99999;
 
 }  // namespace
+
+void FallLedge::Describe(Fields& fields) { fields.Required("fallZone", fallZone); }
+
+void FallLedge::Start() {
+    // A rock's top is rough, so the ledge is put only near it, and settles on it here.
+    constexpr float kReach = 3;  // metres
+    const auto top = Physics::Raycast(transform().Position() + kUp * kReach, -kUp, 2 * kReach);
+    if (top) transform().SetPosition(top->point);
+}
+
+void FallLedge::OnTriggerEnter(Collider& other) { fallZone->OnTriggerEnter(other); }
 
 void SlowMotionTrigger::Describe(Fields& fields) {
     fields.Required("triggerCollder", triggerCollider);
@@ -48,7 +60,8 @@ void SlowMotionTrigger::OnDisable() {
 
 void SlowMotionTrigger::OnTriggerEnter(Collider& other) {
     const auto car = other.GetComponent<Vorn::CarController>();
-    if (isSlowMotion || !car) return;
+    // The zone fires once a level, also for what its ledges pass on.
+    if (isSlowMotion || !triggerCollider->IsEnabled() || !car) return;
     slowedTheGame = !isFinished;
     if (slowedTheGame) Time::SetScale(slowMoTimeScale);
     currentCarController = car;

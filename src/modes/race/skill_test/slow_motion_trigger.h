@@ -47,4 +47,17 @@ private:
     bool isFinished = false;
 };
 
+/// More of the fall zone, over scenery beside or below the course that a car can come to rest on, such as a rock
+/// below the road: a car that lands there has fallen.
+class FallLedge : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnTriggerEnter(Collider& other) override;
+
+private:
+    void Start() override;
+
+    Ref<SlowMotionTrigger> fallZone;
+};
+
 }  // namespace dentwell
