@@ -19,19 +19,6 @@ constexpr Character kCharacters[] = {
     {"van", 8, 13},        {"buggy", 4, 7},    {"monster_truck", 4, 9}, {"hearse", 3, 6},
 };
 
-/// A strip that starts level at `start` and curls upwards through so many degrees.
-void AddCurl(Vec3 start, float radius, float degrees, float width) {
-    std::vector<std::vector<Vec3>> rows;
-    const int pieces = CeilToInt(degrees / 3);
-    for (int i = 0; i <= pieces; ++i) {
-        const float share = static_cast<float>(i) / static_cast<float>(pieces);
-        const float angle = degrees * share * kDegToRad;
-        const Vec3 middle = start + Vec3(0, radius * (1 - std::cos(angle)), radius * std::sin(angle));
-        rows.push_back({middle - kRight * (width / 2), middle + kRight * (width / 2)});
-    }
-    TestTrack::AddSurface(rows);
-}
-
 class Handling : public testing::TestWithParam<Character> {
 protected:
     void SetUp() override { track.TakeFleetCar(GetParam().name); }
@@ -129,7 +116,7 @@ TEST_P(Handling, TheHandBrakeLocksTheRearWheelsOnAStraightAndATouchOfSteeringSwi
 
 TEST_P(Handling, LandsAStraightJumpStraight) {
     ASSERT_TRUE(track.Reach(90));
-    AddCurl({0, 0, track.Position().z + 10}, 40, 15, 8);
+    TestTrack::AddCurl({0, 0, track.Position().z + 10}, 40, 15, 8);
     ASSERT_TRUE(track.RunUntil([&] { return !track.car->VehicleIsGrounded(); }, 2));
     const float takeOff = Time::Now();
     ASSERT_TRUE(track.RunUntil([&] { return track.car->VehicleIsGrounded(); }, 4));
@@ -145,7 +132,7 @@ TEST_P(Handling, LandsAStraightJumpStraight) {
 TEST_P(Handling, TakesALoopOf12Metres) {
     ASSERT_TRUE(track.Reach(105));
     // Open at the foot, so that the way in is clear.
-    AddCurl({0, 0, track.Position().z + 10}, 12, 300, 10);
+    TestTrack::AddCurl({0, 0, track.Position().z + 10}, 12, 300, 10);
     ASSERT_TRUE(track.RunUntil([&] { return track.Tilt() > 170; }, 4));
     EXPECT_GT(track.Position().y, 23.5f);
     EXPECT_TRUE(track.car->VehicleIsGrounded());
