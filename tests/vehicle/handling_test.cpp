@@ -2,6 +2,7 @@
 
 #include "vehicle/health/car_health.h"
 #include "vehicle/test_track.h"
+#include "vehicle/wheels/wheel.h"
 
 namespace dentwell::Vorn {
 namespace {
@@ -87,6 +88,30 @@ TEST_P(Handling, BrakesInABendWithoutSpinning) {
     track.keys->throttle = false;
     track.keys->brake = true;
     EXPECT_LT(track.Most(1.6f, [&] { return track.Slide(); }), 40);
+}
+
+TEST_P(Handling, TheHandBrakeLocksTheRearWheelsOnAStraightAndATouchOfSteeringSwingsTheTail) {
+    ASSERT_TRUE(track.Reach(100));
+    const Vec3 from = track.Position();
+    track.keys->throttle = false;
+    track.keys->handBrake = true;
+    track.Run(0.3f);
+    for (const auto& wheel : track.car->Wheels)
+        EXPECT_EQ(std::abs(wheel->RPM()) < 1, wheel->HandBrakeWheel) << wheel->Name();
+    ASSERT_TRUE(track.RunUntil([&] { return track.car->CurrentSpeed() < 0.5f; }, 10));
+    EXPECT_LT(Distance(track.Position(), from), 105);
+    EXPECT_NEAR(track.Yaw(), 0, 2);
+    EXPECT_LT(std::abs(track.Position().x), 0.5f);
+
+    track.keys->handBrake = false;
+    ASSERT_TRUE(track.Reach(90));
+    track.keys->throttle = false;
+    track.keys->handBrake = true;
+    track.keys->steer = 1;
+    float widest = track.Most(0.25f, [&] { return track.Slide(); });
+    track.keys->steer = 0;
+    widest = std::max(widest, track.Most(1.5f, [&] { return track.Slide(); }));
+    EXPECT_THAT(widest, testing::AllOf(testing::Gt(15), testing::Lt(45)));
 }
 
 TEST_P(Handling, LandsAStraightJumpStraight) {
