@@ -13,18 +13,22 @@ namespace {
 
 constexpr int kClickBuzz = 20;  // milliseconds
 
-/// Every control of the kit clicks, and one may be pressed while the game is still starting.
 bool MayClick(const Component& source) {
     const Ref<Selectable> control = source.GetComponent<Selectable>();
-    return Zelq::LocalizationManager::HasSounds() && (!control || control->IsInteractable());
+    return !control || control->IsInteractable();
 }
 
 const Registered<SliderClickSound, Zelq::ButtonClickSound> kTypes;
 
 }  // namespace
 
+// A control may be pressed, or a pop-up shown, while the game is still starting.
+void PlayInterfaceSound(std::string_view name) {
+    if (Zelq::LocalizationManager::HasSounds()) Zelq::AudioController::Play(name).IgnorePause(true).Start();
+}
+
 void SliderClickSound::OnPointerUp(const PointerEventData&) {
-    if (MayClick(*this)) Zelq::AudioController::PlaySound(SoundNames::Click);
+    if (MayClick(*this)) PlayInterfaceSound(SoundNames::Click);
 }
 
 void Zelq::ButtonClickSound::OnPointerClick(const PointerEventData&) {
@@ -32,7 +36,7 @@ void Zelq::ButtonClickSound::OnPointerClick(const PointerEventData&) {
 }
 
 void Zelq::ButtonClickSound::Play() {
-    AudioController::Play(ZelqSettings::settings().click_btn_sound).IgnorePause(true).Start();
+    PlayInterfaceSound(ZelqSettings::settings().click_btn_sound);
     Vibration::Vibrate(kClickBuzz);
 }
 

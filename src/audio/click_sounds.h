@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/scene/component.h"
 #include "platform/ui/pointer_events.h"
 
@@ -9,6 +11,9 @@ class SliderClickSound : public Component, public IPointerUpHandler {
 public:
     void OnPointerUp(const PointerEventData& event) override;
 };
+
+/// A sound of the interface, heard also while the game is paused.
+void PlayInterfaceSound(std::string_view name);
 
 namespace Zelq {
 

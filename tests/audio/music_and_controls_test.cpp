@@ -99,11 +99,15 @@ TEST_F(AudioComponents, APlaylistAlternatesAndCopesWithOneTrackOrNone) {
     }
 }
 
-TEST_F(AudioComponents, AKitButtonClicksDuringAPauseAndBuzzesWhileAllowed) {
-    SpawnOnCanvas("{name: Ok, template: ui/kit/button}");
+TEST_F(AudioComponents, AKitButtonOrSliderClicksDuringAPauseAndBuzzesWhileAllowed) {
+    SpawnOnCanvas(
+        "{name: Ok, template: ui/kit/button}, {name: Level, template: ui/kit/slider, Rect: {offset: [0, -200]}}");
     AudioController::Pause(true);
-    Tap(engine, "Ok");
-    EXPECT_GT(Record(engine, 0.05f).Level(), 1e-3f);
+    for (const char* control : {"Ok", "Level"}) {
+        Tap(engine, control);
+        EXPECT_GT(Record(engine, 0.05f).Level(), 1e-3f) << control;
+        engine.Run(0.3f);
+    }
 
     engine.Run(0.2f);
     Vibration::Vibrate(100);

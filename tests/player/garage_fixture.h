@@ -33,6 +33,11 @@ protected:
     static SaveManager& Save() { return *SaveManager::instance(); }
     static CarSelection& Garage() { return *FindObjectOfType<CarSelection>(); }
     static bool Shown(std::string_view name) { return static_cast<bool>(FindObject(name)); }
+    /// Whether an item's button wears the frame of what the car has on.
+    static bool Marked(std::string_view name) {
+        const Ref<GameObject> button = FindObject(name);
+        return button && button->transform().Find("Selected")->gameObject().ActiveSelf();
+    }
 
 private:
     std::filesystem::path WriteScenes() const {

@@ -7,13 +7,16 @@
 #include "player/garage/car_button.h"
 #include "player/garage/car_model_spawner.h"
 #include "player/garage/customization/customization_panels_manager.h"
+#include "support/sound_recorder.h"
 #include "vehicle/driving/car_controller.h"
 
 namespace dentwell {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 std::string Current() { return Resources::Load<CurrentCarData>("catalogue/current_car")->CurrentCarInfo->CarName; }
 const Material& Paint() { return *Resources::Load<Material>("catalogue/current_paint"); }
@@ -110,11 +113,15 @@ TEST_F(GarageTest, ItemsArePaidForOnceAndOnlyInFull) {
     FindObjectOfType<CustomizationPanelsManager>()->OnNotEnoughMoney.Add([&] { ++refusals; });
     Save().money = 99;
     Tap(engine, "Wheels");
+    EXPECT_TRUE(Marked("Wheel_0")) << "the free stock rim is marked as fitted";
     EXPECT_FALSE(CanTap("Priced") || CanTap("Skins") || CanTap("Paint"));
     EXPECT_FALSE(Shown("Wheel_2")) << "it is not for sale";
     EXPECT_FALSE(Shown("Wheel_4")) << "the car has four rims";
     Tap(engine, "Wheel_1");
     EXPECT_EQ(refusals, 1);
+    EXPECT_THAT(SoundsPlaying(), Contains("ui_error"));
+    EXPECT_TRUE(ShowsText("finish levels")) << "the refusal says where money comes from";
+    Tap(engine, "ShortOk");
     EXPECT_EQ(Save().GetCar("free")->InstalledRimIndex, 0);
 
     Save().money = 105;
@@ -128,6 +135,21 @@ TEST_F(GarageTest, ItemsArePaidForOnceAndOnlyInFull) {
     EXPECT_EQ(Save().money, 0);
     EXPECT_THAT(Save().GetCar("free")->purchasedWheels, ElementsAre(1, 3));
     EXPECT_EQ(Save().GetCar("free")->InstalledRimIndex, 3);
+    Tap(engine, "Wheels");
+    EXPECT_TRUE(Marked("Wheel_3") && !Marked("Wheel_0"));
+}
+
+TEST_F(GarageTest, ACarOneCoinShortIsRefusedWithABuzz) {
+    Save().money = 299;
+    Tap(engine, "Priced");
+    Tap(engine, "Buy");
+    EXPECT_THAT(SoundsPlaying(), Contains("ui_error"));
+    EXPECT_EQ(Save().money, 299);
+    engine.Run(0.5f);
+    EXPECT_TRUE(ShowsText("finish levels") && !CanTap("Buy"));
+    TapAt(engine, {100, 360});  // beside the pop-up
+    engine.Run(0.5f);
+    EXPECT_TRUE(CanTap("Buy") && !CanTap("Play"));
 }
 
 TEST_F(GarageTest, ACommonSkinIsBoughtForEveryCarAndAnOwnSkinForOne) {
@@ -137,7 +159,7 @@ TEST_F(GarageTest, ACommonSkinIsBoughtForEveryCarAndAnOwnSkinForOne) {
     EXPECT_EQ(Save().GetCar("free")->InstalledCommonSkinIndex, -1);
     EXPECT_EQ(Paint().texture->Name(), "hatchback");
 
-    for (const char* tap : {"SkinPanel/Drawer/Done", "Priced", "Skins", "Skin_0"}) Tap(engine, tap);
+    for (const char* tap : {"SkinPanel/Drawer/Done", "Priced", "Skins", "Skin_0", "ShortOk"}) Tap(engine, tap);
     EXPECT_FALSE(Paint().texture) << "nothing of the last car's paint remains";
     Tap(engine, "CommonSkin_1");
     EXPECT_EQ(Paint().texture->Name(), "stripes");
@@ -157,6 +179,36 @@ TEST_F(GarageTest, APanelWithNothingToListKeepsNoneOfTheLastCarsItems) {
     EXPECT_TRUE(CanTap("Trails"));
 
     for (const char* tap : {"Free", "Wheels", "Wheel_0"}) Tap(engine, tap);
+}
+
+TEST_F(GarageTest, ThePaletteFramesTheColourEachCarWears) {
+    const auto framed = [] {
+        std::vector<std::string> swatches;
+        for (int i = 0; i < 16; ++i) {
+            if (Marked(fmt::format("Color_{}", i))) swatches.push_back(fmt::format("Color_{}", i));
+        }
+        return swatches;
+    };
+    Tap(engine, "Paint");
+    EXPECT_THAT(framed(), IsEmpty()) << "Free wears a red of its own";
+    Tap(engine, "Color_3");
+    EXPECT_THAT(framed(), ElementsAre("Color_3"));
+    Tap(engine, "Priced");
+    EXPECT_THAT(framed(), ElementsAre("Color_7")) << "its own colour is in the palette";
+    for (const char* tap : {"Paint", "Color_9", "Color_12", "Free"}) Tap(engine, tap);
+    EXPECT_THAT(framed(), ElementsAre("Color_3"));
+    Tap(engine, "Rimless");
+    engine.TakeErrors();  // it has no wheels to list
+    Tap(engine, "Free");
+    EXPECT_THAT(framed(), ElementsAre("Color_3")) << "a car that may not be painted leaves nothing behind";
+
+    Save().money = 300;
+    for (const char* tap : {"Priced", "Buy"}) Tap(engine, tap);
+    EXPECT_THAT(framed(), ElementsAre("Color_12"));
+    Relaunch();
+    EXPECT_THAT(framed(), ElementsAre("Color_12"));
+    Tap(engine, "Free");
+    EXPECT_THAT(framed(), ElementsAre("Color_3"));
 }
 
 TEST_F(GarageTest, ReportsSkinsTrailsAndTheChosenCar) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "audio/audio_controller.h"
+#include "audio/click_sounds.h"
+#include "audio/sound_names.h"
 #include "menu_game.h"
 #include "platform/prelude.h"
 #include "platform/scene/scene_manager.h"
@@ -9,15 +12,19 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/slider.h"
 #include "player/menu/level_button.h"
 #include "player/menu/level_list.h"
 #include "save/save_manager.h"
+#include "support/sound_recorder.h"
 #include "support/ui_driver.h"
 
 namespace dentwell {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 bool IsActive(std::string_view name) { return static_cast<bool>(FindObject(name)); }
@@ -192,6 +199,46 @@ TEST(MainMenu, OffersTheDriftTutorialUntilItHasBeenPlayed) {
         EXPECT_EQ(CanTap("OceanCity"), played);
         EXPECT_EQ(CanTap("DriftTutorial"), !played);
         Tap(game, "Back");
+    }
+}
+
+TEST(MainMenu, DialogsSoundAsTheyOpenAndCloseUnderTheMusic) {
+    MenuGame game;
+    game.Run(1);
+    for (const auto& [tap, sound] : {std::pair{"Settings", "ui_open"}, {"SettingsDialog/Close", "ui_close"}}) {
+        Tap(game, tap);
+        EXPECT_THAT(SoundsPlaying(), Contains(sound));
+        game.Run(1);
+    }
+
+    const float music = Listen(game, 2).Level();
+    Zelq::AudioController::SetStreamsVolume(Zelq::StreamGroup::MUSIC, 0);
+    for (const char* sound : {SoundNames::UiOpen, SoundNames::UiClose, SoundNames::UiError}) {
+        Listen(game);
+        PlayInterfaceSound(sound);
+        const float level = Record(game, 0.4f).Level();
+        EXPECT_GT(level, 1e-3f) << sound;
+        EXPECT_LT(level, music * 0.7f) << sound;
+    }
+}
+
+TEST(MainMenu, TheLoadingBarDrivesFromEmptyToFullOnEveryLoad) {
+    MenuGame game;
+    for (const char* scene : {"ShortSandBox", "MainMenu"}) {
+        Zelq::SceneLoaderBase::SwitchViaEmpty(scene);
+        std::vector<float> seen;
+        ASSERT_TRUE(game.RunUntil([&] {
+            for (const Ref<Slider>& road : FindObjectsOfType<Slider>()) {
+                if (road->Name() != "Road") continue;
+                EXPECT_EQ(road->fillRect->AnchorMax().x, road->Value());
+                if (seen.empty() || seen.back() != road->Value()) seen.push_back(road->Value());
+            }
+            return Zelq::SceneLoaderBase::GetCurrentSceneName() == scene && !Zelq::SceneLoaderBase::IsLoadingLevel();
+        }));
+        ASSERT_GE(seen.size(), 3u) << scene;
+        EXPECT_LT(seen.front(), 0.1f) << scene;
+        EXPECT_EQ(seen.back(), 1) << scene;
+        EXPECT_TRUE(std::ranges::is_sorted(seen)) << scene;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "player/hud/timer_display.h"
 #include "player/widgets/button_effects.h"
@@ -160,6 +161,39 @@ TEST_F(SharedWidgets, ANoticeStartsOverAndAFadeCallsBackInTheDark) {
     engine.Run(0.5f);
     EXPECT_EQ(notes, "dark clear");
     EXPECT_FALSE(FindObject("Dark"));
+}
+
+TEST_F(SharedWidgets, ATitleInTheWorldTurnsUprightToBeReadFromTheCamera) {
+    const auto camera = TestEngine::Spawn("{tag: MainCamera, Camera: {}}");
+    TestEngine::Spawn("{template: course/skid_pad, with: {radius: 20}}");
+    const Transform& words = FindObject("Words")->transform();
+    for (const Vec3 eye : {Vec3{60, 2, 0}, Vec3{0, 40, -60}, Vec3{-5, 2, 40}}) {
+        SCOPED_TRACE(eye.x);
+        camera->transform().SetPosition(eye);
+        engine.Frames();
+        const Vec3 toEye = eye - words.Position();
+        // A world text is read looking along its forward.
+        EXPECT_LT(Dot(Normalized(Vec3{toEye.x, 0, toEye.z}), words.Forward()), -0.999f);
+        EXPECT_NEAR(words.Forward().y, 0, 1e-4f);
+    }
+}
+
+TEST_F(SharedWidgets, AGlareCrossesItsButtonEveryTwoSecondsUntilTheButtonGoes) {
+    OnCanvas<Button>(R"({name: Play, template: ui/kit/button, ButtonGlareAnimation: {glare: Glare},
+        children: [{name: Glare, Rect: {size: 20}, Image: {}}]})");
+    const RectTransform& glare = *FindObject("Glare")->GetComponent<RectTransform>();
+    engine.Frames();
+    EXPECT_LT(glare.AnchoredPosition().x, -300);
+    engine.Run(0.85f);
+    EXPECT_EQ(glare.AnchoredPosition(), Vec2(360, -2));
+    engine.Run(1.2f);
+    EXPECT_LT(glare.AnchoredPosition().x, 0) << "the next lap";
+
+    FindObject("Play")->SetActive(false);
+    engine.Run(3);
+    FindObject("Play", Inactive::Include)->SetActive(true);
+    engine.Frames();
+    EXPECT_LT(glare.AnchoredPosition().x, 0) << "a lap at once on showing again";
 }
 
 }  // namespace

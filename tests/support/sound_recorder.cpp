@@ -1,5 +1,7 @@
 #include "support/sound_recorder.h"
 
+#include "audio/audio_controller.h"
+#include "audio/audio_stream_container.h"
 #include "platform/sound/mixer.h"
 #include "platform/sound/sound_file.h"
 
@@ -9,6 +11,13 @@ namespace {
 constexpr int kRate = SoundOutput::kLoopbackRate;
 
 }  // namespace
+
+std::vector<std::string> SoundsPlaying() {
+    std::vector<std::string> names;
+    for (const auto& sound : Zelq::Container(Zelq::StreamGroup::FX).GetAllPlaying())
+        names.push_back(sound.Clip()->Name());
+    return names;
+}
 
 Vec2 Recording::Levels() const {
     Vec2 energy;

@@ -26,6 +26,9 @@ Recording Record(TestEngine& engine, float seconds);
 /// The same after the output has settled.
 Recording Listen(TestEngine& engine, float seconds = 0.3f);
 
+/// The names of the interface and level sounds that play now.
+std::vector<std::string> SoundsPlaying();
+
 /// A sine wave at half of full scale. It lasts as long as the engine's data folder.
 Asset<AudioClip> MakeTone(const TestEngine& engine, const std::string& name, float seconds, float frequency = 440);
 

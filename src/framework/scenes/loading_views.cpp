@@ -1,10 +1,9 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "platform/prelude.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
-// A transition's progress as a fill, a percentage and a bar.
+// A transition's progress as a fill and a percentage.
 namespace dentwell::Zelq {
 namespace {
 
@@ -37,11 +36,7 @@ class LoadingPercent : public LoadingView {
     Ref<Text> percent_field;
 };
 
-class LoadingProgressRect : public LoadingView {
-    void Show(float progress) override { RectTransform::Of(*this).SetAnchorMax({progress, 1}); }
-};
-
-const Registered<LoadingIndicator, LoadingPercent, LoadingProgressRect> kTypes;
+const Registered<LoadingIndicator, LoadingPercent> kTypes;
 
 }  // namespace
 }  // namespace dentwell::Zelq

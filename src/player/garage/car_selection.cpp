@@ -1,5 +1,7 @@
 #include "player/garage/car_selection.h"
 
+#include "audio/click_sounds.h"
+#include "audio/sound_names.h"
 #include "platform/prelude.h"
 #include "platform/sound/audio_clip.h"
 #include "platform/sound/audio_source.h"
@@ -70,6 +72,7 @@ void CarSelection::Describe(Fields& fields) {
     fields.Optional("purchase", purchase);
     fields.Optional("deadEndRunCarUniqID", deadEndRunCarUniqID);
     fields.Optional("selectAtStart", selectAtStart);
+    fields.Optional("OnNotEnoughMoney", OnNotEnoughMoney);
     fields.Operation("LockedCarButtonClick", this, &CarSelection::LockedCarButtonClick);
 }
 
@@ -242,7 +245,10 @@ void CarSelection::PlayButtonClick() {
 void CarSelection::BuyButtonClick() {
     const CarInfo& car = InfoOf(*selectedCarButton);
     SaveManager& save = *SaveManager::instance();
-    if (save.money < car.Price) return;
+    if (save.money < car.Price) {
+        PlayInterfaceSound(SoundNames::UiError);
+        return OnNotEnoughMoney.Raise();
+    }
     // In this order one write holds both the car and its price.
     save.BuyCar(car.UniqID);
     moneyDisplay->DecreaseMoney(car.Price);

@@ -36,6 +36,8 @@ class CarController;
 class CarSelection : public Component {
 public:
     Event<> OnPlayButtonClick;
+    /// A tap on Buy with too little money.
+    Event<> OnNotEnoughMoney;
     Event<CarButton&, Vorn::CarController&> OnCarSelected;
 
     void Describe(Fields& fields) override;

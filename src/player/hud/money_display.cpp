@@ -3,6 +3,7 @@
 #include "platform/prelude.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
+#include "player/widgets/notices.h"
 #include "save/save_manager.h"
 
 namespace dentwell {
@@ -14,7 +15,10 @@ constexpr float kCountSeconds = 1;
 
 }  // namespace
 
-void MoneyDisplay::Describe(Fields& fields) { fields.Required("moneyText", moneyText); }
+void MoneyDisplay::Describe(Fields& fields) {
+    fields.Required("moneyText", moneyText);
+    fields.Optional("gainNotice", gainNotice);
+}
 
 void MoneyDisplay::Start() { ShowAmount(SaveManager::instance()->money); }
 
@@ -23,6 +27,7 @@ void MoneyDisplay::AddMoney(int amount) {
     Tween::Between(*this, save.money, save.money + amount, kCountSeconds, [this](int shown) { ShowAmount(shown); });
     save.money += amount;
     save.Save();
+    if (gainNotice && amount > 0) gainNotice->ShowText(fmt::format("+{}", amount));
 }
 
 void MoneyDisplay::ShowAmount(int amount) { moneyText->SetText(std::to_string(amount)); }

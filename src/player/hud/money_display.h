@@ -4,6 +4,7 @@
 
 namespace dentwell {
 
+class PopUpRichText;
 class Text;
 
 /// The money label, and the way to change the money: each change is saved at once, then counted out on the label.
@@ -19,6 +20,7 @@ private:
     void ShowAmount(int amount);
 
     Ref<Text> moneyText;
+    Ref<PopUpRichText> gainNotice;  // "+25" floating into the label
 };
 
 }  // namespace dentwell

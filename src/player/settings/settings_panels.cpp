@@ -1,3 +1,5 @@
+#include "audio/click_sounds.h"
+#include "audio/sound_names.h"
 #include "platform/prelude.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
@@ -23,6 +25,7 @@ protected:
     bool IsScaling() const { return scaleTween.IsActive(); }
 
     void Scale(Transform& panel, bool show, float seconds) {
+        if (std::exchange(open, show) != show) PlayInterfaceSound(show ? SoundNames::UiOpen : SoundNames::UiClose);
         if (show) fadeClickHandler->gameObject().SetActive(true);
         fadeClickHandler->SetInteractable(false);
         const auto done = [this, show] {
@@ -49,6 +52,7 @@ private:
 
     Ref<FadeClickHandler> fadeClickHandler;
     Tween scaleTween;
+    bool open = false;
 };
 
 /// Scales its own object. Its button reverses an animation from where it stands.

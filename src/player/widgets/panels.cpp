@@ -1,5 +1,7 @@
 #include "player/widgets/panels.h"
 
+#include "audio/click_sounds.h"
+#include "audio/sound_names.h"
 #include "platform/prelude.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -77,6 +79,7 @@ void PopUpPanel::OnDisable() {
 void PopUpPanel::Show(const Action& onComplete) {
     if (isShown) return onComplete();
     Prepare();
+    PlayInterfaceSound(SoundNames::UiOpen);
     parent->SetActive(true);
     SetSortOrder(onShowCanvasSortOrder);
     isShown = true;
@@ -88,6 +91,7 @@ void PopUpPanel::Show(const Action& onComplete) {
 
 void PopUpPanel::Hide(const Action& onComplete) {
     if (!std::exchange(isShown, false)) return onComplete();
+    PlayInterfaceSound(SoundNames::UiClose);
     AllowClosing(false);
     Animate(hideEase).OnComplete({this, [this, onComplete] {
                                       SetSortOrder(originalCanvasSortOrder);
@@ -136,6 +140,7 @@ void ScaledPanel::OnDisable() {
 
 void ScaledPanel::Show(const Action& onComplete) {
     if (std::exchange(isShown, true)) return;
+    PlayInterfaceSound(SoundNames::UiOpen);
     fadeClickHandler->gameObject().SetActive(true);
     const auto shown = [this, onComplete] {
         fadeClickHandler->SetInteractable(true);
@@ -147,6 +152,7 @@ void ScaledPanel::Show(const Action& onComplete) {
 
 void ScaledPanel::Hide(const Action& onComplete) {
     if (!std::exchange(isShown, false)) return;
+    PlayInterfaceSound(SoundNames::UiClose);
     fadeClickHandler->SetInteractable(false);
     const auto hidden = [this, onComplete] {
         fadeClickHandler->gameObject().SetActive(false);

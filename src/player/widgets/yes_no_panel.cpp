@@ -1,5 +1,7 @@
 #include "player/widgets/yes_no_panel.h"
 
+#include "audio/click_sounds.h"
+#include "audio/sound_names.h"
 #include "platform/prelude.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -26,6 +28,7 @@ void YesNoPanel::Describe(Fields& fields) {
 }
 
 void YesNoPanel::Show(bool setPauseOnShown) {
+    if (!std::exchange(asking, true)) PlayInterfaceSound(SoundNames::UiOpen);
     gameObject().SetActive(true);
     animation.Kill();
     animation = TweenScale(*panelTransform, 1, scaleDuration).OnComplete({this, [this, setPauseOnShown] {
@@ -63,6 +66,7 @@ void YesNoPanel::StopListening() {
 }
 
 void YesNoPanel::Hide() {
+    if (std::exchange(asking, false)) PlayInterfaceSound(SoundNames::UiClose);
     SetPause(false);
     StopListening();
     animation.Kill();

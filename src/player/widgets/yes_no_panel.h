@@ -41,6 +41,7 @@ private:
 
     Tween animation;
     Tween pulsation;
+    bool asking = false;  // from a show until the next hide
     Vec3 yesButtonScale{1};
 };
 

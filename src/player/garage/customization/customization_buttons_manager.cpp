@@ -1,5 +1,7 @@
 #include "player/garage/customization/customization_buttons_manager.h"
 
+#include "audio/click_sounds.h"
+#include "audio/sound_names.h"
 #include "platform/prelude.h"
 #include "player/car/car_customizer.h"
 #include "player/catalogue/customization_data.h"
@@ -59,8 +61,10 @@ void CustomizationButtonsManager::AddButtons(const Items& items, const ItemPlace
         const bool owned = CheckPurchase(*car, type, item.Index);
         if (!owned && !item.CanBePurchased) continue;
         const ButtonRef button = buttonsPool.Take();
-        button->Init(type, item, placeholders, owned || item.Price == 0);
-        const bool worn = owned && item.Index == GetInstalledItemIndex(*car, type);
+        // A free item is the player's without a purchase, so it is marked when it is fitted.
+        const bool owns = owned || item.Price == 0;
+        button->Init(type, item, placeholders, owns);
+        const bool worn = owns && item.Index == GetInstalledItemIndex(*car, type);
         button->ActivateSelectionFrame(worn);
         if (worn) selectedButton = button;
         button->OnClicked.Add(this, &CustomizationButtonsManager::ButtonClick);
@@ -111,7 +115,10 @@ int CustomizationButtonsManager::GetInstalledItemIndex(const CarData& car, Type 
 
 void CustomizationButtonsManager::ButtonClick(CustomizationItemButton& button) {
     if (button.Price() > 0) {
-        if (SaveManager::instance()->money < button.Price()) return OnNotEnoughMoney.Raise();
+        if (SaveManager::instance()->money < button.Price()) {
+            PlayInterfaceSound(SoundNames::UiError);
+            return OnNotEnoughMoney.Raise();
+        }
         // In this order one write holds both the item and its price.
         RecordPurchase(button.Type(), button.Index());
         moneyDisplay->DecreaseMoney(button.Price());
