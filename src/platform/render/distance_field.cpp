@@ -72,7 +72,8 @@ public:
                 const float distance =
                     nearest[i].x == kNowhere ? static_cast<float>(spread) : Length(nearest[i] - Vec2(x, y));
                 const float inwards = covered[i] < 0.5f ? -distance : distance;
-                distances.At(x, y).a = static_cast<std::uint8_t>(Clamp(128 + inwards * 128 / spread, 0, 255) + 0.5f);
+                distances.At(x, y).a =
+                    static_cast<std::uint8_t>(std::lround(Clamp(128 + inwards * 128 / spread, 0, 255)));
             }
         }
         return distances;
