@@ -17,6 +17,8 @@ struct Color {
     static Color FromHsv(float hue01, float saturation, float value);
     /// As "#rrggbbaa".
     std::string Hex() const;
+    /// How light the colour looks, 0..1, weighting green most as the eye does.
+    constexpr float Luma() const { return 0.3f * r + 0.59f * g + 0.11f * b; }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
     constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
