@@ -16,6 +16,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 std::string Current() { return Resources::Load<CurrentCarData>("catalogue/current_car")->CurrentCarInfo->CarName; }
 const Material& Paint() { return *Resources::Load<Material>("catalogue/current_paint"); }
@@ -178,6 +179,36 @@ TEST_F(GarageTest, APanelWithNothingToListKeepsNoneOfTheLastCarsItems) {
     EXPECT_TRUE(CanTap("Trails"));
 
     for (const char* tap : {"Free", "Wheels", "Wheel_0"}) Tap(engine, tap);
+}
+
+TEST_F(GarageTest, ThePaletteFramesTheColourEachCarWears) {
+    const auto framed = [] {
+        std::vector<std::string> swatches;
+        for (int i = 0; i < 16; ++i) {
+            if (Marked(fmt::format("Color_{}", i))) swatches.push_back(fmt::format("Color_{}", i));
+        }
+        return swatches;
+    };
+    Tap(engine, "Paint");
+    EXPECT_THAT(framed(), IsEmpty()) << "Free wears a red of its own";
+    Tap(engine, "Color_3");
+    EXPECT_THAT(framed(), ElementsAre("Color_3"));
+    Tap(engine, "Priced");
+    EXPECT_THAT(framed(), ElementsAre("Color_7")) << "its own colour is in the palette";
+    for (const char* tap : {"Paint", "Color_9", "Color_12", "Free"}) Tap(engine, tap);
+    EXPECT_THAT(framed(), ElementsAre("Color_3"));
+    Tap(engine, "Rimless");
+    engine.TakeErrors();  // it has no wheels to list
+    Tap(engine, "Free");
+    EXPECT_THAT(framed(), ElementsAre("Color_3")) << "a car that may not be painted leaves nothing behind";
+
+    Save().money = 300;
+    for (const char* tap : {"Priced", "Buy"}) Tap(engine, tap);
+    EXPECT_THAT(framed(), ElementsAre("Color_12"));
+    Relaunch();
+    EXPECT_THAT(framed(), ElementsAre("Color_12"));
+    Tap(engine, "Free");
+    EXPECT_THAT(framed(), ElementsAre("Color_3"));
 }
 
 TEST_F(GarageTest, ReportsSkinsTrailsAndTheChosenCar) {

@@ -92,7 +92,7 @@ TEST_F(PlayerCarTest, TheRemoteDamageFactorCountsOnlyWhenItAsksTo) {
         Files::WriteAtomically(engine.DataFolder() / "remote-config.json",
                                fmt::format(R"({{"DamageFactor": {{"NeedChange": {}, "DamageFactor": 3}}}})", change));
         Relaunch();
-        EXPECT_EQ(EnterLevel().DamageController()->DamageFactor(), change ? 3 : 1);
+        EXPECT_EQ(EnterLevel().DamageController()->DamageFactor(), change ? 3 : 2.5f);
     }
 }
 

@@ -75,7 +75,7 @@ TEST_F(TuningTest, SellsFiveStepsThatLastAndReachTheLevel) {
     const Vorn::CarController& car = *FindObjectOfType<CarModel>()->CurrentCarController();
     EXPECT_EQ(car.Engine.MaxSpeed, topSpeed);
     EXPECT_FLOAT_EQ(car.Engine.MaxMotorTorque, torque * 0.65f);
-    EXPECT_EQ(car.DamageController()->DamageFactor(), 2);
+    EXPECT_EQ(car.DamageController()->DamageFactor(), 5);  // twice the car's own, untuned
 }
 
 TEST_F(TuningTest, AResetAfterARestartKeepsTheBaseValues) {

@@ -55,6 +55,8 @@ TEST(Crashes, AWallAt100ShortensEveryNoseShedsAPartAndARepairUndoesItAll) {
         EXPECT_TRUE(std::ranges::any_of(test.panels, [](const auto& panel) { return panel->IsDetached(); }));
         EXPECT_TRUE(test.car->CarHealth()->IsAlive());
         EXPECT_LT(test.car->CarHealth()->GetCurrentHealth(), 0.9f);
+        EXPECT_THAT(test.car->DamageController()->MeshHealth(), testing::AllOf(testing::Gt(0.8f), testing::Lt(0.975f)))
+            << "the dents should cost the body's health";
 
         test.car->DamageController()->Recover();
         test.Run(1);

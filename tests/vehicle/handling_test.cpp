@@ -2,6 +2,7 @@
 
 #include "vehicle/health/car_health.h"
 #include "vehicle/test_track.h"
+#include "vehicle/wheels/wheel.h"
 
 namespace dentwell::Vorn {
 namespace {
@@ -17,19 +18,6 @@ constexpr Character kCharacters[] = {
     {"drift_coupe", 4, 7}, {"supercar", 2, 4}, {"pickup", 5, 9},        {"off_roader", 5, 9},
     {"van", 8, 13},        {"buggy", 4, 7},    {"monster_truck", 4, 9}, {"hearse", 3, 6},
 };
-
-/// A strip that starts level at `start` and curls upwards through so many degrees.
-void AddCurl(Vec3 start, float radius, float degrees, float width) {
-    std::vector<std::vector<Vec3>> rows;
-    const int pieces = CeilToInt(degrees / 3);
-    for (int i = 0; i <= pieces; ++i) {
-        const float share = static_cast<float>(i) / static_cast<float>(pieces);
-        const float angle = degrees * share * kDegToRad;
-        const Vec3 middle = start + Vec3(0, radius * (1 - std::cos(angle)), radius * std::sin(angle));
-        rows.push_back({middle - kRight * (width / 2), middle + kRight * (width / 2)});
-    }
-    TestTrack::AddSurface(rows);
-}
 
 class Handling : public testing::TestWithParam<Character> {
 protected:
@@ -102,9 +90,33 @@ TEST_P(Handling, BrakesInABendWithoutSpinning) {
     EXPECT_LT(track.Most(1.6f, [&] { return track.Slide(); }), 40);
 }
 
+TEST_P(Handling, TheHandBrakeLocksTheRearWheelsOnAStraightAndATouchOfSteeringSwingsTheTail) {
+    ASSERT_TRUE(track.Reach(100));
+    const Vec3 from = track.Position();
+    track.keys->throttle = false;
+    track.keys->handBrake = true;
+    track.Run(0.3f);
+    for (const auto& wheel : track.car->Wheels)
+        EXPECT_EQ(std::abs(wheel->RPM()) < 1, wheel->HandBrakeWheel) << wheel->Name();
+    ASSERT_TRUE(track.RunUntil([&] { return track.car->CurrentSpeed() < 0.5f; }, 10));
+    EXPECT_LT(Distance(track.Position(), from), 105);
+    EXPECT_NEAR(track.Yaw(), 0, 2);
+    EXPECT_LT(std::abs(track.Position().x), 0.5f);
+
+    track.keys->handBrake = false;
+    ASSERT_TRUE(track.Reach(90));
+    track.keys->throttle = false;
+    track.keys->handBrake = true;
+    track.keys->steer = 1;
+    float widest = track.Most(0.25f, [&] { return track.Slide(); });
+    track.keys->steer = 0;
+    widest = std::max(widest, track.Most(1.5f, [&] { return track.Slide(); }));
+    EXPECT_THAT(widest, testing::AllOf(testing::Gt(15), testing::Lt(45)));
+}
+
 TEST_P(Handling, LandsAStraightJumpStraight) {
     ASSERT_TRUE(track.Reach(90));
-    AddCurl({0, 0, track.Position().z + 10}, 40, 15, 8);
+    TestTrack::AddCurl({0, 0, track.Position().z + 10}, 40, 15, 8);
     ASSERT_TRUE(track.RunUntil([&] { return !track.car->VehicleIsGrounded(); }, 2));
     const float takeOff = Time::Now();
     ASSERT_TRUE(track.RunUntil([&] { return track.car->VehicleIsGrounded(); }, 4));
@@ -120,7 +132,7 @@ TEST_P(Handling, LandsAStraightJumpStraight) {
 TEST_P(Handling, TakesALoopOf12Metres) {
     ASSERT_TRUE(track.Reach(105));
     // Open at the foot, so that the way in is clear.
-    AddCurl({0, 0, track.Position().z + 10}, 12, 300, 10);
+    TestTrack::AddCurl({0, 0, track.Position().z + 10}, 12, 300, 10);
     ASSERT_TRUE(track.RunUntil([&] { return track.Tilt() > 170; }, 4));
     EXPECT_GT(track.Position().y, 23.5f);
     EXPECT_TRUE(track.car->VehicleIsGrounded());

@@ -96,6 +96,20 @@ TEST_F(Rig, ViewsCycleAreStoredAndAWallPushesTheCameraIn) {
     EXPECT_EQ(Preferences::GetInt("CameraIndex0"), 0);
 }
 
+TEST_F(Rig, RoundALoopTheViewTurnsWithTheCarAndLooksUpTheRoadAndThenTheWorldIsUpAgain) {
+    const Transform& eye = Camera::Main()->transform();
+    ASSERT_TRUE(track.Reach(105));
+    TestTrack::AddCurl({0, 0, track.Position().z + 10}, 12, 300, 10);
+    ASSERT_TRUE(track.RunUntil([&] { return track.Tilt() > 170; }, 4));
+    const Vec3 carUp = track.car->transform().Up();
+    EXPECT_GT(Dot(eye.Up(), carUp), 0.9f);
+    EXPECT_LT(Eye().z, -5.5f);                     // not pulled in through the road over the car
+    EXPECT_GT(Dot(eye.Forward(), carUp), -0.15f);  // looking down on the car less than from behind it
+    ASSERT_TRUE(track.RunUntil([&] { return track.Tilt() < 5 && track.car->VehicleIsGrounded(); }, 5));
+    track.Run(2);
+    EXPECT_GT(Dot(eye.Up(), kUp), 0.9f);
+}
+
 TEST_F(Rig, ADragTurnsTheViewUntilTheCarHasMovedOn) {
     Drag(track, {500, 500}, {750, 500}, 0.5f);
     track.Run(2);

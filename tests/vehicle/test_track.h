@@ -68,6 +68,19 @@ public:
         GameObject::Create("Surface")->AddComponent<MeshCollider>()->SetSharedMesh(builder.BuildAsset());
     }
 
+    /// A strip that starts level at `start` and curls upwards through so many degrees.
+    static void AddCurl(Vec3 start, float radius, float degrees, float width) {
+        std::vector<std::vector<Vec3>> rows;
+        const int pieces = CeilToInt(degrees / 3);
+        for (int i = 0; i <= pieces; ++i) {
+            const float share = static_cast<float>(i) / static_cast<float>(pieces);
+            const float angle = degrees * share * kDegToRad;
+            const Vec3 middle = start + Vec3(0, radius * (1 - std::cos(angle)), radius * std::sin(angle));
+            rows.push_back({middle - kRight * (width / 2), middle + kRight * (width / 2)});
+        }
+        AddSurface(rows);
+    }
+
     static Ref<CarController> AddCar(std::string_view more = "", std::string_view file = "cars/chassis") {
         return Spawn(fmt::format("{{template: {}, {}}}", file, more))->GetComponent<CarController>();
     }

@@ -1,4 +1,4 @@
-// A driver who follows the level's demonstration route with nothing but a gamepad.
+// A driver who follows the level's demonstration route with nothing but a gamepad, or nothing but the keys.
 #include "gameplay/level/demonstration_route.h"
 #include "platform/input/input_feed.h"
 #include "platform/physics/physics.h"
@@ -22,11 +22,15 @@ constexpr float kStiffness = 4;      // radians a second
 constexpr float kFastestReturn = 3;  // m/s
 constexpr float kSlowestPace = 8;    // m/s; below it the driver steers as at this speed
 constexpr float kYawGain = 15;       // degrees of lock for each radian a second that the car turns too slowly
+// On the keys, a steering key is held until the wheel has turned this far past what is wanted, and a pedal while the
+// gamepad's would be down this far.
+constexpr float kKeyOvershoot = 0.08f;
+constexpr float kKeyPedal = 0.25f;
 
 class RouteDriver {
 public:
-    RouteDriver(std::vector<DemonstrationRoute::Run> route, Vorn::CarController& driven)
-        : runs(std::move(route)), car(driven), here(car->RB()->Position()) {
+    RouteDriver(std::vector<DemonstrationRoute::Run> route, Vorn::CarController& driven, bool onKeys)
+        : runs(std::move(route)), car(driven), here(car->RB()->Position()), keys(onKeys) {
         JoinRoute();
     }
     RouteDriver(const RouteDriver&) = delete;
@@ -49,9 +53,30 @@ public:
     }
 
 private:
-    static void Press(float steering, float pedals) {
-        InputFeed::Axis("Horizontal", Clamp(steering, -1, 1));
-        InputFeed::Axis("Vertical", Clamp(pedals, -1, 1));
+    void Press(float steering, float pedals) {
+        if (!keys) {
+            InputFeed::Axis("Horizontal", Clamp(steering, -1, 1));
+            InputFeed::Axis("Vertical", Clamp(pedals, -1, 1));
+            return;
+        }
+        // A key held turns the wheel all the way in a third of a second, and letting go brings it back as fast, so the
+        // driver taps as a player would: towards what is wanted, and off when the wheel has gone far enough.
+        const float wheel = car->HorizontalControl();
+        const float wanted = Clamp(steering, -1, 1);
+        const auto keyFor = [&](float sign, const std::string& button) {
+            const bool far = sign * wanted > kKeyOvershoot && sign * (wanted - wheel) > -kKeyOvershoot;
+            return far && (held[button] ? sign * (wheel - wanted) < kKeyOvershoot || sign * wanted > 0.95f
+                                        : sign * (wanted - wheel) > kKeyOvershoot);
+        };
+        const bool right = keyFor(1, "SteerRight"), left = keyFor(-1, "SteerLeft");
+        Hold("SteerRight", right);
+        Hold("SteerLeft", left);
+        Hold("Throttle", pedals > kKeyPedal);
+        Hold("Brake", pedals < -kKeyPedal);
+    }
+
+    void Hold(const std::string& button, bool down) {
+        if (std::exchange(held[button], down) != down) InputFeed::Button(button, down);
     }
 
     /// Beyond its end a run goes straight on.
@@ -133,13 +158,16 @@ private:
     std::size_t step = 0;
     float stalled = 0;  // seconds
     float widest = 0;   // metres beside the route
+    bool keys;
+    std::map<std::string, bool> held;
 };
 
 Node Drive(Player& player, const Arguments& words) {
     const auto route = FindObjectOfType<DemonstrationRoute>();
     if (!route) throw Error("this scene has no demonstration route");
-    const float limit = words.Number(0, std::numeric_limits<float>::infinity());
-    RouteDriver driver(route->Runs(), PlayerCar());
+    const bool keys = words.Count() > 0 && words.Text(words.Count() - 1) == "keys";
+    const float limit = words.Count() > (keys ? 1 : 0) ? words.Number(0) : std::numeric_limits<float>::infinity();
+    RouteDriver driver(route->Runs(), PlayerCar(), keys);
     float seconds = 0;
     for (; seconds < limit && !driver.HasArrived(); seconds += Player::kFrame) {
         driver.Drive();

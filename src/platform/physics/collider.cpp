@@ -128,8 +128,10 @@ void MeshCollider::Describe(Fields& fields) {
 }
 
 Shape MeshCollider::MakeShape(Vec3 scale, bool solidVolume) const {
-    return convex || solidVolume ? Shape::HullOf(mesh, scale) : Shape::TrianglesOf(mesh, scale);
+    return SearchedMesh(solidVolume) ? Shape::TrianglesOf(mesh, scale) : Shape::HullOf(mesh, scale);
 }
+
+Asset<Mesh> MeshCollider::SearchedMesh(bool solidVolume) const { return convex || solidVolume ? Asset<Mesh>() : mesh; }
 
 void MeshCollider::SetSharedMesh(Asset<Mesh> newMesh) {
     mesh = std::move(newMesh);

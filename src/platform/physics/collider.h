@@ -38,6 +38,8 @@ public:
     /// For the physics layer: the shape in the object's space at this scale. Only a `solidVolume` can be simulated
     /// as a moving body or a trigger.
     virtual physics::Shape MakeShape(Vec3 scale, bool solidVolume) const = 0;
+    /// The mesh whose triangles that shape would search, if any, so that their search can be prepared beforehand.
+    virtual Asset<Mesh> SearchedMesh(bool /*solidVolume*/) const { return {}; }
 
     int ExecutionOrder() const override;
     void OnParentChanged() override;
@@ -105,6 +107,7 @@ class MeshCollider final : public Collider {
 public:
     void Describe(Fields& fields) override;
     physics::Shape MakeShape(Vec3 scale, bool solidVolume) const override;
+    Asset<Mesh> SearchedMesh(bool solidVolume) const override;
 
     const Asset<Mesh>& SharedMesh() const { return mesh; }
     void SetSharedMesh(Asset<Mesh> newMesh);

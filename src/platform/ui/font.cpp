@@ -10,6 +10,7 @@
 #include "platform/core/hook.h"
 #include "platform/core/text.h"
 #include "platform/prelude.h"
+#include "platform/render/distance_field.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/utf8.h"
 
@@ -161,10 +162,13 @@ GlyphPicture Font::Draw(unsigned glyph, float emPixels, float grow) const {
 
 GlyphPicture Font::DrawDistances(unsigned glyph, float emPixels) const {
     FT_GlyphSlot slot = face->outlines->glyph;
-    // By way of the coverage, which is many times quicker than from the curves.
-    const bool drawn = face->Load(glyph, emPixels) && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 &&
-                       slot->bitmap.width > 0 && FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) == 0;
-    return drawn ? PictureOf(slot->bitmap, slot->bitmap_left, slot->bitmap_top) : GlyphPicture();
+    if (!face->Load(glyph, emPixels) || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.width == 0) {
+        return {};
+    }
+    // From the coverage, which is many times quicker than from the curves, and by our own sweep, which is many times
+    // quicker than FreeType's: a level's signs and posters need dozens of letters in its first frame.
+    const GlyphPicture coverage = PictureOf(slot->bitmap, slot->bitmap_left, slot->bitmap_top);
+    return {DistanceField(coverage.bitmap, kDistanceSpread), coverage.corner - Vec2(kDistanceSpread)};
 }
 
 }  // namespace dentwell

@@ -93,7 +93,8 @@ void CarController::LeaveOrEnterNeutral() {
     }
     float wheelRpm = 0;
     for (const Ref<Wheel>& wheel : driveWheels) wheelRpm += wheel->RPM();
-    const bool reverseIsIdle = currentGear == kReverseGear && wheelRpm >= 0;
+    // Locked wheels stand still while the car may be rolling backwards: only wheels turning forwards say it is not.
+    const bool reverseIsIdle = currentGear == kReverseGear && wheelRpm > 0;
     if ((reverseIsIdle || CurrentSpeed() < kStandingSpeed) && IsReleased(currentAcceleration)) SetGear(kNeutralGear);
 }
 

@@ -53,6 +53,9 @@ private:
     void OnResetCar();
 
     void TurnByHand(Vec2 drag);
+    /// 0 on the flat, on a bank or in the air; 1 for a car on its wheels round a loop or along a wall, where the view
+    /// turns with the car and looks up the road, since the world's way up would show only the road over it.
+    float LoopShare() const;
     void TurnWithTheCar(Vec3 target);
     void UpdateRotation(Vec3 target);
     void UpdatePosition(Vec3 target);

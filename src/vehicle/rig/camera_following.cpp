@@ -13,6 +13,10 @@ namespace {
 
 constexpr float kLargestDragTurn = 5;    // degrees a frame
 constexpr float kFollowSpeedChange = 5;  // a second
+// Between these tilts of a car on its wheels, the chase view comes round from the world's way up to the car's own.
+constexpr float kTiltOfABank = 35;  // degrees
+constexpr float kTiltOfALoop = 65;
+constexpr float kLoopLookUp = 25;  // degrees above the car's heading
 
 }  // namespace
 
@@ -69,12 +73,22 @@ void CameraController::TurnByHand(Vec2 drag) {
     manualDistanceLeft = distanceAfterMouseMove;
 }
 
+float CameraController::LoopShare() const {
+    return car->VehicleIsGrounded() ? InverseLerp(kTiltOfABank, kTiltOfALoop, Angle(kUp, car->transform().Up())) : 0;
+}
+
 void CameraController::TurnWithTheCar(Vec3 target) {
     const CameraPreset& preset = ActivePreset();
-    const bool moving = SqrLength(ProjectOnPlane(car->RB()->Velocity(), kUp)) > preset.MinSpeedForRotation;
+    const float loop = LoopShare();
+    const Vec3 up = Normalized(Lerp(kUp, car->transform().Up(), loop));
+    const Vec3 velocity = car->RB()->Velocity();
+    const bool moving = SqrLength(ProjectOnPlane(velocity, up)) > preset.MinSpeedForRotation;
+    // Looking at the car from behind, the road that curls up ahead of it would fill the view: look along the road.
+    const Vec3 raised = AngleAxis(-kLoopLookUp, car->transform().Right()) * Normalized(velocity);
+    const Vec3 ahead = Lerp(Normalized(target - transform().Position()), raised, loop);
     const Quat facing = preset.IsFirstPerson && car->FirstPersonCameraPos
                             ? car->FirstPersonCameraPos->Rotation()
-                            : LookRotation(moving ? target - transform().Position() : car->transform().Forward());
+                            : LookRotation(moving ? ahead : car->transform().Forward(), up);
     transform().SetRotation(Lerp(transform().Rotation(), facing, preset.SetRotationSpeed * Time::Delta()));
 
     const float slide = moving && car->VehicleIsGrounded() && car->CurrentGear() >= 0 ? car->VelocityAngle() : 0;

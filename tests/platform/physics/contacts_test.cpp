@@ -165,6 +165,29 @@ TEST_F(PhysicsContacts, AHandlerMayDoAnythingToEitherSide) {
     }
 }
 
+TEST_F(PhysicsContacts, LargeGroundsThatAppearTogetherAreEachSolidWhereTheyLie) {
+    // Enough triangles in each that their searches are built side by side, one of them twice over.
+    std::vector<Ref<MeshCollider>> grounds;
+    for (int i = 0; i < 4; ++i) {
+        grounds.push_back(Sheet(40, 40, [i](float column, float row) {
+            return Vec3(column + 50 * static_cast<float>(i), static_cast<float>(i) + 0.01f * column, row);
+        }));
+    }
+    const Ref<MeshCollider> again = GameObject::Create("Again")->AddComponent<MeshCollider>(
+        [&](MeshCollider& it) { it.SetSharedMesh(grounds[0]->SharedMesh()); });
+    again->transform().SetPosition({0, 0, 100});
+
+    for (int i = 0; i < 4; ++i) {
+        const auto hit = Physics::Raycast({50 * i + 20, 10, 20}, -kUp, 20);
+        ASSERT_TRUE(hit) << i;
+        EXPECT_NEAR(hit->point.y, static_cast<float>(i) + 0.2f, 1e-4f) << i;
+        EXPECT_EQ(hit->collider, grounds[i]) << i;
+    }
+    const auto hit = Physics::Raycast({30, 10, 120}, -kUp, 20);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, 0.3f, 1e-4f);
+}
+
 TEST(PhysicsRuns, TwoRunsOfAPileUpAgreeBitForBit) {
     const auto play = [] {
         TestEngine engine;

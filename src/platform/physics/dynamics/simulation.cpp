@@ -153,6 +153,7 @@ void Simulation::Sync() {
     if (staleBodies.empty() && staleFixtures.empty()) return;
     for (Body* body : staleBodies) Refresh(*body);
     SortById(staleFixtures);
+    const auto prepared = PrepareTriangles();
     for (Fixture* fixture : staleFixtures) Guarded(fixture->collider, [&] { Refresh(*fixture); });
     staleFixtures.clear();
     for (Body* body : staleBodies) {
@@ -213,6 +214,15 @@ void Simulation::Teleport(Body& body, const Pose& pose) {
     body.Teleport(pose);
     body.showsTruePose = false;
     for (const Fixture* fixture : body.fixtures) WakeAround(fixture->bounds);
+}
+
+std::vector<std::shared_ptr<const TriangleSet>> Simulation::PrepareTriangles() const {
+    std::vector<Asset<Mesh>> meshes;
+    for (const Fixture* fixture : staleFixtures) {
+        const bool solidVolume = fixture->isTrigger || IsDynamic(NearestBody(&fixture->collider.transform()));
+        if (Asset<Mesh> mesh = fixture->collider.SearchedMesh(solidVolume)) meshes.push_back(std::move(mesh));
+    }
+    return Shape::PrepareTriangles(meshes);
 }
 
 void Simulation::Refresh(Fixture& fixture) {

@@ -68,6 +68,8 @@ private:
 
     void RelinkTree();
     void Refresh(Body& body);
+    /// What the stale fixtures' shapes will search, built ahead and side by side; held until they are made.
+    std::vector<std::shared_ptr<const TriangleSet>> PrepareTriangles() const;
     void Refresh(Fixture& fixture);
     void Reshape(Fixture& fixture, Vec3 scale, bool solidVolume);
     void FollowTransform(Body& body, const Pose& written);

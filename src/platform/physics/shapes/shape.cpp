@@ -1,5 +1,7 @@
 #include "platform/physics/shapes/shape.h"
 
+#include <atomic>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/core/run_state.h"
@@ -13,6 +15,8 @@ constexpr float kGoldenAngle = 2.39996323f;
 constexpr float kThinnestHull = 0.002f;  // m
 /// In the hull's own space, where it spans about -1..1.
 constexpr float kFlatHull = 0.01f;
+/// Fewer triangles are sooner put in order than a thread is started.
+constexpr int kTrianglesWorthAThread = 2000;
 
 /// Squeezed into about -1..1, so that boxes and hulls are scaled, rounded and shrunk alike.
 struct Hull {
@@ -33,6 +37,12 @@ public:
         made[mesh.Version()] = fresh;
         return fresh;
     }
+
+    bool Has(const Mesh& mesh) const {
+        const auto found = made.find(mesh.Version());
+        return found != made.end() && !found->second.expired();
+    }
+    void Add(const Mesh& mesh, const std::shared_ptr<const T>& shared) { made[mesh.Version()] = shared; }
 
 private:
     std::unordered_map<std::uint64_t, std::weak_ptr<const T>> made;
@@ -89,6 +99,30 @@ Shape Shape::HullOf(const Asset<Mesh>& mesh, Vec3 scale) {
     const auto hull = RunState<ByMeshVersion<Hull>>().Get(*mesh, &MakeHull);
     const Convex convex = Convex::Solid(hull->polytope, hull->center * scale, hull->halfSize * scale);
     return {.convex = convex, .hull = hull, .source = mesh};
+}
+
+std::vector<std::shared_ptr<const TriangleSet>> Shape::PrepareTriangles(std::span<const Asset<Mesh>> meshes) {
+    auto& known = RunState<ByMeshVersion<TriangleSet>>();
+    std::vector<const Mesh*> wanted;
+    for (const Asset<Mesh>& mesh : meshes) {
+        if (mesh && mesh->Version() != 0 && mesh->TriangleCount() >= kTrianglesWorthAThread && !known.Has(*mesh) &&
+            std::ranges::find(wanted, mesh.Get()) == wanted.end()) {
+            wanted.push_back(mesh.Get());
+        }
+    }
+    std::vector<std::shared_ptr<const TriangleSet>> built(wanted.size());
+    if (wanted.size() < 2) return built;  // one is built where it is needed
+    std::atomic<std::size_t> next = 0;
+    {
+        std::vector<std::jthread> workers(std::min<std::size_t>(wanted.size(), std::thread::hardware_concurrency()));
+        for (std::jthread& worker : workers) {
+            worker = std::jthread([&] {
+                for (std::size_t i = next++; i < wanted.size(); i = next++) built[i] = TriangleSet::Of(*wanted[i]);
+            });
+        }
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) known.Add(*wanted[i], built[i]);
+    return built;
 }
 
 Shape Shape::TrianglesOf(const Asset<Mesh>& mesh, Vec3 scale) {

@@ -19,6 +19,10 @@ struct Shape {
     // All that use one version of a mesh share the work and the memory.
     static Shape HullOf(const Asset<Mesh>& mesh, Vec3 scale);
     static Shape TrianglesOf(const Asset<Mesh>& mesh, Vec3 scale);
+    /// Builds the triangle searches that `TrianglesOf` will want for large meshes, side by side on worker threads.
+    /// They are shared only while someone holds them: keep what this gives until the shapes are made.
+    [[nodiscard]] static std::vector<std::shared_ptr<const TriangleSet>> PrepareTriangles(
+        std::span<const Asset<Mesh>> meshes);
 
     bool IsConvex() const { return !convex.corners.empty(); }
     bool IsEmpty() const { return !IsConvex() && !triangles; }

@@ -1,6 +1,7 @@
 #include "player/garage/customization/colors_panel.h"
 
 #include "platform/prelude.h"
+#include "platform/render/material.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "player/catalogue/customization_data.h"
@@ -10,15 +11,27 @@ namespace dentwell {
 
 const Registered<ColorButton, ColorsPanel> kTypes;
 
+void ColorButton::Describe(Fields& fields) {
+    ClickListener::Describe(fields);
+    fields.Required("selectedFrameImage", selectedFrameImage);
+    fields.Required("tickImage", tickImage);
+    fields.Required("tickOnLight", tickOnLight);
+}
+
 void ColorButton::Init(int colorIndex, Color color, Callback<int> action) {
     index = colorIndex;
     onClick = std::move(action);
     gameObject().SetName(fmt::format("Color_{}", index));
     GetComponent<Image>()->SetColor(color);
+    const float lightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    if (lightness > 0.6f) tickImage->SetColor(tickOnLight);
 }
+
+void ColorButton::ActivateSelectionFrame(bool active) { selectedFrameImage->gameObject().SetActive(active); }
 
 void ColorsPanel::Describe(Fields& fields) {
     fields.Required("carColorsData", carColorsData);
+    fields.Required("currentPaint", currentPaint);
     fields.Required("openButton", openButton);
     fields.Required("closeButton", closeButton);
     fields.Required("movePanel", movePanel);
@@ -40,6 +53,7 @@ void ColorsPanel::Awake() {
         if (hasColor) colorButtons[i]->Init(i, colors[i], {this, &ColorsPanel::SelectColor});
         colorButtons[i]->gameObject().SetActive(hasColor);
     }
+    MarkWornColor();
 }
 
 void ColorsPanel::OnEnable() {
@@ -50,6 +64,19 @@ void ColorsPanel::OnEnable() {
 void ColorsPanel::OnDisable() {
     if (openButton) openButton->onClick.RemoveAll(this);
     if (closeButton) closeButton->onClick.RemoveAll(this);
+}
+
+void ColorsPanel::SelectColor(int index) {
+    OnColorSelect.Raise(CustomizationType::Color, index);
+    MarkWornColor();
+}
+
+void ColorsPanel::MarkWornColor() {
+    const std::vector<Color>& colors = carColorsData->AvailableColors;
+    const auto worn = std::ranges::find(colors, currentPaint->color) - colors.begin();
+    for (int i = 0; i < std::ssize(colorButtons) && i < std::ssize(colors); ++i) {
+        colorButtons[i]->ActivateSelectionFrame(i == worn);
+    }
 }
 
 void ColorsPanel::Open() {
@@ -74,6 +101,7 @@ void ColorsPanel::SetOffered(bool offered) {
     if (!offered && closeButton->gameObject().ActiveSelf()) Close();
     gameObject().SetActive(offered);
     openButton->gameObject().SetActive(offered);
+    if (offered) MarkWornColor();
 }
 
 void ColorsPanel::SetOpenButtonInteractable(bool interactable) { openButton->SetInteractable(interactable); }

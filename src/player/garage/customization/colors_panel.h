@@ -10,22 +10,29 @@
 
 namespace dentwell {
 
+class Image;
+class Material;
 class MovePanel;
 struct CarColorsData;
 
 class ColorButton : public ClickListener {
 public:
-    /// Colours the image beside it.
+    void Describe(Fields& fields) override;
+    /// Colours the image beside it, and darkens the tick on a light colour.
     void Init(int colorIndex, Color color, Callback<int> action);
+    void ActivateSelectionFrame(bool active);
 
 private:
     void OnClick() override { onClick(index); }
 
+    Ref<Image> selectedFrameImage;
+    Ref<Image> tickImage;
+    Color tickOnLight;
     int index = 0;
     Callback<int> onClick;
 };
 
-/// The palette, which slides in. Paint is free.
+/// The palette, which slides in. Paint is free. The swatch of the colour the car wears is framed.
 class ColorsPanel : public Component {
 public:
     CustomizationSelectHandler OnColorSelect;
@@ -43,10 +50,13 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void SelectColor(int index) { OnColorSelect.Raise(CustomizationType::Color, index); }
+    void SelectColor(int index);
     void Closed();
+    /// Frames the swatch that matches the car's paint, if any does: a car that was never painted may wear its own.
+    void MarkWornColor();
 
     Asset<CarColorsData> carColorsData;
+    Asset<Material> currentPaint;
     Ref<Button> openButton;
     Ref<Button> closeButton;
     Ref<MovePanel> movePanel;
