@@ -18,6 +18,8 @@ struct Color {
     /// As "#rrggbbaa".
     std::string Hex() const;
     Vec4 Linear() const;
+    /// How light the colour looks, 0..1, weighting green most as the eye does.
+    constexpr float Luma() const { return 0.3f * r + 0.59f * g + 0.11f * b; }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
     constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }

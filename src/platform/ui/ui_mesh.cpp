@@ -29,7 +29,7 @@ float ToQuarters(float pixels) { return std::round(pixels * 4) / 4; }
 }  // namespace
 
 Color Tint::operator()(Color color) const {
-    const float luma = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    const float luma = color.Luma();
     const Color drained = Lerp(color, Color{luma, luma, luma}, grey) * gain;
     return Lerp(drained, kWhite, lift).WithAlpha(color.a * alpha);
 }

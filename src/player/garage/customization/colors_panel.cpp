@@ -23,8 +23,7 @@ void ColorButton::Init(int colorIndex, Color color, Callback<int> action) {
     onClick = std::move(action);
     gameObject().SetName(fmt::format("Color_{}", index));
     GetComponent<Image>()->SetColor(color);
-    const float lightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
-    if (lightness > 0.6f) tickImage->SetColor(tickOnLight);
+    if (color.Luma() > 0.6f) tickImage->SetColor(tickOnLight);
 }
 
 void ColorButton::ActivateSelectionFrame(bool active) { selectedFrameImage->gameObject().SetActive(active); }
