@@ -45,6 +45,10 @@ public:
 
     /// In game seconds.
     float DefaultBlendTime() const { return blendTime; }
+    void SetDefaultBlend(float seconds, Ease ease) {
+        blendTime = seconds;
+        blendEase = ease;
+    }
     bool IsBlending() const { return live && blended < blendTime; }
 
 private:
