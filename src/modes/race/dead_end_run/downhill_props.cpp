@@ -168,7 +168,19 @@ void RandomObjectActivator::ActivateRandomObject() {
     for (int i = 0; i < static_cast<int>(objectsToActivate.size()); ++i) objectsToActivate[i]->SetActive(i == chosen);
 }
 
-void UnderWaterMask::Describe(Fields& fields) { fields.Required("waterMask", waterMask); }
+void UnderWaterMask::Describe(Fields& fields) {
+    fields.Required("waterMask", waterMask);
+    fields.Optional("followMainCamera", followMainCamera);
+}
+
+void UnderWaterMask::LateUpdate() {
+    if (!followMainCamera) return;
+    const Ref<Camera> main = Camera::Main();
+    if (!main) return;
+    const Vec3 eye = main->transform().Position();
+    if (const Ref<Rigidbody> body = GetComponent<Rigidbody>()) body->MovePosition(eye);
+    transform().SetPosition(eye);
+}
 
 void UnderWaterMask::OnTriggerEnter(Collider& /*other*/) {
     if (!waterMask->IsEnabled()) waterMask->SetEnabled(true);

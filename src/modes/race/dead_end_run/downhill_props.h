@@ -93,15 +93,21 @@ private:
     std::vector<Ref<GameObject>> objectsToActivate;
 };
 
-/// Tints the screen while anything is inside this object's trigger: the camera under water.
+/// Tints the screen while anything is inside this object's trigger: the camera under water. The game's camera is
+/// made with the car, so the trigger can ride with it instead of on it.
 class UnderWaterMask : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    /// After the cameras have moved.
+    int ExecutionOrder() const override { return 1000; }
 
 private:
+    void LateUpdate() override;
+
     Ref<Image> waterMask;
+    bool followMainCamera = false;
 };
 
 }  // namespace dentwell
