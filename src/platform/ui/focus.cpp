@@ -136,7 +136,8 @@ Ref<Selectable> DefaultOf(const FocusState& state, const FocusCandidates& found)
     if (const Ref<GameObject> selected = EventSystem::Selected()) {
         if (const Ref<Selectable> control = selected->GetComponent<Selectable>(); found.Has(control)) return control;
     }
-    return found.Largest();
+    // A dialog starts at its top; a screen at its biggest control, which is what it is about.
+    return found.floor ? found.First() : found.Largest();
 }
 
 void PressNow(FocusState& state, Selectable& control, KeyCode key) {

@@ -130,6 +130,19 @@ Ref<Selectable> FocusCandidates::Largest() const {
     return best == all.end() ? nullptr : best->control;
 }
 
+Ref<Selectable> FocusCandidates::First() const {
+    constexpr float kRowHeight = 8;  // pixels within which tops count as one row
+    const auto key = [](const FocusCandidate& one) {
+        return std::pair(std::round(-one.rect.Max().y / kRowHeight), one.rect.min.x);
+    };
+    std::optional<FocusCandidate> first;
+    for (const FocusCandidate& candidate : all) {
+        if (candidate.control->GetComponent<BackKey>()) continue;
+        if (!first || key(candidate) < key(*first)) first = candidate;
+    }
+    return first ? first->control : nullptr;
+}
+
 Ref<Selectable> FocusCandidates::Nearest(const Selectable& from, Vec2 towards, Within within) const {
     const Transform* group = within == Within::Group ? GroupOf(from) : nullptr;
     if (within == Within::Group && !group) return {};

@@ -25,6 +25,8 @@ struct FocusCandidates {
     bool Has(const Ref<Selectable>& control) const;
     /// The biggest, and of equals the highest, then the leftmost.
     Ref<Selectable> Largest() const;
+    /// The first in reading order that is no `BackKey`.
+    Ref<Selectable> First() const;
     /// The nearest whose middle lies that way, within the row, column or grid of `from` or anywhere.
     Ref<Selectable> Nearest(const Selectable& from, Vec2 towards, Within within) const;
     /// The last drawn that carries a `BackKey`.
