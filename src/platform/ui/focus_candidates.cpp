@@ -13,23 +13,8 @@
 namespace dentwell {
 namespace {
 
-constexpr float kCoversScreen = 0.96f;  // of each side: a backdrop
-constexpr float kTooBig = 0.6f;         // of the screen's area: a backdrop that takes clicks, not a control
-constexpr float kAcrossWeight = 2;      // how much a step sideways costs beside a step ahead
-
-bool CoversScreen(const Rect& rect) {
-    const Rect screen{{0, 0}, Vec2(Screen::Size())};
-    const Rect overlap = Intersection(rect, screen);
-    return overlap.size.x >= kCoversScreen * screen.size.x && overlap.size.y >= kCoversScreen * screen.size.y;
-}
-
-/// Whether no canvas group above lets pointers through.
-bool Blocks(const std::vector<UiTree::Scope>& scopes, int scope) {
-    for (; scope != UiTree::kNoScope; scope = scopes[scope].parent) {
-        if (scopes[scope].group && !scopes[scope].group->BlocksRaycasts()) return false;
-    }
-    return true;
-}
+constexpr float kTooBig = 0.6f;     // of the screen's area: a backdrop that takes clicks, not a control
+constexpr float kAcrossWeight = 2;  // how much a step sideways costs beside a step ahead
 
 Ref<Selectable> ControlOf(const std::vector<UiTree::Scope>& scopes, int scope) {
     for (; scope != UiTree::kNoScope; scope = scopes[scope].parent) {
@@ -99,8 +84,7 @@ FocusCandidates FocusCandidates::Find(bool gameHasKeys) {
         for (const UiTree::Item& item : layer.items) {
             ++order;
             if (!item.graphic || item.IsCutOut()) continue;
-            if (item.graphic->raycastTarget && Blocks(scopes, item.scope) &&
-                CoversScreen(item.graphic->rectTransform().ScreenRect())) {
+            if (tree.IsBackdrop(item)) {
                 floorOrder = order;
                 found.floor = item.graphic->gameObject().Life().Id();
                 found.all.clear();
