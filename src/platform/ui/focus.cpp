@@ -74,7 +74,7 @@ void Hide(FocusState& state) {
 
 /// The mouse and fingers take over from the keys.
 void FollowPointers(FocusState& state, const InputState& input) {
-    const bool moved = input.mouseInside && input.mouse != state.mouse && state.mouse != Vec2(-1);
+    const bool moved = input.mouseInside && input.mouse != state.mouse;
     const bool touched = std::ranges::any_of(input.touches, [](const Touch& touch) {
         return touch.phase == TouchPhase::Began && touch.fingerId != kFocusFinger;
     });
