@@ -215,9 +215,13 @@ void Navigate() {
         state.picked = true;
     }
     if (found.all.empty()) return;
-    if (arrow || press) state.picked = false;
-    if (arrow && Move(state, found, *arrow)) Take(input, arrow->key);
+    // What the player leads it to, it keeps; keys that went to another control leave it where the game put it.
+    if (arrow && Move(state, found, *arrow)) {
+        Take(input, arrow->key);
+        state.picked = false;
+    }
     if (press && (state.shown || !input.ControlHolds(*press))) {
+        state.picked = false;
         if (!state.shown) Show(state, DefaultOf(state, found));
         if (state.current && !state.current.As<Slider>()) PressNow(state, *state.current, *press);
         input.Take(*press);

@@ -27,25 +27,27 @@ bool Owns(const Selectable& control, const Ref<GameObject>& hit) {
     return hit && hit->transform().IsChildOf(control.transform());
 }
 
-/// A finger could press it, or could once its list has scrolled it into view.
-bool Reachable(const Selectable& control, const Rect& rect) {
+enum class Reach { None, InView, ByScrolling };
+
+/// Whether a finger could press it, or could once its list has scrolled it into view.
+Reach ReachOf(const Selectable& control, const Rect& rect) {
     const float middle = rect.Center().y;
     for (const float share : {0.5f, 0.2f, 0.8f}) {
-        if (Owns(control, EventSystem::Raycast({rect.min.x + rect.size.x * share, middle}))) return true;
+        if (Owns(control, EventSystem::Raycast({rect.min.x + rect.size.x * share, middle}))) return Reach::InView;
     }
     const Ref<ScrollRect> scroll = control.GetComponentInParent<ScrollRect>();
-    if (!scroll) return false;
-    const Ref<GameObject> inView = EventSystem::Raycast(scroll->Viewport().ScreenRect().Center());
-    return inView && inView->transform().IsChildOf(scroll->transform());
+    if (!scroll) return Reach::None;
+    const Ref<GameObject> list = EventSystem::Raycast(scroll->Viewport().ScreenRect().Center());
+    return list && list->transform().IsChildOf(scroll->transform()) ? Reach::ByScrolling : Reach::None;
 }
 
-bool Takes(const Selectable& control, const Rect& rect) {
+Reach Takes(const Selectable& control, const Rect& rect) {
     const Vec2 screen(Screen::Size());
     if (!control.IsActiveAndEnabled() || !control.IsInteractable() || dynamic_cast<const Scrollbar*>(&control)) {
-        return false;
+        return Reach::None;
     }
-    return rect.size.x > 1 && rect.size.y > 1 && rect.size.x * rect.size.y < kTooBig * screen.x * screen.y &&
-           Reachable(control, rect);
+    const bool sized = rect.size.x > 1 && rect.size.y > 1 && rect.size.x * rect.size.y < kTooBig * screen.x * screen.y;
+    return sized ? ReachOf(control, rect) : Reach::None;
 }
 
 /// The nearest row, column or grid that holds it.
@@ -97,7 +99,9 @@ FocusCandidates FocusCandidates::Find(bool gameHasKeys) {
     if (gameHasKeys && floorOrder == 0) found.all.clear();
     std::erase_if(found.all, [](FocusCandidate& candidate) {
         candidate.rect = candidate.control->rectTransform().ScreenRect();
-        return !Takes(*candidate.control, candidate.rect);
+        const Reach reach = Takes(*candidate.control, candidate.rect);
+        candidate.inView = reach == Reach::InView;
+        return reach == Reach::None;
     });
     return found;
 }
@@ -110,8 +114,11 @@ Ref<Selectable> FocusCandidates::Largest() const {
     const auto key = [](const FocusCandidate& one) {
         return std::tuple(std::round(one.rect.size.x * one.rect.size.y), one.rect.Max().y, -one.rect.min.x);
     };
-    const auto best = std::ranges::max_element(all, {}, key);
-    return best == all.end() ? nullptr : best->control;
+    std::optional<FocusCandidate> best;
+    for (const FocusCandidate& candidate : all) {
+        if (candidate.inView && (!best || key(*best) < key(candidate))) best = candidate;
+    }
+    return best ? best->control : nullptr;
 }
 
 Ref<Selectable> FocusCandidates::First() const {
@@ -121,7 +128,7 @@ Ref<Selectable> FocusCandidates::First() const {
     };
     std::optional<FocusCandidate> first;
     for (const FocusCandidate& candidate : all) {
-        if (candidate.control->GetComponent<BackKey>()) continue;
+        if (!candidate.inView || candidate.control->GetComponent<BackKey>()) continue;
         if (!first || key(candidate) < key(*first)) first = candidate;
     }
     return first ? first->control : nullptr;
@@ -135,7 +142,7 @@ Ref<Selectable> FocusCandidates::Nearest(const Selectable& from, Vec2 towards, W
     float bestCost = std::numeric_limits<float>::max();
     for (const FocusCandidate& candidate : all) {
         if (candidate.control.Get() == &from) continue;
-        if (group && !candidate.control->transform().IsChildOf(*group)) continue;
+        if (group ? !candidate.control->transform().IsChildOf(*group) : !candidate.inView) continue;
         const std::optional<float> cost = Cost(origin, candidate.rect, towards);
         if (cost && *cost < bestCost) {
             bestCost = *cost;

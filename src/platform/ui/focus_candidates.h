@@ -12,6 +12,7 @@ struct FocusCandidate {
     Ref<Selectable> control;
     Rect rect;              // on the screen, in pixels
     std::size_t order = 0;  // in drawing order
+    bool inView = true;     // false for what its list must scroll to first
 };
 
 /// The controls that the focus may stand on in this frame: shown, interactable and not covered, and above the last
@@ -27,7 +28,7 @@ struct FocusCandidates {
     Ref<Selectable> Largest() const;
     /// The first in reading order that is no `BackKey`.
     Ref<Selectable> First() const;
-    /// The nearest whose middle lies that way, within the row, column or grid of `from` or anywhere.
+    /// The nearest whose middle lies that way, within the row, column or grid of `from`, or anywhere in view.
     Ref<Selectable> Nearest(const Selectable& from, Vec2 towards, Within within) const;
     /// The last drawn that carries a `BackKey`.
     Ref<Selectable> TopmostBackKey() const;
