@@ -32,6 +32,7 @@ void TrafficCar::Awake() {
     car = GetComponent<Vorn::CarController>();
     if (!car) throw Error("a traffic car needs a car");
     car->SetCarControl(this);
+    EnablePhysics(false);  // authored off, it waits for the manager
 }
 
 /// A holder switched back on finds the car as it left it: driving again if it was on.
