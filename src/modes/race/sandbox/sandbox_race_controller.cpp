@@ -130,29 +130,37 @@ void SandBoxRaceController::SetUpInTheDark() {
     checkpointManager->Init(start.Position(), start.Rotation());
 }
 
-/// Every bot is drawn at most once, and the draw ends once every one has been tried, also when too few of them can
-/// race.
+std::vector<int> DrawRacers(int candidates, int wanted, const std::function<bool(int)>& enter) {
+    std::vector<int> untried(candidates);
+    std::iota(untried.begin(), untried.end(), 0);
+    std::vector<int> drawn;
+    while (static_cast<int>(drawn.size()) < wanted && !untried.empty()) {
+        const int pick = Random().Range(0, static_cast<int>(untried.size()));
+        const int index = untried[pick];
+        untried.erase(untried.begin() + pick);
+        if (enter(index)) drawn.push_back(index);
+    }
+    return drawn;
+}
+
 void SandBoxRaceController::SetRandomBots(int count) {
     racePlaceController->ClearRacers();
     selectedBots.clear();
-    const int total = static_cast<int>(bots.size());
-    const int wanted = std::min({count, total, static_cast<int>(currentRaceHolder->BotPositionCount())});
-    std::vector<int> untried(total);
-    std::iota(untried.begin(), untried.end(), 0);
-    while (static_cast<int>(selectedBots.size()) < wanted && !untried.empty()) {
-        const int pick = Random().Range(0, static_cast<int>(untried.size()));
-        const Ref<Vorn::RaceAIControl> bot = bots[untried[pick]];
-        untried.erase(untried.begin() + pick);
-        if (!bot) continue;
+    const int wanted =
+        std::min({count, static_cast<int>(bots.size()), static_cast<int>(currentRaceHolder->BotPositionCount())});
+    DrawRacers(static_cast<int>(bots.size()), wanted, [&](int index) {
+        const Ref<Vorn::RaceAIControl> bot = bots[index];
+        if (!bot) return false;
         bot->gameObject().SetActive(true);
         if (const Ref<Vorn::CarController> car = bot->GetComponent<Vorn::CarController>()) {
             if (const Ref<Vorn::VehicleDamageController> damage = car->DamageController()) damage->Recover();
         }
         const Ref<Racer> racer = bot->GetComponent<Racer>();
-        if (!racer) continue;
+        if (!racer) return false;
         racer->TurnOffPhysics();
         selectedBots.emplace_back(bot, racer);
-    }
+        return true;
+    });
     racePlaceController->AddRacer(*playerRacer);
     for (const auto& [bot, racer] : selectedBots) racePlaceController->AddRacer(*racer);
 }

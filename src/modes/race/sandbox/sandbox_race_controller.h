@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,10 @@ class TrafficManager;
 namespace Vorn {
 class RaceAIControl;
 }
+
+/// Draws up to `wanted` of `candidates` in a random order, each index at most once, handing each drawn one to
+/// `enter`, which says whether it could race. Ends once enough raced or every one was tried.
+std::vector<int> DrawRacers(int candidates, int wanted, const std::function<bool(int)>& enter);
 
 /// The races of an open world: a start zone offers its race, which puts the player and three bots drawn at random on
 /// the line, pauses fuel and traffic, counts down, and runs until the player reaches the finish.
