@@ -30,16 +30,15 @@ Node ReadTraffic() {
                       {"driving", Node::List(std::move(driving))}});
 }
 
-/// Every object tagged as a train: where it is, and whether its horn sounds.
+/// Every object tagged as a train, by name: where it is, and whether its horn sounds.
 Node ReadTrains() {
-    std::vector<Node> trains;
+    std::vector<Node::Entry> trains;
     for (const Ref<GameObject>& train : FindAllWithTag("Train")) {
         const Ref<AudioSource> horn = train->GetComponent<AudioSource>();
-        trains.push_back(Node::Map({{"name", train->Name()},
-                                    {"position", Vector(train->transform().Position())},
-                                    {"horn", horn && horn->IsPlaying()}}));
+        trains.emplace_back(train->Name(), Node::Map({{"position", Vector(train->transform().Position())},
+                                                      {"horn", horn && horn->IsPlaying()}}));
     }
-    return Node::List(std::move(trains));
+    return Node::Map(std::move(trains));
 }
 
 const Printable kTraffic{"traffic", &ReadTraffic};
