@@ -1,3 +1,4 @@
+#include "platform/physics/collider.h"
 #include "platform/physics/joints.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
@@ -59,11 +60,16 @@ class FaceCamera : public Component {
 };
 
 /// Where a car could not be freed by a hop, such as a tunnel or a car park: the reset button rests while anything
-/// is inside.
+/// that moves is inside. The road and the walls that it overlaps do not count.
 class ResetCarDisabler : public Component {
     void Describe(Fields& /*fields*/) override {}
-    void OnTriggerStay(Collider& /*other*/) override { SetReset(false); }
-    void OnTriggerExit(Collider& /*other*/) override { SetReset(true); }
+    void OnTriggerStay(Collider& other) override {
+        if (Moves(other)) SetReset(false);
+    }
+    void OnTriggerExit(Collider& other) override {
+        if (Moves(other)) SetReset(true);
+    }
+    static bool Moves(const Collider& other) { return static_cast<bool>(other.GetComponentInParent<Rigidbody>()); }
     static void SetReset(bool interactable) {
         const Ref<Vorn::MobileUI> hud = Vorn::MobileUI::Instance();
         if (hud && hud->ResetCarButton) hud->ResetCarButton->SetInteractable(interactable);
