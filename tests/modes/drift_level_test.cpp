@@ -3,6 +3,7 @@
 #include "gameplay/missions/count_down_timer.h"
 #include "modes/race/drift/drift_level_controller.h"
 #include "modes/race/drift/drift_missions.h"
+#include "modes/race/drift/weather_controller.h"
 #include "platform/core/text.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/storage/preferences.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "player/car/car_model.h"
+#include "player/settings/quality_level_manager.h"
 #include "save/save_manager.h"
 #include "support/games_project.h"
 #include "support/test_engine.h"
@@ -43,6 +45,7 @@ objects:
       - name: Gates
         DriftCheckPointsController: {checkPoints: [G1, G2, G3]}
         children: [{each: {i: [1, 2, 3]}, name: G$(i), template: modes/drift/gate, position: [0, 0, $(i * 40)]}]
+  - {template: modes/drift/arcade, position: [-60, 0, 0]}
   - {name: Pool, layer: Trigger, position: [120, 0, 0], BoxCollider: {isTrigger: true, size: [20, 4, 20]}, PlayerDetectTrigger: {}}
 )";
 
@@ -224,6 +227,39 @@ TEST_F(DriftCity, AnUnknownStoredMissionStartsNothing) {
     EXPECT_FALSE(PanelShown("Fade"));
     EXPECT_FALSE(TestEngine::Find<CountDownTimer>("CountDown")->IsRunning());
     EXPECT_FALSE(FindObject("Traffic", Inactive::Include)->ActiveSelf());
+}
+
+TEST_F(DriftCity, ItRainsOnlyFromMediumQualityAndNeverUnderCover) {
+    const auto setQuality = [](int level) {
+        QualityLevelManager::SaveIndex(level);
+        FindObjectOfType<QualityLevelManager>()->ApplyQualityLevel();
+    };
+    setQuality(1);
+    Enter(1);
+    const auto weather = FindObjectOfType<WeatherController>();
+    EXPECT_FALSE(weather->IsRainActive());
+    setQuality(2);
+    EXPECT_TRUE(weather->IsRainActive()) << "at once";
+    int toggles = 0;
+    for (bool was = true; engine.RunUntil([&] { return weather->IsRainActive() != was; }, 10.5f) && toggles < 3;
+         was = !was) {
+        ++toggles;
+    }
+    EXPECT_EQ(toggles, 3) << "every 5 to 10 s";
+
+    // Under the arcade it stops, and it comes back on the way out only if it rained on the way in.
+    if (!weather->IsRainActive()) weather->StartRain();
+    car->RB()->SetPosition({-60, 0.6f, 0});
+    engine.Frames(3);
+    EXPECT_FALSE(weather->IsRainActive());
+    car->RB()->SetPosition({-60, 0.6f, 60});
+    engine.Frames(3);
+    EXPECT_TRUE(weather->IsRainActive());
+
+    setQuality(1);
+    EXPECT_FALSE(weather->IsRainActive());
+    engine.Run(11);
+    EXPECT_FALSE(weather->IsRainActive()) << "the cycle has stopped";
 }
 
 TEST(DriftAnalytics, TheTotalIsReportedInWideningSteps) {
