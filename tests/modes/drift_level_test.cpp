@@ -45,7 +45,7 @@ objects:
       - name: Gates
         DriftCheckPointsController: {checkPoints: [G1, G2, G3]}
         children: [{each: {i: [1, 2, 3]}, name: G$(i), template: modes/drift/gate, position: [0, 0, $(i * 40)]}]
-  - {template: modes/drift/arcade, position: [-60, 0, 0]}
+  - {template: modes/drift/arcade, with: {weather: Weather}, position: [-60, 0, 0]}
   - {name: Pool, layer: Trigger, position: [120, 0, 0], BoxCollider: {isTrigger: true, size: [20, 4, 20]}, PlayerDetectTrigger: {}}
 )";
 
