@@ -81,8 +81,9 @@ TEST(FlameChain, OfOneStaysDarkThroughItsFirstRoundAndWarmsUpBeforeEachRelightin
 
 TEST(LogThrower, RollsALogAlongXEverySecondAndGrowsItsPoolWhenAllAreOut) {
     TestEngine engine;
-    // No drain within reach: every log stays out.
-    SpawnObstacle("log_thrower", "{reach: 400, startAt: -10, stopAt: 40}");
+    // A deck with no edge to roll off: every log stays out.
+    TestEngine::Spawn("{layer: Ground, position: [0, -1, 0], BoxCollider: {size: [400, 2, 400]}}");
+    SpawnObstacle("log_thrower", "{startAt: -10, stopAt: 40}");
     Car({7, 2, -10});
     engine.Run(0.1f);
     const auto pool = FindObject("ObstaclesPool");
@@ -105,13 +106,18 @@ TEST(LogThrower, RollsALogAlongXEverySecondAndGrowsItsPoolWhenAllAreOut) {
 
 TEST(LogThrower, ADrainTakesTheLogsBackForTheNextThrows) {
     TestEngine engine;
-    TestEngine::Spawn("{layer: Ground, position: [0, -1, 0], BoxCollider: {size: [400, 2, 400]}}");
-    SpawnObstacle("log_thrower", "{reach: 20, startAt: -10, stopAt: 400}");
+    TestEngine::Spawn("{layer: Ground, position: [7, -1, 0], BoxCollider: {size: [14, 2, 60]}}");
+    SpawnObstacle("log_thrower", "{lane: 14, startAt: -10, stopAt: 400}");
     Car({7, 2, -10});
     engine.Run(12);
     const auto logs = FindObject("ObstaclesPool")->GetComponentsInChildren<RollingSpikyLog>(Inactive::Include);
     EXPECT_EQ(logs.size(), 5u) << "a log is back before the sixth throw";
-    for (const auto& log : logs) EXPECT_LT(log->transform().Position().x, 21);
+    // Those waiting to be thrown again were taken back below the deck's far edge, and are held still there.
+    const auto back = std::ranges::count_if(logs, [](const auto& log) {
+        return !log->gameObject().ActiveSelf() && log->transform().Position().y < -2 &&
+               log->template GetComponent<Rigidbody>()->IsKinematic();
+    });
+    EXPECT_GT(back, 0);
 }
 
 TEST(ArrowsTrap, ShootsEveryBoltAcrossTheRoadAndTheCatcherTakesThemAway) {
