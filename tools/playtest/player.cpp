@@ -91,11 +91,18 @@ Node Perform(Player& player, Arguments line) {
 Node Print(std::string_view name) {
     const auto readers = Printables().find(name);
     if (readers == Printables().end()) throw Error("there is no '{}' to print", name);
-    Node value = readers->second.front()();
-    for (const auto read : std::span(readers->second).subspan(1)) {
+    // A reader answers null when the scene has nothing of its kind.
+    Node value;
+    for (const auto read : readers->second) {
         const Node more = read();
+        if (more.IsNull()) continue;
+        if (value.IsNull()) {
+            value = more;
+            continue;
+        }
         for (const auto& [key, item] : more.Entries()) value = value.With(key, item);
     }
+    if (value.IsNull()) throw Error("this scene has no {}", name);
     return value;
 }
 
