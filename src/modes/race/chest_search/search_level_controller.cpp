@@ -149,11 +149,18 @@ void SearchLevelController::OnWaveSpawned() {
 }
 
 void SearchLevelController::CollectChest(Chest& chest) {
+    if (IsOver()) return;
     moneyDisplay->AddMoney(chest.RewardValue());
     collectedMoneyText->ShowText(fmt::format(" + {}$", chest.RewardValue()));
 }
 
 void SearchLevelController::WaveComplete(ChestRank rank) {
+    if (IsOver()) return;
+    // The last chest touched as the time ran out counts once the player has bought more time.
+    if (_isTimeUp) {
+        _waveCompletedAtTimeUp = rank;
+        return;
+    }
     _completedWaveRank = rank;
     PauseTimer();
     StopCar();
@@ -185,12 +192,14 @@ void SearchLevelController::GameWon() {
 }
 
 void SearchLevelController::TimeEnd() {
+    if (IsOver()) return;
     StopCar();
     if (_extraTimeUsed) {
         _isFinallyLost = true;
         losePanel->Show({});
         return;
     }
+    _isTimeUp = true;
     losePanel->ShowTimeEnd();
     losePanel->OnTimeAdded.Add(this, &Self::TimeAdded);
 }
@@ -200,6 +209,8 @@ void SearchLevelController::TimeAdded() {
     losePanel->OnTimeAdded.Remove(this, &Self::TimeAdded);
     timer->StartTimer(extraTime);
     mobileInputUI->SetActive(true);
+    _isTimeUp = false;
+    if (_waveCompletedAtTimeUp != ChestRank::None) WaveComplete(std::exchange(_waveCompletedAtTimeUp, ChestRank::None));
 }
 
 void SearchLevelController::CarCrashed() {

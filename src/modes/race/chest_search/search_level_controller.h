@@ -85,9 +85,11 @@ private:
     Ref<Transform> _spawnPoint;
     Ref<Transform> _atCheckPointPosition;
     RoutineHandle carrying;
-    // Once over, a wreck's repair must not resume the level.
+    // Once over, a wreck's repair must not resume the level, nor a chest touched as the clock ran out end a wave.
     bool _isWon = false;
     bool _isFinallyLost = false;
+    bool _isTimeUp = false;  // the time-out's offer is open
+    ChestRank _waveCompletedAtTimeUp = ChestRank::None;
 };
 
 }  // namespace dentwell
