@@ -1,8 +1,8 @@
 // A treasure hunter on the gamepad alone: `hunt [S]` seeks the nearest chest that is out, a few seconds at a time so
 // that each leg is planned afresh from wherever the car has got to, until the wave's chests are all taken.
 #include "modes/race/chest_search/chest.h"
-#include "platform/prelude.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/prelude.h"
 #include "player.h"
 #include "player_car.h"
 #include "vehicle/driving/car_controller.h"
@@ -10,8 +10,8 @@
 namespace dentwell::playtest {
 namespace {
 
-constexpr float kPatience = 240;  // seconds for a wave when the script gives no time
-constexpr float kLeg = 3;         // seconds of one seek before the way is planned again
+constexpr float kPatience = 240;    // seconds for a wave when the script gives no time
+constexpr float kLeg = 3;           // seconds of one seek before the way is planned again
 constexpr float kHideDelay = 0.6f;  // a touched chest stays out for half a second
 constexpr float kProgress = 2;      // metres nearer the chest that a leg must bring the car...
 constexpr int kStuckLegs = 2;       // ...or after so many legs it backs out, turning, as a driver would
@@ -33,9 +33,8 @@ void BackOut(Player& player, float steering) {
 }
 
 bool AnyChestOut() {
-    return std::ranges::any_of(FindObjectsOfType<Chest>(), [](const Ref<Chest>& chest) {
-        return chest->gameObject().ActiveInHierarchy();
-    });
+    return std::ranges::any_of(FindObjectsOfType<Chest>(),
+                               [](const Ref<Chest>& chest) { return chest->gameObject().ActiveInHierarchy(); });
 }
 
 Node Hunt(Player& player, const Arguments& words) {

@@ -44,7 +44,6 @@ private:
 /// optionally, a check point that opens once the chest is out.
 class ChestSpawnPoint : public Component {
 public:
-
     void Describe(Fields& fields) override;
 
     ChestRank Rank() const { return rank; }

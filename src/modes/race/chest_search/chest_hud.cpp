@@ -42,8 +42,8 @@ void CollectedChestsVisualization::Init(int chestForWaveCount) {
 void CollectedChestsVisualization::StartNewWave(ChestRank chestRank, const std::string& waveName) {
     chestCountText->SetText(defaultText);
     waveNameText->SetText(fmt::format("{}/{}", waveName, _wavesCount));
-    const Color* colour = chestRank == ChestRank::Standart ? &standartColor
-                          : chestRank == ChestRank::Rare   ? &rareColor
+    const Color* colour = chestRank == ChestRank::Standart    ? &standartColor
+                          : chestRank == ChestRank::Rare      ? &rareColor
                           : chestRank == ChestRank::Legendary ? &legendaryColor
                                                               : nullptr;
     if (!colour) return;

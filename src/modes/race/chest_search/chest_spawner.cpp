@@ -14,7 +14,7 @@ namespace {
 
 const Registered<ChestSpawner> kTypes;
 
-constexpr float kTourDelay = 2;       // seconds before the first chest is shown
+constexpr float kTourDelay = 2;        // seconds before the first chest is shown
 constexpr float kBlinkSeconds = 0.8f;  // the fade between two views
 constexpr float kDropSeconds = 1;
 constexpr float kDropViewing = 1.5f;  // the drop's length that the camera stays on a chest
@@ -36,15 +36,16 @@ void ChestSpawner::Describe(Fields& fields) {
 }
 
 void ChestSpawner::Awake() {
-    for (const auto& [name, spots] : {std::pair{"standartSpawnPoints", &standartSpawnPoints},
-                                      std::pair{"rareSpawnPoints", &rareSpawnPoints},
-                                      std::pair{"legendarySpawnPoints", &legendarySpawnPoints}}) {
+    for (const auto& [name, spots] :
+         {std::pair{"standartSpawnPoints", &standartSpawnPoints}, std::pair{"rareSpawnPoints", &rareSpawnPoints},
+          std::pair{"legendarySpawnPoints", &legendarySpawnPoints}}) {
         if (std::ssize(*spots) < chestForWaveCount) {
             throw Error("{} holds {} spots, and a wave needs at least {}", name, spots->size(), chestForWaveCount);
         }
     }
     chestsVisualization->Init(chestForWaveCount);
-    for (auto* spots : {&standartSpawnPoints, &rareSpawnPoints, &legendarySpawnPoints}) Zelq::Utils::ShuffleThis(*spots);
+    for (auto* spots : {&standartSpawnPoints, &rareSpawnPoints, &legendarySpawnPoints})
+        Zelq::Utils::ShuffleThis(*spots);
     ready = true;
 }
 
@@ -63,9 +64,7 @@ std::string ChestSpawner::WaveName(ChestRank rank) {
     return fmt::format("{} {}", Zelq::LocalizationManager::GetString(waveTextKey), static_cast<int>(rank));
 }
 
-Transform& ChestSpawner::GetFirstChestCarSpawnPoint() const {
-    return standartSpawnPoints.front()->CarNearSpawnPoint();
-}
+Transform& ChestSpawner::GetFirstChestCarSpawnPoint() const { return standartSpawnPoints.front()->CarNearSpawnPoint(); }
 
 void ChestSpawner::StartNewWave(ChestRank rank) {
     if (!ready) throw Error("{} cannot start a wave: its spot lists are too short", Path());
@@ -93,9 +92,9 @@ Routine ChestSpawner::Tour(std::vector<Ref<ChestSpawnPoint>> spots) {
     chestMarker->SetTargets(_spawnedChests);
     const float last = Length(kLastFadeSeconds);
     fade->FadeInOut(last, last, {this, [this] {
-                        spawnCamera->gameObject().SetActive(false);
-                        OnWaveSpawned.Raise();
-                    }});
+                                     spawnCamera->gameObject().SetActive(false);
+                                     OnWaveSpawned.Raise();
+                                 }});
 }
 
 void ChestSpawner::CollectChest(Chest& chest) {

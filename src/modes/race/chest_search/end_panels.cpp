@@ -37,18 +37,18 @@ void GameEndPanelBase::Show(const Action& onComplete) {
     fadeImage->gameObject().SetActive(true);
     _scaleTween.Kill();
     _scaleTween = TweenScale(transform(), 1, kScaleSeconds).OnComplete({this, [this, onComplete] {
-                                                                             if (onComplete) onComplete();
-                                                                             SetButtonsInteractable(true);
-                                                                         }});
+                                                                            if (onComplete) onComplete();
+                                                                            SetButtonsInteractable(true);
+                                                                        }});
 }
 
 void GameEndPanelBase::Hide(const Action& onComplete) {
     _scaleTween.Kill();
     _scaleTween = TweenScale(transform(), 0, kScaleSeconds).OnComplete({this, [this, onComplete] {
-                                                                             fadeImage->gameObject().SetActive(false);
-                                                                             if (onComplete) onComplete();
-                                                                             SetButtonsInteractable(false);
-                                                                         }});
+                                                                            fadeImage->gameObject().SetActive(false);
+                                                                            if (onComplete) onComplete();
+                                                                            SetButtonsInteractable(false);
+                                                                        }});
 }
 
 void GameEndPanelBase::SetButtonsInteractable(bool interactable) {
@@ -84,8 +84,7 @@ void ChestSearchLosePanel::ShowContinue(std::string_view key, void (ChestSearchL
 }
 
 void ChestSearchLosePanel::AddExtraTime() {
-    AdsManager::ShowRewardedAd(
-        {this, [this] { Continued(&ChestSearchLosePanel::AddExtraTime, OnTimeAdded); }});
+    AdsManager::ShowRewardedAd({this, [this] { Continued(&ChestSearchLosePanel::AddExtraTime, OnTimeAdded); }});
 }
 
 void ChestSearchLosePanel::RestoreCar() {

@@ -26,12 +26,12 @@ using Self = SearchLevelController;
 
 const Registered<SearchLevelController> kTypes;
 
-constexpr float kStartDelay = 1;           // real seconds before the first wave
-constexpr float kWaveFade = 2;             // each way's length passed to the fade, which halves it
+constexpr float kStartDelay = 1;  // real seconds before the first wave
+constexpr float kWaveFade = 2;    // each way's length passed to the fade, which halves it
 constexpr float kLastWaveFadeOut = 4;
 constexpr float kBonusIn = 0.2f, kBonusOut = 5;
-constexpr float kConsumableTime = 180;     // seconds
-constexpr float kCarryHold = 0.2f;         // seconds the carried car is held still
+constexpr float kConsumableTime = 180;  // seconds
+constexpr float kCarryHold = 0.2f;      // seconds the carried car is held still
 constexpr auto kPack = static_cast<CarPack>(SearchLevelController::kUnlockedCarPack);
 
 ChestRank After(ChestRank rank) { return static_cast<ChestRank>(static_cast<int>(rank) + 1); }
@@ -87,8 +87,8 @@ void SearchLevelController::Start() {
     health.ShowPlayerHealth();
     health.OnDie.Add(this, &Self::CarCrashed);
     _spawnPoint = spawner->GetFirstChestCarSpawnPoint();
-    _completedWaveRank =
-        startFromRank == ChestRank::None ? ChestRank::None : static_cast<ChestRank>(static_cast<int>(startFromRank) - 1);
+    _completedWaveRank = startFromRank == ChestRank::None ? ChestRank::None
+                                                          : static_cast<ChestRank>(static_cast<int>(startFromRank) - 1);
     StopCar();
     StartRoutine(StartAfterDelay());
 }
@@ -172,10 +172,10 @@ void SearchLevelController::WaveComplete(ChestRank rank) {
 void SearchLevelController::ShowWaveBonus() {
     const int wave = static_cast<int>(_completedWaveRank);
     const int bonus = wave * extraReward;
-    extraRewardText->ShowText(fmt::format("{} {} {} \n{} + {}", GetLocalizedString(waveTextKey), wave,
-                                          GetLocalizedString(completeTextKey), GetLocalizedString(rewardTextKey),
-                                          bonus),
-                              kBonusIn, kBonusOut);
+    extraRewardText->ShowText(
+        fmt::format("{} {} {} \n{} + {}", GetLocalizedString(waveTextKey), wave, GetLocalizedString(completeTextKey),
+                    GetLocalizedString(rewardTextKey), bonus),
+        kBonusIn, kBonusOut);
     moneyDisplay->AddMoney(bonus);
 }
 

@@ -22,8 +22,8 @@ class TimerDisplay;
 /// as the player likes, and a video carries the car back to the last check point.
 class SearchLevelController : public Component {
 public:
-    static constexpr int extraReward = 300;     // money per wave number
-    static constexpr float extraTime = 180;     // seconds that the first time-out's video gives
+    static constexpr int extraReward = 300;              // money per wave number
+    static constexpr float extraTime = 180;              // seconds that the first time-out's video gives
     static constexpr float CarYPositionToRespawn = -10;  // metres
     static constexpr std::string_view waveTextKey = "wave";
     static constexpr std::string_view completeTextKey = "completed";
