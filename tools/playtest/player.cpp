@@ -91,12 +91,14 @@ Node Perform(Player& player, Arguments line) {
 Node Print(std::string_view name) {
     const auto readers = Printables().find(name);
     if (readers == Printables().end()) throw Error("there is no '{}' to print", name);
-    // A reader that finds nothing to read throws; the print fails only when every reader does.
+    // A reader that finds nothing of its kind in the scene answers null or throws; the print fails only when every
+    // reader does.
     std::optional<Node> value;
     std::optional<Error> failure;
     for (const auto read : readers->second) {
         try {
             const Node more = read();
+            if (more.IsNull()) continue;
             if (!value) {
                 value = more;
                 continue;
@@ -106,8 +108,9 @@ Node Print(std::string_view name) {
             if (!failure) failure = error;
         }
     }
-    if (!value) throw *failure;
-    return *value;
+    if (value) return *value;
+    if (failure) throw *failure;
+    throw Error("this scene has no {}", name);
 }
 
 }  // namespace dentwell::playtest

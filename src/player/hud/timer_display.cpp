@@ -69,7 +69,7 @@ void TimerDisplay::DecreaseTime(float seconds) {
 
 void TimerDisplay::SetTextVisible(bool visible) { timerText->gameObject().SetActive(visible); }
 
-std::string TimerDisplay::GetTotalSpentTime() const { return MinutesAndSeconds(totalTime - timeLeft); }
+std::string TimerDisplay::GetTotalSpentTime() const { return MinutesAndSeconds(SpentSeconds()); }
 
 void TimerDisplay::Update() {
     if (isFinished || isPaused) return;

@@ -50,7 +50,10 @@ public:
     void SetTextVisible(bool visible);
 
     bool IsActive() const { return !isFinished; }
+    bool IsPaused() const { return isPaused; }
     float TimeLeft() const { return timeLeft; }
+    /// All the time started or added, less what is left.
+    float SpentSeconds() const { return totalTime - timeLeft; }
     std::string GetTotalSpentTime() const;
 
 private:
