@@ -69,7 +69,9 @@ void TimerDisplay::DecreaseTime(float seconds) {
 
 void TimerDisplay::SetTextVisible(bool visible) { timerText->gameObject().SetActive(visible); }
 
-std::string TimerDisplay::GetTotalSpentTime() const { return MinutesAndSeconds(totalTime - timeLeft); }
+std::string TimerDisplay::GetTotalSpentTime() const { return MinutesAndSeconds(TimeSpent()); }
+
+std::string TimerDisplay::GetTimeString(float seconds) { return MinutesAndSeconds(seconds); }
 
 void TimerDisplay::Update() {
     if (isFinished || isPaused) return;
