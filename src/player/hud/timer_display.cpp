@@ -49,6 +49,7 @@ void TimerDisplay::StartTimer(float seconds) {
     timeLeft = seconds;
     PlaceMarks();
     timerText->SetColor(kWhite);
+    WriteTime();
 }
 
 void TimerDisplay::AddTime(float seconds, bool updateLowTimeValue) {
