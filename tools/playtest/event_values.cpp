@@ -1,6 +1,7 @@
 #include "gameplay/demolition/destructible_object.h"
 #include "modes/events/halloween/halloween_loser_panel.h"
 #include "modes/events/halloween/halloween_points.h"
+#include "modes/events/halloween/pinata.h"
 #include "platform/physics/collider.h"
 #include "platform/prelude.h"
 #include "player.h"
@@ -15,7 +16,7 @@ int CountOut(DestructibleType type) {
 }
 
 /// A Halloween night as its player sees it: the pumpkins of this night and those whole and out, good and rotten,
-/// the event's total, and whether the night is over.
+/// the event's total, whether the night is over, and the lives and the pinata where the night has them.
 Node ReadEvent() {
     Node value = Node::Map({{"total", HalloweenPointsCollected()},
                             {"good", CountOut(DestructibleType::Target)},
@@ -24,6 +25,10 @@ Node ReadEvent() {
         value = value.With("count", counter->Collected());
     if (const auto panel = FindObjectOfType<HalloweenLoserPanel>(Inactive::Include)) {
         value = value.With("over", panel->IsShown());
+    }
+    if (const auto lives = FindObjectOfType<LivesManager>()) value = value.With("lives", lives->Lives());
+    if (const auto pinata = FindObjectOfType<PumpkinPinata>(Inactive::Include)) {
+        value = value.With("pinata", Node::Map({{"hits", pinata->Hits()}, {"hanging", pinata->IsHanging()}}));
     }
     return value;
 }
