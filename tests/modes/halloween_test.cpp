@@ -2,9 +2,12 @@
 
 #include "framework/scenes/scene_loader_base.h"
 #include "gameplay/demolition/destructible_object.h"
+#include "modes/events/halloween/boss.h"
 #include "modes/events/halloween/destructible_objects_spawner.h"
 #include "modes/events/halloween/halloween_loser_panel.h"
 #include "modes/events/halloween/halloween_points.h"
+#include "modes/events/halloween/magma.h"
+#include "modes/events/halloween/pinata.h"
 #include "platform/core/text.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -19,7 +22,9 @@
 #include "support/test_engine.h"
 #include "support/ui_driver.h"
 #include "vehicle/damage/damageable_object.h"
+#include "vehicle/drivers/pursuit_ai_control.h"
 #include "vehicle/driving/car_controller.h"
+#include "vehicle/health/car_health.h"
 
 namespace dentwell {
 namespace {
@@ -189,6 +194,196 @@ TEST_F(Pool, AReturnScheduledBeforeAPropCameBackLeavesItsNextHandOutAlone) {
     EXPECT_EQ(spawner->CountActive(), 1);
     EXPECT_NE(&HandOut(), &prop) << "a prop is out once at a time";
     EXPECT_EQ(spawner->CountActive(), 2);
+}
+
+TEST(Lives, TwoLossesAtOnceLeaveNeitherIconShowingAndTheLastEndsTheNightOnce) {
+    TestEngine engine;
+    engine.Spawn(R"(
+        name: Row
+        LivesManager: {lifeIcons: [L0, L1, L2]}
+        children: [{each: {i: 3}, name: L$(i), Image: {}}])");
+    const auto lives = engine.Find<LivesManager>("Row");
+    int ends = 0;
+    lives->OnAllLivesLost.Add([&] { ++ends; });
+    lives->LoseLife();
+    engine.Run(0.2f);
+    lives->LoseLife();
+    engine.Run(0.6f);
+    EXPECT_EQ(engine.Find<Image>("L2")->Alpha(), 0) << "the first fade is completed, not cut short";
+    EXPECT_EQ(engine.Find<Image>("L1")->Alpha(), 0);
+    EXPECT_EQ(engine.Find<Image>("L0")->Alpha(), 1);
+    lives->LoseLife();
+    lives->LoseLife();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(lives->Lives(), 0);
+}
+
+/// The pinata alone on open ground, and heavy blocks tagged as the player's car to knock it and ram it.
+class Pinata : public testing::Test {
+protected:
+    Pinata() {
+        engine.Spawn("{position: [0, -1, 0], BoxCollider: {size: [200, 2, 200]}}");
+        engine.Spawn("{template: modes/halloween/pinata}");
+        manager = FindObjectOfType<PinataManager>(Inactive::Include);
+        manager->OnPinataDestroyed.Add([this](int reward) { paid += reward; });
+    }
+
+    static PumpkinPinata& Pumpkin() { return *FindObjectOfType<PumpkinPinata>(Inactive::Include); }
+
+    /// A car-sized block that runs at `at` from 6 m short of it, along z, and is gone after `seconds`.
+    void Ram(Vec3 at, float seconds = 0.5f) {
+        const auto block =
+            engine.Spawn(fmt::format("{{tag: Player, position: [{}, {}, {}], BoxCollider: {{size: [1.8, 1.4, 4.4]}}, "
+                                     "Rigidbody: {{mass: 1500, useGravity: false}}}}",
+                                     at.x, at.y, at.z - 6));
+        block->GetComponent<Rigidbody>()->SetVelocity({0, 0, 9});
+        engine.Run(seconds);
+        Destroy(block);
+        engine.Frames(2);
+    }
+    /// Where it has come to rest.
+    void RamThePumpkin(float seconds = 0.5f) {
+        const Ref<Rigidbody> body = Pumpkin().GetComponent<Rigidbody>();
+        ASSERT_TRUE(engine.RunUntil([&] { return Length(body->Velocity()) < 0.3f; }, 10));
+        Ram(body->Position() + Vec3(0, 1.9f, 0), seconds);
+    }
+
+    TestEngine engine;
+    Ref<PinataManager> manager;
+    int paid = 0;
+};
+
+TEST_F(Pinata, ACarUnderItKnocksItDownAndThreeRamsBreakItForFiveThenItHangsAgain) {
+    ASSERT_TRUE(Pumpkin().IsHanging());
+    Ram({0, 0.7f, 0}, 0.4f);
+    engine.Run(2);
+    ASSERT_FALSE(Pumpkin().IsHanging());
+    EXPECT_EQ(Pumpkin().Hits(), 0) << "the fall itself counts nothing";
+    for (int hit = 1; hit <= 3; ++hit) {
+        RamThePumpkin();
+        engine.Run(0.6f);
+        EXPECT_EQ(Pumpkin().Hits(), hit);
+    }
+    EXPECT_EQ(paid, 0);
+    engine.Run(2.1f);
+    EXPECT_EQ(paid, 5);
+    EXPECT_TRUE(Pumpkin().IsHanging());
+    EXPECT_NEAR(Distance(Pumpkin().transform().Position(), {0, 5, 0}), 0, 0.01f);
+}
+
+TEST_F(Pinata, RamsWithinHalfASecondCountOnce) {
+    Ram({0, 0.7f, 0}, 0.4f);
+    engine.Run(2);
+    const Vec3 at = Pumpkin().transform().Position() + Vec3(0, 1.9f, 0);
+    Ram(at, 0.3f);
+    Ram(at + Vec3(0, 0, 2), 0.3f);
+    EXPECT_EQ(Pumpkin().Hits(), 1);
+}
+
+/// The pinata night, with its own car to put where a test needs it.
+class PinataNight : public HalloweenNight {
+protected:
+    PinataNight() { Open("Halloween_2"); }
+
+    static LivesManager& Lives() { return *FindObjectOfType<LivesManager>(); }
+
+    void PlaceCar(Vec3 at) {
+        const Ref<Rigidbody> body = Car().RB();
+        body->SetPosition(at);
+        body->SetRotation(Quat());
+        body->SetVelocity({});
+        engine.Frames(2);
+    }
+};
+
+TEST_F(PinataNight, ThePitAndAWreckEachCostALifeAndTheThirdEndsTheNight) {
+    const auto pit = FindObjectOfType<Magma>()->transform().Position();
+    PlaceCar(pit + Vec3(0, 3, 0));
+    engine.Run(3);
+    EXPECT_EQ(Lives().Lives(), 2);
+    EXPECT_GT(Car().CarHealth()->GetCurrentHealth(), 0.9f) << "back where it started, repaired";
+    Car().EngineDamageableObject->Kill();
+    engine.Run(3);
+    EXPECT_EQ(Lives().Lives(), 1);
+    Counter().AddPoints(4);
+    PlaceCar(pit + Vec3(0, 3, 0));
+    engine.Run(2);
+    EXPECT_EQ(Lives().Lives(), 0);
+    EXPECT_EQ(Total(), 4);
+    EXPECT_EQ(Label("Won/Amount"), "+4");
+    engine.Run(2);
+    EXPECT_EQ(Label("Total/Amount"), "4") << "the total counts up as the four pumpkins fly";
+}
+
+TEST_F(PinataNight, LeavingEarlyBanksTheNight) {
+    Counter().AddPoints(12);
+    Open("MainMenu");
+    EXPECT_EQ(Total(), 12);
+    EXPECT_EQ(Sent("pumpkins_collected"), std::vector<std::string>{"12"});
+}
+
+TEST_F(PinataNight, AWreckedGhoulIsHiddenFiveSecondsLaterAndBackRepairedHalfASecondAfter) {
+    Vorn::CarController& ghoul = *FindObject("Ghoul0")->GetComponent<Vorn::CarController>();
+    ghoul.EngineDamageableObject->Kill();
+    engine.Run(4.9f);
+    EXPECT_TRUE(ghoul.gameObject().ActiveSelf());
+    engine.Run(0.3f);
+    EXPECT_FALSE(ghoul.gameObject().ActiveSelf());
+    engine.Run(0.5f);
+    EXPECT_TRUE(ghoul.gameObject().ActiveSelf());
+    EXPECT_TRUE(ghoul.CarHealth()->IsAlive());
+}
+
+/// The boss night with the car kept out of the devil's way, so that only the test decides when it dies.
+class BossNight : public HalloweenNight {
+protected:
+    BossNight() { Open("WAR_Hell"); }
+    static BossController& Boss() { return *FindObjectOfType<BossController>(); }
+    void Die() {
+        Car().EngineDamageableObject->Kill();
+        engine.Run(1.5f);
+    }
+};
+
+TEST_F(BossNight, TheDevilIsNearAtFifteenHereAtThirtyAndAngryAtTwoAndAHalfMinutes) {
+    EXPECT_TRUE(engine.RunUntil([] { return ShowsText("DEVIL TRUCK IS NEAR!"); }, 20));
+    EXPECT_NEAR(Clock().TimeLeft(), 15, 0.5f);
+    EXPECT_TRUE(engine.RunUntil([] { return ShowsText("DEVIL TRUCK IS HERE!"); }, 20));
+    const float arrival = Time::SinceSceneLoad();
+    EXPECT_TRUE(Boss().IsActive());
+    EXPECT_FALSE(FindObject("Clock"));
+    EXPECT_TRUE(engine.Logged("SPAWN POINT: ("));
+    EXPECT_EQ(Boss().State(), BossSateType::Normal);
+    Boss().BossCar().GetComponent<Vorn::PursuitAIControl>()->SetEnabled(false);  // the car must live on
+    ASSERT_TRUE(engine.RunUntil([] { return Boss().State() == BossSateType::Angry; }, 130));
+    EXPECT_NEAR(Time::SinceSceneLoad() - arrival, 120, 0.5f);
+    ASSERT_TRUE(engine.RunUntil([] { return Time::SinceSceneLoad() >= 200.1f; }, 60));
+    Die();
+    EXPECT_EQ(Label("SurvivedTime"), "03 : 20");
+    EXPECT_EQ(Boss().State(), BossSateType::Angry) << "the rage would have come at 210 s";
+}
+
+TEST_F(BossNight, ADeathBeforeTheDevilEndsTheNightAtOnceAndARepairedCarBanksNoMore) {
+    for (const auto& prop : Out(DestructibleType::Target)) {
+        if (Counter().Collected() == 3) break;
+        Ram(*prop);
+    }
+    ASSERT_EQ(Counter().Collected(), 3);
+    engine.Run(4);
+    Die();
+    EXPECT_FALSE(Boss().IsActive());
+    EXPECT_EQ(Label("SurvivedTime"), TimerDisplay::GetTimeString(Clock().TimeSpent())) << "the countdown counts";
+    EXPECT_LT(Clock().TimeSpent(), 15);
+    EXPECT_EQ(Total(), 3);
+    EXPECT_EQ(Label("Won/Amount"), "+3");
+
+    FindObjectOfType<CarModel>()->RecoverCar();
+    engine.Run(1);
+    Die();
+    EXPECT_EQ(Total(), 3);
+    EXPECT_EQ(Sent("pumpkins_collected"), std::vector<std::string>{"3"});
+    engine.Run(30);
+    EXPECT_FALSE(Boss().IsActive()) << "no boss after the end";
 }
 
 }  // namespace
