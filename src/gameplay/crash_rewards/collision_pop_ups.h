@@ -21,7 +21,7 @@ class Text;
 struct PopUpSettings {
     std::string message;
     float relativeVelocityThreshold = 0;  // m/s, from which this row applies
-    Color textColor{0, 0, 0, 0};  // the word's; a clear one keeps the template's
+    Color textColor{0, 0, 0, 0};          // the word's; a clear one keeps the template's
     int rewardAmount = 0;
 
     void Describe(Fields& fields);

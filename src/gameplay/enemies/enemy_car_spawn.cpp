@@ -111,14 +111,16 @@ float EnemyCarSpawn::AddBlockToHiddenMenu(RectTransform& parent, float heightPos
     RectTransform& row = CanvasConstructor::AddHorizontal(parent, kButtonsHeight, y + kLineHeight);
     Text& count = CanvasConstructor::AddText("", parent, kLineHeight, y + kLineHeight + kButtonsHeight);
     UpdateBotsText(count);
-    CanvasConstructor::AddButton(row, fmt::format("Add bot (Max = {})", maxTestingBotsCount), {&count, [&count] {
-                                     BotsTestingCount() = std::min(BotsTestingCount() + 1, maxTestingBotsCount);
-                                     UpdateBotsText(count);
-                                 }});
-    CanvasConstructor::AddButton(row, fmt::format("Remove bot (Min = {})", minTestingBotsCount), {&count, [&count] {
-                                     BotsTestingCount() = std::max(BotsTestingCount() - 1, minTestingBotsCount);
-                                     UpdateBotsText(count);
-                                 }});
+    CanvasConstructor::AddButton(row, fmt::format("Add bot (Max = {})", maxTestingBotsCount),
+                                 {&count, [&count] {
+                                      BotsTestingCount() = std::min(BotsTestingCount() + 1, maxTestingBotsCount);
+                                      UpdateBotsText(count);
+                                  }});
+    CanvasConstructor::AddButton(row, fmt::format("Remove bot (Min = {})", minTestingBotsCount),
+                                 {&count, [&count] {
+                                      BotsTestingCount() = std::max(BotsTestingCount() - 1, minTestingBotsCount);
+                                      UpdateBotsText(count);
+                                  }});
     return y + kLineHeight * 2 + kButtonsHeight;
 }
 
