@@ -108,13 +108,14 @@ TEST(CollisionPopUps, TheRowIsTheLastWhoseThresholdTheSpeedReachesWalkingInOrder
             carCollisionHandler: ^, popUpContainer: ., popUpShowPositions: [.], popUpsConfig: {{popUpSettings: [{}]}}}}}})",
                            name, rows);
     };
-    const LevelTrack track(
-        "CarCollisionHandler: {carLoader: CarModel}",
-        table("Rising", "{message: A, relativeVelocityThreshold: 15, rewardAmount: 1},"
-                        "{message: B, relativeVelocityThreshold: 25, rewardAmount: 2}") +
-            "," +
-            table("Unordered", "{message: A, relativeVelocityThreshold: 25, rewardAmount: 1},"
-                               "{message: B, relativeVelocityThreshold: 15, rewardAmount: 2}"));
+    const LevelTrack track("CarCollisionHandler: {carLoader: CarModel}",
+                           table("Rising",
+                                 "{message: A, relativeVelocityThreshold: 15, rewardAmount: 1},"
+                                 "{message: B, relativeVelocityThreshold: 25, rewardAmount: 2}") +
+                               "," +
+                               table("Unordered",
+                                     "{message: A, relativeVelocityThreshold: 25, rewardAmount: 1},"
+                                     "{message: B, relativeVelocityThreshold: 15, rewardAmount: 2}"));
     const auto rising = TestEngine::Find<CollisionPopUpsManager>("Rising");
     EXPECT_EQ(rising->GetConfig(12).message, "A");
     EXPECT_EQ(rising->GetConfig(25).message, "B");

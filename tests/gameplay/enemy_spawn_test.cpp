@@ -17,21 +17,23 @@ struct Spawner {
     explicit Spawner(int models) {
         std::string bots, refs;
         for (int i = 0; i < models; ++i) {
-            bots += fmt::format("{{name: B{0}, template: cars/chassis, tag: Enemy, active: false, position: [{1}, 0, 0]}},",
-                                i, i * 4);
+            bots += fmt::format(
+                "{{name: B{0}, template: cars/chassis, tag: Enemy, active: false, position: [{1}, 0, 0]}},", i, i * 4);
             refs += fmt::format("B{},", i);
         }
-        spawn = TestEngine::Spawn(fmt::format(R"({{children: [{{position: [0, -1, 0], BoxCollider: {{size: [400, 2, 400]}}}},
+        spawn = TestEngine::Spawn(
+                    fmt::format(R"({{children: [{{position: [0, -1, 0], BoxCollider: {{size: [400, 2, 400]}}}},
             {}], EnemyCarSpawn: {{carModels: [{}], carColorsData: catalogue/colors}}}})",
-                                              bots, refs))
+                                bots, refs))
                     ->GetComponent<EnemyCarSpawn>();
         spawn->OnEnemyCarsSpawned.Add([this](int count) { reported = count; });
         spawn->OnEnemyDestroyed.Add([this] { ++deaths; });
     }
 
     int Awake() const {
-        return static_cast<int>(std::ranges::count_if(spawn->GetComponentsInChildren<Vorn::CarController>(Inactive::Include),
-                                                      [](const auto& car) { return car->gameObject().ActiveSelf(); }));
+        return static_cast<int>(
+            std::ranges::count_if(spawn->GetComponentsInChildren<Vorn::CarController>(Inactive::Include),
+                                  [](const auto& car) { return car->gameObject().ActiveSelf(); }));
     }
 
     Ref<EnemyCarSpawn> spawn;
@@ -96,7 +98,8 @@ TEST(EnemyCarSpawn, TheTestersCountTakesOverFromTheNextLevelWithinOneToFifteen) 
 TEST(EnemyCarSpawn, EveryDeathOfAnyModelIsReportedAndTheWokenAreOffered) {
     TestEngine engine;
     TestEngine::Spawn(
-        "{CarsManager: {carModel: Model}, children: [{name: Model, CarModel: {currentCarData: catalogue/current_car}}]}");
+        "{CarsManager: {carModel: Model}, children: [{name: Model, CarModel: {currentCarData: "
+        "catalogue/current_car}}]}");
     engine.AllowErrors("CarModel: ");
     Spawner level(7);
     engine.Frames(2);

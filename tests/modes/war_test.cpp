@@ -61,8 +61,9 @@ TEST(War, WithoutTheServicesOrTheRemoteConfigurationTheArenaIsLarge) {
     for (const auto& [services, error] : cases) {
         TestEngine engine;
         TestEngine::Spawn(services);
-        TestEngine::Spawn("{WarWorldManager: {largeWorldBorder: Large, smallWorldBorder: Small}, "
-                          "children: [{name: Large, active: false}, {name: Small}]}");
+        TestEngine::Spawn(
+            "{WarWorldManager: {largeWorldBorder: Large, smallWorldBorder: Small}, "
+            "children: [{name: Large, active: false}, {name: Small}]}");
         engine.Frames(2);
         const std::vector<std::string> errors = engine.TakeErrors();
         ASSERT_FALSE(errors.empty());
