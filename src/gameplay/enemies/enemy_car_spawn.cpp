@@ -38,8 +38,10 @@ float AddBotsBlock(RectTransform& parent, float heightPosition) {
     return EnemyCarSpawn::AddBlockToHiddenMenu(parent, heightPosition);
 }
 
+// Below the ads' block, which testers reach for first.
+constexpr int kBelowTheAds = -200;
 const Zelq::HiddenMenuExtensionAttribute kBotsBlock{Zelq::HiddenMenuExtension::GUIBlock,
-                                                    "EnemyCarSpawn.AddBlockToHiddenMenu", &AddBotsBlock};
+                                                    "EnemyCarSpawn.AddBlockToHiddenMenu", &AddBotsBlock, kBelowTheAds};
 
 }  // namespace
 
