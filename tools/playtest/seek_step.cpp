@@ -2,8 +2,10 @@
 #include "platform/input/input_feed.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/nav_mesh_surface.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
+#include "platform/scene/layers.h"
 #include "player.h"
 #include "player_car.h"
 #include "vehicle/driving/car_controller.h"
@@ -25,6 +27,7 @@ constexpr float kTooSharp = 70;     // degrees off the nose...
 constexpr float kTurningRoom = 10;  // ...within this many metres: it cannot be reached going forward
 constexpr float kRunUp = 12;        // metres that a ram needs to gather speed
 constexpr float kRunUpSeconds = 1.5f;
+constexpr float kGroundBelow = 3;  // metres under the place of the run-up
 
 /// What the driver heads for: `tag Enemy`, or `name Pumpkin`, which also takes "Pumpkin (3)" or "Pumpkin_3", or
 /// `live Enemy`, a car of that tag that is not yet a wreck.
@@ -75,10 +78,12 @@ public:
         return backingOff <= 0 && Distance(Here(), target->transform().Position()) < kReach;
     }
 
-    /// A car that is to be rammed again and stands too near for a blow backs away first.
+    /// A car that is to be rammed again and stands too near for a blow backs away first, if there is ground behind.
     void TakeRunUp() {
-        if (quarry.kind == "live" && Distance(Here(), target->transform().Position()) < kRunUp)
-            backingOff = kRunUpSeconds;
+        if (quarry.kind != "live" || Distance(Here(), target->transform().Position()) >= kRunUp) return;
+        const Vec3 behind = Here() - car->RB()->Rotation() * kForward * kRunUp + kUp;
+        const LayerMask ground = LayerMask::Of({*LayerNamed("Ground")});
+        if (Physics::Raycast(behind, -kUp, kGroundBelow, ground)) backingOff = kRunUpSeconds;
     }
 
     void Drive() {
