@@ -24,6 +24,9 @@ private:
 
     Routine PopIn() {
         for (const Ref<Transform>& object : objects) object->SetLocalScale({});
+        // A list that has grown past its view is only measured at the next layout; start it at its beginning then.
+        co_await NextFrame();
+        if (scrollRect) scrollRect->SetHorizontalNormalizedPosition(0);
         for (const Ref<Transform>& object : objects) {
             TweenScale(*object, 1, kPopSeconds);
             co_await Seconds(delay);
