@@ -1,4 +1,4 @@
-// What the older free rides show: `print trains` gives where each train on the lines is, by its z.
+// What the older free rides show: `print rail` gives where each train on the lines is, by its z.
 #include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
 #include "player.h"
@@ -14,7 +14,7 @@ Node ReadTrains() {
     return Node::List(std::move(places));
 }
 
-const Printable kTrains{"trains", &ReadTrains};
+const Printable kTrains{"rail", &ReadTrains};
 
 }  // namespace
 }  // namespace dentwell::playtest
