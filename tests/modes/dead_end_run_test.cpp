@@ -17,6 +17,7 @@
 #include "save/save_manager.h"
 #include "support/test_engine.h"
 #include "support/ui_driver.h"
+#include "vehicle/damage/damageable_object.h"
 #include "vehicle/drivers/race_ai_control.h"
 #include "vehicle/driving/car_controller.h"
 #include "vehicle/health/car_health.h"
@@ -78,6 +79,7 @@ protected:
                            event["destroyed"].AsString(), event["finish_position"].AsString());
     }
     static bool Shows(std::string_view object) { return static_cast<bool>(FindObject(object)); }
+    static void Wreck() { Car().EngineDamageableObject->Kill(); }
 
     TestEngine engine{{.firstScene = "InitScene"}, {{"device.yaml", "ads: none"}}};
 };
@@ -137,6 +139,33 @@ TEST_F(DeadEndRun, AFirstWinUnlocksTheNextLevelAndAReplayOnlyRecordsAndPays) {
         ASSERT_EQ(Events().size(), sent + 1);
         EXPECT_EQ(Describe(Events().back()), "level_4 True False 1");
         EXPECT_FALSE(SkillLevelWinPanel::LoadRecords(Zelq::Scenes::DeadEndRun_LVL4).TimeList.empty());
+    }
+}
+
+TEST_F(DeadEndRun, ACarWithoutARacerCountsAsFirstAndAWreckThatRollsInStillWins) {
+    struct Case {
+        bool racer;
+        bool wrecked;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {false, false, {}},
+        {true, true, {"level_4 False True 0", "level_4 True False 1"}},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.racer);
+        Preferences::DeleteKey("DeadEndRunLevels");
+        const std::size_t sent = Events().size();
+        Begin();
+        if (!given.racer) Destroy(*Car().GetComponent<Racer>());
+        if (given.wrecked) Wreck();
+        engine.Frames(3);
+        SendPlayer("WinZone");
+        EXPECT_EQ(Preferences::GetInt("DeadEndRunLevels"), 5);
+        std::vector<std::string> now;
+        for (std::size_t i = sent; i < Events().size(); ++i) now.push_back(Describe(Events()[i]));
+        EXPECT_EQ(now, given.events);
+        EXPECT_TRUE(engine.RunUntil([] { return Shows("WinPanel"); }, 3));
     }
 }
 
