@@ -4,6 +4,7 @@
 #include "gameplay/level/player_detect_trigger.h"
 #include "gameplay/level/timer.h"
 #include "modes/race/dead_end_run/crash_test_level_controller.h"
+#include "modes/race/race_kit/race_place_controller.h"
 #include "modes/race/race_kit/racer.h"
 #include "modes/race/skill_test/win_panel.h"
 #include "platform/core/text.h"
@@ -98,6 +99,18 @@ TEST_F(DeadEndRun, NothingMovesAndNoKeyWorksBeforeGo) {
     engine.Run(1.5f);
     EXPECT_GT(Car().CurrentSpeed(), 3);
     EXPECT_GT(Rival("Stuntman")->GetComponent<Vorn::RaceAIControl>()->Acceleration(), 0);
+}
+
+TEST_F(DeadEndRun, OneRivalOfTheQuarrysThreeIsDrawnToRace) {
+    Loader::SwitchToScene("DeadEndRun_LVL1");
+    Arrive("DeadEndRun_LVL1");
+    engine.Frames(2);
+    int active = 0;
+    for (const char* name : {"Foreman", "Surveyor", "Blaster"}) active += Rival(name)->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(active, 1);
+    const auto racers = FindObjectOfType<RacePlaceController>()->Racers();
+    ASSERT_EQ(racers.size(), 2U);
+    EXPECT_TRUE(racers[0]->gameObject().ActiveSelf() && racers[1]->gameObject().ActiveSelf());
 }
 
 TEST_F(DeadEndRun, AFirstWinUnlocksTheNextLevelAndAReplayOnlyRecordsAndPays) {
