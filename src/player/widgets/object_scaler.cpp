@@ -21,6 +21,11 @@ private:
         if (scrollRect) scrollRect->SetHorizontalNormalizedPosition(0);
         StartRoutine(PopIn());
     }
+    /// Once more when the scene has come up: at the first enabling the items may not be active yet, and a list that
+    /// then grows round its middle would open scrolled part of the way along.
+    void Start() override {
+        if (scrollRect) scrollRect->SetHorizontalNormalizedPosition(0);
+    }
 
     Routine PopIn() {
         for (const Ref<Transform>& object : objects) object->SetLocalScale({});
