@@ -17,18 +17,16 @@ public:
 private:
     static constexpr float kPopSeconds = 0.3f;
 
-    void OnEnable() override {
-        if (scrollRect) scrollRect->SetHorizontalNormalizedPosition(0);
-        StartRoutine(PopIn());
-    }
-    /// Once more when the scene has come up: at the first enabling the items may not be active yet, and a list that
-    /// then grows round its middle would open scrolled part of the way along.
-    void Start() override {
-        if (scrollRect) scrollRect->SetHorizontalNormalizedPosition(0);
-    }
+    void OnEnable() override { StartRoutine(PopIn()); }
 
     Routine PopIn() {
         for (const Ref<Transform>& object : objects) object->SetLocalScale({});
+        // The list starts at its beginning once its items have their places, which they take in the first frame.
+        if (scrollRect) {
+            scrollRect->SetHorizontalNormalizedPosition(0);
+            co_await NextFrame();
+            if (scrollRect) scrollRect->SetHorizontalNormalizedPosition(0);
+        }
         for (const Ref<Transform>& object : objects) {
             TweenScale(*object, 1, kPopSeconds);
             co_await Seconds(delay);
