@@ -175,13 +175,14 @@ TEST(MovingPlatform, CarriesACarAndStopsAtItsNextReturnToTheStart) {
 TEST(Drum, KeepsTurningAboutXWithoutStallingAtAQuarterTurn) {
     TestEngine engine;
     const auto drum = SpawnObstacle("drum", "{spin: 90}");
-    const Vec3 up = drum->transform().Up();
+    const Transform& roller = *drum->transform().Find("Roller");
+    const Vec3 up = roller.Up();
     engine.Run(1);
-    EXPECT_LT(Angle(drum->transform().Up(), AngleAxis(90, kRight) * up), 3);
+    EXPECT_LT(Angle(roller.Up(), AngleAxis(90, kRight) * up), 3);
     engine.Run(1);
-    EXPECT_LT(Angle(drum->transform().Up(), -up), 3) << "half a turn";
+    EXPECT_LT(Angle(roller.Up(), -up), 3) << "half a turn";
     engine.Run(1.5f);
-    EXPECT_LT(Angle(drum->transform().Up(), AngleAxis(315, kRight) * up), 4);
+    EXPECT_LT(Angle(roller.Up(), AngleAxis(315, kRight) * up), 4);
 }
 
 TEST(VanishingTile, DropsAwayAfterItsTimeFromATouchAndComesBack) {
