@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../vehicle/test_track.h"
 #include "modes/race/wipe_out/flamethrower.h"
 #include "modes/race/wipe_out/moving_platform.h"
 #include "modes/race/wipe_out/rolling_spiky_log.h"
@@ -10,6 +11,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/scene/transform.h"
 #include "support/test_engine.h"
+#include "vehicle/damage/damageable_object.h"
 
 namespace dentwell {
 namespace {
@@ -36,6 +38,18 @@ std::string Lit(const GameObject& chain) {
         lit += flame->IsFireActive() ? '1' : '0';
     }
     return lit;
+}
+
+TEST(Flamethrower, BurnsABotOnlyWhenItIsToldTo) {
+    for (const bool bots : {true, false}) {
+        SCOPED_TRACE(bots);
+        Vorn::TestTrack track;
+        SpawnObstacle("flamethrower", fmt::format("{{onEntry: true, bots: {}}}", bots));
+        const auto bot = Vorn::TestTrack::AddCar("with: {tag: Enemy}, position: [0, 0.05, 0]");
+        const float before = bot->EngineDamageableObject->Health;
+        track.Run(1);
+        EXPECT_EQ(bot->EngineDamageableObject->Health < before, bots);
+    }
 }
 
 TEST(FlameChain, WalksItsDarkPlaceAlongTheRowUntilTheStopLine) {
