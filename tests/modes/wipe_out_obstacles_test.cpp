@@ -108,7 +108,7 @@ TEST(LogThrower, RollsALogAlongXEverySecondAndGrowsItsPoolWhenAllAreOut) {
     };
     EXPECT_EQ(out(), 1);
     const auto first = pool->GetComponentsInChildren<RollingSpikyLog>()[0]->GetComponent<Rigidbody>();
-    EXPECT_NEAR(first->Velocity().x, 2400.0f / 300, 0.3f);
+    EXPECT_NEAR(first->Velocity().x, 1760 / first->Mass(), 0.3f);  // the template's throw
     EXPECT_NEAR(first->Velocity().z, 0, 0.05f);
     engine.Run(5);
     EXPECT_EQ(out(), 6);
