@@ -103,9 +103,8 @@ std::optional<Held> ArrowPressed(FocusState& state, const InputState& input) {
     if (const int stick = StickDirection(state, input); stick >= 0)
         return state.held = {KeyCode::None, stick, now + kFirstRepeat};
     Held& held = state.held;
-    const bool stillHeld = held.key == KeyCode::None
-                               ? state.stickDirection == held.direction && held.direction >= 0
-                               : input.held[InputState::Index(held.key)] && !input.IsTaken(held.key);
+    const bool stillHeld = held.key == KeyCode::None ? state.stickDirection == held.direction && held.direction >= 0
+                                                     : input.held[InputState::Index(held.key)];
     if (!stillHeld || held.direction < 0 || now < held.repeatAt) return std::nullopt;
     held.repeatAt = now + kRepeat;
     return held;

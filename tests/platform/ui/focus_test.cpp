@@ -57,6 +57,24 @@ TEST_F(KeysFocus, ArrowsShowTheFocusThenMoveWithinARowBeforeTheScreen) {
     EXPECT_FALSE(Focus::IsShown());
 }
 
+TEST_F(KeysFocus, AHeldArrowOrStickStepsOnceAndThenRepeats) {
+    Show(kScreen);
+    Focus::Set(TestEngine::Find<Selectable>("A"));
+    InputFeed::Pad(PadAxis::LeftX, 0.9f);
+    engine.Frames(6);
+    EXPECT_EQ(Focused(), "B");
+    engine.Run(0.5f);
+    EXPECT_EQ(Focused(), "C");
+    InputFeed::Pad(PadAxis::LeftX, 0);
+    InputFeed::Key(KeyCode::Left, true);
+    engine.Frames(6);
+    EXPECT_EQ(Focused(), "B");
+    engine.Run(0.5f);
+    EXPECT_EQ(Focused(), "Big");  // along the row, and past its end
+    InputFeed::Key(KeyCode::Left, false);
+    engine.Frames();
+}
+
 TEST_F(KeysFocus, EnterPressesTheFocusAndEscapeTheTopmostBackKey) {
     Show(kScreen);
     PointerLog& a = Listen("A");
