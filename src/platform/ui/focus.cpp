@@ -39,6 +39,11 @@ struct FocusState {
     bool shown = false;
     bool picked = false;  // by the game rather than by the player, so it follows the screen while it builds up
     std::map<std::uint64_t, Ref<Selectable>> lastOnFloor;  // by the life of what lies under each menu
+    // Where the focus stood when its control went away, as when a button opens a panel in its own place.
+    std::optional<Vec2> lostAt;
+    std::uint64_t lostOnFloor = 0;
+    Vec2 lastPlace;
+    std::uint64_t lastFloor = 0;
     std::vector<Lifetime> drivers;
     Pointer presser{kFocusFinger};
     KeyCode pressKey = KeyCode::None;
@@ -121,10 +126,20 @@ void Take(InputState& input, std::optional<KeyCode> key) {
     if (key && *key != KeyCode::None) input.Take(*key);
 }
 
+/// Whether the control went while its neighbours stayed, as a button does that opens a panel in its place; not when
+/// the whole screen went.
+bool HiddenAlone(const Ref<Selectable>& control) {
+    const Ref<Transform> parent = control ? control->transform().Parent() : nullptr;
+    return parent && parent->gameObject().ActiveInHierarchy();
+}
+
 Ref<Selectable> DefaultOf(const FocusState& state, const FocusCandidates& found) {
     if (const auto last = state.lastOnFloor.find(found.floor);
         last != state.lastOnFloor.end() && found.Has(last->second)) {
         return last->second;
+    }
+    if (state.lostAt && state.lostOnFloor == found.floor) {
+        if (const Ref<Selectable> near = found.Closest(*state.lostAt)) return near;
     }
     InputState& input = InputState::Get();
     for (const FocusCandidate& candidate : found.all) {
@@ -209,6 +224,13 @@ void Navigate() {
     if (!arrow && !press && !back && !state.shown) return;
 
     const FocusCandidates found = FocusCandidates::Find(GameHasKeys());
+    if (found.Has(state.current)) {
+        state.lastPlace = state.current->rectTransform().ScreenRect().Center();
+    } else if (state.shown && !state.picked && HiddenAlone(state.current)) {
+        state.lostAt = state.lastPlace;
+        state.lostOnFloor = state.lastFloor;
+    }
+    state.lastFloor = found.floor;
     if (state.shown && (state.picked || !found.Has(state.current))) {
         Show(state, DefaultOf(state, found));
         state.picked = true;
@@ -218,9 +240,11 @@ void Navigate() {
     if (arrow && Move(state, found, *arrow)) {
         Take(input, arrow->key);
         state.picked = false;
+        state.lostAt.reset();
     }
     if (press && (state.shown || !input.ControlHolds(*press))) {
         state.picked = false;
+        state.lostAt.reset();
         if (!state.shown) Show(state, DefaultOf(state, found));
         if (state.current && !state.current.As<Slider>()) PressNow(state, *state.current, *press);
         input.Take(*press);

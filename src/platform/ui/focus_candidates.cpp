@@ -31,9 +31,11 @@ enum class Reach { None, InView, ByScrolling };
 
 /// Whether a finger could press it, or could once its list has scrolled it into view.
 Reach ReachOf(const Selectable& control, const Rect& rect) {
+    const Rect screen{{0, 0}, Vec2(Screen::Size())};
     const float middle = rect.Center().y;
     for (const float share : {0.5f, 0.2f, 0.8f}) {
-        if (Owns(control, EventSystem::Raycast({rect.min.x + rect.size.x * share, middle}))) return Reach::InView;
+        const Vec2 point(rect.min.x + rect.size.x * share, middle);
+        if (screen.Contains(point) && Owns(control, EventSystem::Raycast(point))) return Reach::InView;
     }
     const Ref<ScrollRect> scroll = control.GetComponentInParent<ScrollRect>();
     if (!scroll) return Reach::None;
@@ -126,10 +128,13 @@ Ref<Selectable> FocusCandidates::First() const {
     const auto key = [](const FocusCandidate& one) {
         return std::pair(std::round(-one.rect.Max().y / kRowHeight), one.rect.min.x);
     };
+    // A dialog's Close comes last, even where it stands first.
+    const auto rank = [&](const FocusCandidate& one) {
+        return std::pair(static_cast<bool>(one.control->GetComponent<BackKey>()), key(one));
+    };
     std::optional<FocusCandidate> first;
     for (const FocusCandidate& candidate : all) {
-        if (!candidate.inView || candidate.control->GetComponent<BackKey>()) continue;
-        if (!first || key(candidate) < key(*first)) first = candidate;
+        if (candidate.inView && (!first || rank(candidate) < rank(*first))) first = candidate;
     }
     return first ? first->control : nullptr;
 }
@@ -152,11 +157,27 @@ Ref<Selectable> FocusCandidates::Nearest(const Selectable& from, Vec2 towards, W
     return best;
 }
 
-Ref<Selectable> FocusCandidates::TopmostBackKey() const {
-    for (auto candidate = all.rbegin(); candidate != all.rend(); ++candidate) {
-        if (candidate->control->GetComponent<BackKey>()) return candidate->control;
+Ref<Selectable> FocusCandidates::Closest(Vec2 point) const {
+    Ref<Selectable> best;
+    float nearest = std::numeric_limits<float>::max();
+    for (const FocusCandidate& candidate : all) {
+        const float distance = Distance(candidate.rect.Center(), point);
+        if (candidate.inView && distance < nearest) {
+            nearest = distance;
+            best = candidate.control;
+        }
     }
-    return {};
+    return best;
+}
+
+Ref<Selectable> FocusCandidates::TopmostBackKey() const {
+    Ref<Selectable> fallback;
+    for (auto candidate = all.rbegin(); candidate != all.rend(); ++candidate) {
+        const Ref<BackKey> back = candidate->control->GetComponent<BackKey>();
+        if (back && !back->fallback) return candidate->control;
+        if (back && !fallback) fallback = candidate->control;
+    }
+    return fallback;
 }
 
 }  // namespace dentwell

@@ -106,6 +106,19 @@ TEST_F(KeysFocus, EnterPressesTheFocusAndEscapeTheTopmostBackKey) {
     EXPECT_FALSE(Input::GetButton("Reset"));
 }
 
+TEST_F(KeysFocus, EscapePressesWhatThePanelOpenedBeforeTheScreensOwnBack) {
+    Show(R"([{name: Back, Rect: {anchor: TopLeft, size: 60}, Image: {}, Button: {}, BackKey: {fallback: true}},
+             {name: Done, Rect: {anchor: Right, size: 60}, Image: {}, Button: {}, BackKey: {}}])");
+    PointerLog& back = Listen("Back");
+    PointerLog& done = Listen("Done");
+    PressKey(engine, KeyCode::Escape);
+    EXPECT_EQ(done.Take(), "down up click ");
+    Object("Done").SetActive(false);
+    PressKey(engine, KeyCode::Escape);
+    EXPECT_EQ(back.Take(), "down up click ");
+    EXPECT_EQ(done.Take(), "");
+}
+
 TEST_F(KeysFocus, WhileTheGameDrivesOnlyAMenuOverItTakesTheArrows) {
     Show(kScreen);
     const Ref<GameObject> driver = TestEngine::Spawn("name: Driver");
