@@ -45,6 +45,7 @@ struct FocusState {
     Vec2 lastPlace;
     std::uint64_t lastFloor = 0;
     std::vector<Lifetime> drivers;
+    FocusCandidates found;  // kept for its memory
     Pointer presser{kFocusFinger};
     KeyCode pressKey = KeyCode::None;
     Held held;
@@ -223,7 +224,8 @@ void Navigate() {
     const std::optional<KeyCode> back = AnyWentDown(input, kBackKeys);
     if (!arrow && !press && !back && !state.shown) return;
 
-    const FocusCandidates found = FocusCandidates::Find(GameHasKeys());
+    FocusCandidates& found = state.found;
+    found.Find(GameHasKeys());
     if (found.Has(state.current)) {
         state.lastPlace = state.current->rectTransform().ScreenRect().Center();
     } else if (state.shown && !state.picked && HiddenAlone(state.current)) {

@@ -1,7 +1,5 @@
 #include "platform/ui/focus_candidates.h"
 
-#include <set>
-
 #include "platform/device/application.h"
 #include "platform/prelude.h"
 #include "platform/ui/event_system.h"
@@ -76,36 +74,40 @@ std::optional<float> Cost(const Rect& from, const Rect& to, Vec2 towards) {
 
 }  // namespace
 
-FocusCandidates FocusCandidates::Find(bool gameHasKeys) {
+void FocusCandidates::Find(bool gameHasKeys) {
     UiTree& tree = UiTree::Get();
-    const std::vector<UiTree::Layer>& layers = tree.Layers();
     const std::vector<UiTree::Scope>& scopes = tree.Scopes();
-    FocusCandidates found;
-    std::size_t order = 0, floorOrder = 0;
-    std::set<const Selectable*> seen;
-    for (const UiTree::Layer& layer : layers) {
+    all.clear();
+    floor = 0;
+    std::size_t order = 0;
+    for (const UiTree::Layer& layer : tree.Layers()) {
         if (layer.InWorld()) continue;
         for (const UiTree::Item& item : layer.items) {
             ++order;
             if (!item.graphic || item.IsCutOut()) continue;
             if (tree.IsBackdrop(item)) {
-                floorOrder = order;
-                found.floor = item.graphic->gameObject().Life().Id();
-                found.all.clear();
+                floor = item.graphic->gameObject().Life().Id();
+                all.clear();
                 continue;
             }
             const Ref<Selectable> control = ControlOf(scopes, item.scope);
-            if (control && seen.insert(control.Get()).second) found.all.push_back({control, {}, order});
+            // A control's graphics come together, but for those after a control inside it.
+            if (control && (all.empty() || all.back().control != control)) all.push_back({control, {}, order});
         }
     }
-    if (gameHasKeys && floorOrder == 0) found.all.clear();
-    std::erase_if(found.all, [](FocusCandidate& candidate) {
+    if (gameHasKeys && floor == 0) return all.clear();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto seenBefore = [&](const FocusCandidate& one) { return one.control == all[i].control; };
+        if (std::any_of(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(i), seenBefore))
+            all[i].control = nullptr;
+    }
+    std::erase_if(all, [](FocusCandidate& candidate) {
+        if (!candidate.control) return true;
         candidate.rect = candidate.control->rectTransform().ScreenRect();
         const Reach reach = Takes(*candidate.control, candidate.rect);
         candidate.inView = reach == Reach::InView;
         return reach == Reach::None;
     });
-    return found;
 }
 
 bool FocusCandidates::Has(const Ref<Selectable>& control) const {

@@ -20,8 +20,9 @@ struct FocusCandidate {
 struct FocusCandidates {
     enum class Within { Group, Screen };
 
-    /// With `gameHasKeys`, the screen's own controls are left out unless a backdrop covers them.
-    static FocusCandidates Find(bool gameHasKeys);
+    /// Refills the list, keeping its memory. With `gameHasKeys`, the screen's own controls are left out unless a
+    /// backdrop covers them.
+    void Find(bool gameHasKeys);
 
     bool Has(const Ref<Selectable>& control) const;
     /// The biggest, and of equals the highest, then the leftmost.
