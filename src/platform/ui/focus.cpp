@@ -51,7 +51,6 @@ struct FocusState {
     Held held;
     int stickDirection = -1;
     Vec2 mouse{-1};
-    std::size_t touches = 0;
 };
 
 FocusState& State() { return RunState<FocusState>(); }
@@ -121,10 +120,6 @@ std::optional<KeyCode> AnyWentDown(const InputState& input, std::span<const KeyC
         if (input.WentDown(key)) return key;
     }
     return std::nullopt;
-}
-
-void Take(InputState& input, std::optional<KeyCode> key) {
-    if (key && *key != KeyCode::None) input.Take(*key);
 }
 
 /// Whether the control went while its neighbours stayed, as a button does that opens a panel in its place; not when
@@ -197,12 +192,9 @@ bool Move(FocusState& state, const FocusCandidates& found, const Held& arrow) {
 
 bool GoBack(FocusState& state, InputState& input, const FocusCandidates& found, KeyCode key) {
     if (const Ref<Selectable> back = found.TopmostBackKey()) {
-        Pointer& presser = state.presser;
-        presser.Withdraw();
-        presser.MoveTo(back->rectTransform().ScreenRect().Center(), back->gameObject());
-        presser.Press();
-        presser.Release(true);
-        presser.Withdraw();
+        PressNow(state, *back, key);
+        state.presser.Release(true);
+        state.presser.Withdraw();
         return true;
     }
     if (key != KeyCode::PadB) return false;
@@ -210,6 +202,41 @@ bool GoBack(FocusState& state, InputState& input, const FocusCandidates& found, 
     input.held.set(InputState::Index(KeyCode::Escape));
     input.Queue([](InputState& later) { return later.SetKey(KeyCode::Escape, false); });
     return true;
+}
+
+/// Notes where the focus stands, and when its control goes, puts it on another: for a while the game's choice,
+/// which follows the screen while it builds up.
+void FollowScreen(FocusState& state, const FocusCandidates& found) {
+    if (found.Has(state.current)) {
+        state.lastPlace = state.current->rectTransform().ScreenRect().Center();
+    } else if (state.shown && !state.picked && HiddenAlone(state.current)) {
+        state.lostAt = state.lastPlace;
+        state.lostOnFloor = state.lastFloor;
+    }
+    state.lastFloor = found.floor;
+    if (state.shown && (state.picked || !found.Has(state.current))) {
+        Show(state, DefaultOf(state, found));
+        state.picked = true;
+    }
+}
+
+/// What the player leads the focus to, it keeps.
+void LeadTo(FocusState& state) {
+    state.picked = false;
+    state.lostAt.reset();
+}
+
+void Press(FocusState& state, InputState& input, const FocusCandidates& found, KeyCode key) {
+    LeadTo(state);
+    if (!state.shown) Show(state, DefaultOf(state, found));
+    if (state.current && !state.current.As<Slider>()) PressNow(state, *state.current, key);
+    input.Take(key);
+}
+
+void Remember(FocusState& state, const FocusCandidates& found) {
+    if (!state.current || state.picked) return;
+    std::erase_if(state.lastOnFloor, [](const auto& entry) { return !entry.second; });
+    state.lastOnFloor[found.floor] = state.current;
 }
 
 void Navigate() {
@@ -226,35 +253,16 @@ void Navigate() {
 
     FocusCandidates& found = state.found;
     found.Find(GameHasKeys());
-    if (found.Has(state.current)) {
-        state.lastPlace = state.current->rectTransform().ScreenRect().Center();
-    } else if (state.shown && !state.picked && HiddenAlone(state.current)) {
-        state.lostAt = state.lastPlace;
-        state.lostOnFloor = state.lastFloor;
-    }
-    state.lastFloor = found.floor;
-    if (state.shown && (state.picked || !found.Has(state.current))) {
-        Show(state, DefaultOf(state, found));
-        state.picked = true;
-    }
+    FollowScreen(state, found);
     if (found.all.empty()) return;
-    // What the player leads it to, it keeps; keys that went to another control leave it where the game put it.
+    // Keys that went to another control leave the focus where the game put it.
     if (arrow && Move(state, found, *arrow)) {
-        Take(input, arrow->key);
-        state.picked = false;
-        state.lostAt.reset();
+        if (arrow->key != KeyCode::None) input.Take(arrow->key);
+        LeadTo(state);
     }
-    if (press && (state.shown || !input.ControlHolds(*press))) {
-        state.picked = false;
-        state.lostAt.reset();
-        if (!state.shown) Show(state, DefaultOf(state, found));
-        if (state.current && !state.current.As<Slider>()) PressNow(state, *state.current, *press);
-        input.Take(*press);
-    }
+    if (press && (state.shown || !input.ControlHolds(*press))) Press(state, input, found, *press);
     if (back && !InputCapture::Current() && GoBack(state, input, found, *back)) input.Take(*back);
-    if (!state.current || state.picked) return;
-    std::erase_if(state.lastOnFloor, [](const auto& entry) { return !entry.second; });
-    state.lastOnFloor[found.floor] = state.current;
+    Remember(state, found);
 }
 
 const Hook kNavigate{Phase::Input, "focus", &Navigate, 15};
