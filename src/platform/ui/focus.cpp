@@ -27,6 +27,7 @@ constexpr std::array<std::array<KeyCode, 2>, 4> kArrowKeys{{{KeyCode::Up, KeyCod
                                                             {KeyCode::Right, KeyCode::PadRight}}};
 constexpr std::array kPressKeys{KeyCode::Return, KeyCode::PadA};
 constexpr std::array kBackKeys{KeyCode::Escape, KeyCode::PadB};
+constexpr KeyCode kHudKey = KeyCode::Tab;
 
 struct Held {
     KeyCode key = KeyCode::None;  // None for the stick
@@ -38,6 +39,7 @@ struct FocusState {
     Ref<Selectable> current;
     bool shown = false;
     bool picked = false;  // by the game rather than by the player, so it follows the screen while it builds up
+    bool onHud = false;   // Tab has lent the keys from the driving to the level's buttons
     std::map<std::uint64_t, Ref<Selectable>> lastOnFloor;  // by the life of what lies under each menu
     // Where the focus stood when its control went away, as when a button opens a panel in its own place.
     std::optional<Vec2> lostAt;
@@ -146,8 +148,9 @@ Ref<Selectable> DefaultOf(const FocusState& state, const FocusCandidates& found)
     if (const Ref<GameObject> selected = EventSystem::Selected()) {
         if (const Ref<Selectable> control = selected->GetComponent<Selectable>(); found.Has(control)) return control;
     }
-    // A dialog starts at its top; a screen at its biggest control, which is what it is about.
-    return found.floor ? found.First() : found.Largest();
+    // A dialog and a level's buttons start at the top; a menu's screen at its biggest control, which is what it is
+    // about.
+    return found.floor || state.onHud ? found.First() : found.Largest();
 }
 
 void PressNow(FocusState& state, Selectable& control, KeyCode key) {
@@ -173,8 +176,10 @@ void StepSlider(Slider& slider, int direction) {
 
 /// Returns whether the arrow was used.
 bool Move(FocusState& state, const FocusCandidates& found, const Held& arrow) {
+    // On the level's buttons, the keys are lent to the focus, even those of the driving controls.
+    const bool heldElsewhere = !state.onHud && arrow.key != KeyCode::None && InputState::Get().ControlHolds(arrow.key);
     if (!state.shown || !found.Has(state.current)) {
-        if (arrow.key != KeyCode::None && InputState::Get().ControlHolds(arrow.key)) return false;
+        if (heldElsewhere) return false;
         Show(state, DefaultOf(state, found));
         return true;
     }
@@ -184,7 +189,7 @@ bool Move(FocusState& state, const FocusCandidates& found, const Held& arrow) {
         return true;
     }
     Ref<Selectable> next = found.Nearest(*state.current, towards, FocusCandidates::Within::Group);
-    if (!next && arrow.key != KeyCode::None && InputState::Get().ControlHolds(arrow.key)) return false;
+    if (!next && heldElsewhere) return false;
     if (!next) next = found.Nearest(*state.current, towards, FocusCandidates::Within::Screen);
     if (next) Show(state, next);
     return true;
@@ -233,6 +238,17 @@ void Press(FocusState& state, InputState& input, const FocusCandidates& found, K
     input.Take(key);
 }
 
+/// While the game drives, Tab takes the keys to the level's own buttons, such as the boosts, and back to the car.
+void ToggleHud(FocusState& state, InputState& input) {
+    state.onHud = !state.onHud;
+    state.shown = true;
+    state.picked = true;
+    input.Take(kHudKey);
+}
+
+/// Returns whether the back key went to the car.
+bool LeaveHud(FocusState& state) { return std::exchange(state.onHud, false); }
+
 void Remember(FocusState& state, const FocusCandidates& found) {
     if (!state.current || state.picked) return;
     std::erase_if(state.lastOnFloor, [](const auto& entry) { return !entry.second; });
@@ -249,10 +265,16 @@ void Navigate() {
     const std::optional<Held> arrow = ArrowPressed(state, input);
     const std::optional<KeyCode> press = AnyWentDown(input, kPressKeys);
     const std::optional<KeyCode> back = AnyWentDown(input, kBackKeys);
-    if (!arrow && !press && !back && !state.shown) return;
+    const bool hudKey = input.WentDown(kHudKey);
+    if (!arrow && !press && !back && !hudKey && !state.shown) return;
 
+    const bool driving = GameHasKeys();
+    if (hudKey && driving) ToggleHud(state, input);
+    state.onHud &= driving;
     FocusCandidates& found = state.found;
-    found.Find(GameHasKeys());
+    found.Find(!driving      ? FocusCandidates::Scope::Screen
+               : state.onHud ? FocusCandidates::Scope::Hud
+                             : FocusCandidates::Scope::Menus);
     FollowScreen(state, found);
     if (found.all.empty()) return;
     // Keys that went to another control leave the focus where the game put it.
@@ -261,7 +283,7 @@ void Navigate() {
         LeadTo(state);
     }
     if (press && (state.shown || !input.ControlHolds(*press))) Press(state, input, found, *press);
-    if (back && !InputCapture::Current() && GoBack(state, input, found, *back)) input.Take(*back);
+    if (back && !InputCapture::Current() && (GoBack(state, input, found, *back) || LeaveHud(state))) input.Take(*back);
     Remember(state, found);
 }
 

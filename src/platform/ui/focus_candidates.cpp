@@ -4,6 +4,7 @@
 #include "platform/prelude.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/focus.h"
+#include "platform/ui/keyed_control.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_tree.h"
@@ -74,7 +75,7 @@ std::optional<float> Cost(const Rect& from, const Rect& to, Vec2 towards) {
 
 }  // namespace
 
-void FocusCandidates::Find(bool gameHasKeys) {
+void FocusCandidates::Find(Scope scope) {
     UiTree& tree = UiTree::Get();
     const std::vector<UiTree::Scope>& scopes = tree.Scopes();
     all.clear();
@@ -95,14 +96,15 @@ void FocusCandidates::Find(bool gameHasKeys) {
             if (control && (all.empty() || all.back().control != control)) all.push_back({control, {}, order});
         }
     }
-    if (gameHasKeys && floor == 0) return all.clear();
+    if (scope == Scope::Menus && floor == 0) return all.clear();
+    const bool keysOnly = scope == Scope::Hud && floor == 0;
     for (std::size_t i = 0; i < all.size(); ++i) {
         const auto seenBefore = [&](const FocusCandidate& one) { return one.control == all[i].control; };
         if (std::any_of(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(i), seenBefore))
             all[i].control = nullptr;
     }
-    std::erase_if(all, [](FocusCandidate& candidate) {
-        if (!candidate.control) return true;
+    std::erase_if(all, [keysOnly](FocusCandidate& candidate) {
+        if (!candidate.control || (keysOnly && candidate.control->GetComponent<KeyedControl>())) return true;
         candidate.rect = candidate.control->rectTransform().ScreenRect();
         const Reach reach = Takes(*candidate.control, candidate.rect);
         candidate.inView = reach == Reach::InView;
@@ -126,17 +128,24 @@ Ref<Selectable> FocusCandidates::Largest() const {
 }
 
 Ref<Selectable> FocusCandidates::First() const {
-    constexpr float kRowHeight = 8;  // pixels within which tops count as one row
-    const auto key = [](const FocusCandidate& one) {
-        return std::pair(std::round(-one.rect.Max().y / kRowHeight), one.rect.min.x);
-    };
+    constexpr float kRowHeight = 24;  // pixels within which tops count as one row
     // A dialog's Close comes last, even where it stands first.
-    const auto rank = [&](const FocusCandidate& one) {
-        return std::pair(static_cast<bool>(one.control->GetComponent<BackKey>()), key(one));
+    const auto isBack = [](const FocusCandidate& one) {
+        return static_cast<bool>(one.control->GetComponent<BackKey>());
     };
-    std::optional<FocusCandidate> first;
+    const bool onlyBack =
+        std::ranges::all_of(all, [&](const FocusCandidate& one) { return !one.inView || isBack(one); });
+    const auto eligible = [&](const FocusCandidate& one) { return one.inView && (onlyBack || !isBack(one)); };
+    float top = std::numeric_limits<float>::lowest();
     for (const FocusCandidate& candidate : all) {
-        if (candidate.inView && (!first || rank(candidate) < rank(*first))) first = candidate;
+        if (eligible(candidate)) top = std::max(top, candidate.rect.Max().y);
+    }
+    std::optional<FocusCandidate> first;  // the leftmost of the top row
+    for (const FocusCandidate& candidate : all) {
+        if (eligible(candidate) && candidate.rect.Max().y >= top - kRowHeight &&
+            (!first || candidate.rect.min.x < first->rect.min.x)) {
+            first = candidate;
+        }
     }
     return first ? first->control : nullptr;
 }

@@ -19,10 +19,15 @@ struct FocusCandidate {
 /// backdrop that covers the whole screen, if there is one.
 struct FocusCandidates {
     enum class Within { Group, Screen };
+    /// What takes part besides the menus over a backdrop.
+    enum class Scope {
+        Screen,  // everything on it
+        Menus,   // nothing else: the game drives with the keys
+        Hud,     // the level's own buttons, but for those that keys press already
+    };
 
-    /// Refills the list, keeping its memory. With `gameHasKeys`, the screen's own controls are left out unless a
-    /// backdrop covers them.
-    void Find(bool gameHasKeys);
+    /// Refills the list, keeping its memory.
+    void Find(Scope scope);
 
     bool Has(const Ref<Selectable>& control) const;
     /// The biggest, and of equals the highest, then the leftmost.
