@@ -247,8 +247,8 @@ class InitScreenAutoRotation : public Component {
     }
 };
 
-const Registered<InitScreenAutoRotation, ObjectRotation, FaceCamera, ResetCarDisabler, LockPosition, RandomObjectsRotation,
-                 HIngeJointVisibleHandler, InteriorShadowDistanceController>
+const Registered<InitScreenAutoRotation, ObjectRotation, FaceCamera, ResetCarDisabler, LockPosition,
+                 RandomObjectsRotation, HIngeJointVisibleHandler, InteriorShadowDistanceController>
     kTypes;
 
 }  // namespace
