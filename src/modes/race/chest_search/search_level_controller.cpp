@@ -196,6 +196,7 @@ void SearchLevelController::TimeEnd() {
     StopCar();
     if (_extraTimeUsed) {
         _isFinallyLost = true;
+        losePanel->SetTitle(ChestSearchLosePanel::timeOutTitleKey);
         losePanel->Show({});
         return;
     }
