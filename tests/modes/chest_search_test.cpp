@@ -13,6 +13,7 @@
 #include "player/catalogue/cars_data.h"
 #include "player/hud/timer_display.h"
 #include "save/save_manager.h"
+#include "support/sound_recorder.h"
 #include "support/test_engine.h"
 #include "support/ui_driver.h"
 #include "vehicle/damage/damageable_object.h"
@@ -95,6 +96,7 @@ protected:
     /// Drives into the chest, as far as the chest can tell, and waits for it to go.
     void Collect(const Chest& chest) {
         MoveCar(chest.transform().Position() + Vec3(0, 0.3f, 0));
+        EXPECT_THAT(SoundsPlaying(), testing::Contains("box_click"));
         engine.Run(0.6f);
     }
     /// Collects a whole wave, checking the pay and the counter as it goes; gives the wave's chest pay.
@@ -108,6 +110,9 @@ protected:
             EXPECT_EQ(Save().money - before, reward);
             paid += Save().money - before;
             EXPECT_EQ(Label("Count"), fmt::format("{}/3", taken + 1));
+            if (taken < 2) {
+                EXPECT_TRUE(ShowsText(fmt::format(" + {}$", reward)));
+            }
         }
         return paid;
     }
