@@ -182,7 +182,7 @@ TEST_F(ChestSearch, EveryChestAndWavePaysOnceAndOnlyTheFirstWinUnlocksThePack) {
         EXPECT_EQ(Shows("PackBackdrop"), first);
         EXPECT_EQ(Count(Events(), "City_1_RusCarPackAchieved"), 1);
         EXPECT_TRUE(ShowsText(fmt::format("Time - {}", Clock().GetTotalSpentTime())));
-        EXPECT_LT(Clock().SpentSeconds(), 3 * 3 * 1.5f);
+        EXPECT_LT(Clock().TimeSpent(), 3 * 3 * 1.5f);
 
         // A wreck after the win offers no repair that would start the clock again.
         Wreck();

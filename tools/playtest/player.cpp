@@ -91,19 +91,26 @@ Node Perform(Player& player, Arguments line) {
 Node Print(std::string_view name) {
     const auto readers = Printables().find(name);
     if (readers == Printables().end()) throw Error("there is no '{}' to print", name);
-    // A reader answers null when the scene has nothing of its kind.
-    Node value;
+    // A reader that finds nothing of its kind in the scene answers null or throws; the print fails only when every
+    // reader does.
+    std::optional<Node> value;
+    std::optional<Error> failure;
     for (const auto read : readers->second) {
-        const Node more = read();
-        if (more.IsNull()) continue;
-        if (value.IsNull()) {
-            value = more;
-            continue;
+        try {
+            const Node more = read();
+            if (more.IsNull()) continue;
+            if (!value) {
+                value = more;
+                continue;
+            }
+            for (const auto& [key, item] : more.Entries()) value = value->With(key, item);
+        } catch (const Error& error) {
+            if (!failure) failure = error;
         }
-        for (const auto& [key, item] : more.Entries()) value = value.With(key, item);
     }
-    if (value.IsNull()) throw Error("this scene has no {}", name);
-    return value;
+    if (value) return *value;
+    if (failure) throw *failure;
+    throw Error("this scene has no {}", name);
 }
 
 }  // namespace dentwell::playtest

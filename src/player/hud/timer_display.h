@@ -51,10 +51,13 @@ public:
 
     bool IsActive() const { return !isFinished; }
     bool IsPaused() const { return isPaused; }
+    bool IsCounting() const { return !isFinished && !isPaused; }
     float TimeLeft() const { return timeLeft; }
     /// All the time started or added, less what is left.
-    float SpentSeconds() const { return totalTime - timeLeft; }
+    float TimeSpent() const { return totalTime - timeLeft; }
     std::string GetTotalSpentTime() const;
+    /// As the clock shows it: "03 : 20".
+    static std::string GetTimeString(float seconds);
 
 private:
     struct Mark {

@@ -5,14 +5,14 @@
 namespace dentwell::playtest {
 namespace {
 
-/// The count-down of an open hunt, such as the chest search's.
+/// The count-down of a level that runs one, such as the chest search or a Halloween night.
 Node ReadCountDown() {
     const auto timer = FindObjectOfType<TimerDisplay>();
     if (!timer) return {};
     return Node::Map({{"left", timer->TimeLeft()},
-                      {"spent", timer->SpentSeconds()},
+                      {"spent", timer->TimeSpent()},
                       {"paused", timer->IsPaused()},
-                      {"running", timer->IsActive() && !timer->IsPaused()}});
+                      {"running", timer->IsCounting()}});
 }
 
 const Printable kCountDown{"clock", &ReadCountDown};
