@@ -276,6 +276,24 @@ TEST_F(ChestSearch, TheMapOpensOnceForTwoQuickPressesAndItsButtonHintsAtHalfAndL
     }
 }
 
+TEST_F(ChestSearch, AVideoCarriesTheCarBackToTheLastGatePassedAsOftenAsAsked) {
+    Begin();
+    EXPECT_FALSE(Shows("CarryButton"));
+    const Ref<Chest> chest = ChestsOut().front();
+    const Transform& gate = *chest->transform().Parent()->Find("Gate");
+    MoveCar(gate.Position() + Vec3(0, 0.3f, 0));
+    engine.Run(0.5f);
+    ASSERT_TRUE(Shows("CarryButton"));
+    for (int carry = 0; carry < 2; ++carry) {
+        MoveCar({0, 0.3f, -100});
+        Tap(engine, "CarryButton");
+        engine.Run(0.5f);
+        EXPECT_LT(Distance(Car().RB()->Position(), gate.Position()), 1);
+        EXPECT_TRUE(Shows("Controls"));
+        EXPECT_FALSE(Clock().IsPaused());
+    }
+}
+
 class ChestSearchWithoutVideos : public ChestSearch {
 protected:
     ChestSearchWithoutVideos() : ChestSearch("ads: {fill: false}") {}
@@ -293,6 +311,19 @@ TEST_F(ChestSearchWithoutVideos, AContinueTakesPressesOnceThePanelHasGrownAndSta
         EXPECT_TRUE(CanTap("LoseButtons/Continue"));
         EXPECT_FALSE(Shows("Controls"));
     }
+}
+
+TEST_F(ChestSearchWithoutVideos, ACarryWithNoVideoLeavesTheCarWhereItStands) {
+    Begin();
+    const Ref<Chest> chest = ChestsOut().front();
+    MoveCar(chest->transform().Parent()->Find("Gate")->Position() + Vec3(0, 0.3f, 0));
+    engine.Run(0.5f);
+    MoveCar({0, 0.3f, -100});
+    Tap(engine, "CarryButton");
+    engine.Run(1);
+    EXPECT_LT(Distance(Car().RB()->Position(), Vec3(0, 0, -100)), 1.5f);
+    EXPECT_TRUE(Shows("Controls"));
+    EXPECT_FALSE(Clock().IsPaused());
 }
 
 TEST(ChestSpawner, RefusesAWaveWithTooFewSpotsAndTheMarkerWantsTheMainCamera) {
