@@ -1,4 +1,4 @@
-// What the older free rides show: `print trains` gives where each train on the lines is, by its z, and `print valley`
+// What the older free rides show: `print rail` gives where each train on the lines is, by its z, and `print valley`
 // counts what the valley's props have done.
 #include <functional>
 
@@ -44,7 +44,7 @@ Node ReadValley() {
                       {"blocksScattered", CountNamed("Block", scattered) + CountNamed("Lintel", scattered)}});
 }
 
-const Printable kTrains{"trains", &ReadTrains};
+const Printable kTrains{"rail", &ReadTrains};
 const Printable kValley{"valley", &ReadValley};
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 
 Node ReadClock() {
     const auto timer = FindObjectOfType<Timer>();
-    if (!timer) throw Error("this scene has no clock");
+    if (!timer) return {};
     return Node::Map({{"left", timer->TimeLeft()}, {"spent", timer->TimeSpent()}, {"running", timer->IsCounting()}});
 }
 

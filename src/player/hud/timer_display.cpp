@@ -49,6 +49,7 @@ void TimerDisplay::StartTimer(float seconds) {
     timeLeft = seconds;
     PlaceMarks();
     timerText->SetColor(kWhite);
+    WriteTime();
 }
 
 void TimerDisplay::AddTime(float seconds, bool updateLowTimeValue) {
@@ -69,7 +70,9 @@ void TimerDisplay::DecreaseTime(float seconds) {
 
 void TimerDisplay::SetTextVisible(bool visible) { timerText->gameObject().SetActive(visible); }
 
-std::string TimerDisplay::GetTotalSpentTime() const { return MinutesAndSeconds(totalTime - timeLeft); }
+std::string TimerDisplay::GetTotalSpentTime() const { return MinutesAndSeconds(TimeSpent()); }
+
+std::string TimerDisplay::GetTimeString(float seconds) { return MinutesAndSeconds(seconds); }
 
 void TimerDisplay::Update() {
     if (isFinished || isPaused) return;

@@ -17,16 +17,16 @@ public:
 private:
     static constexpr float kPopSeconds = 0.3f;
 
-    void OnEnable() override {
-        if (scrollRect) scrollRect->SetHorizontalNormalizedPosition(0);
-        StartRoutine(PopIn());
-    }
+    void OnEnable() override { StartRoutine(PopIn()); }
 
     Routine PopIn() {
         for (const Ref<Transform>& object : objects) object->SetLocalScale({});
-        // A list that has grown past its view is only measured at the next layout; start it at its beginning then.
-        co_await NextFrame();
-        if (scrollRect) scrollRect->SetHorizontalNormalizedPosition(0);
+        // The list starts at its beginning once its items have their places, which they take in the first frame.
+        if (scrollRect) {
+            scrollRect->SetHorizontalNormalizedPosition(0);
+            co_await NextFrame();
+            if (scrollRect) scrollRect->SetHorizontalNormalizedPosition(0);
+        }
         for (const Ref<Transform>& object : objects) {
             TweenScale(*object, 1, kPopSeconds);
             co_await Seconds(delay);

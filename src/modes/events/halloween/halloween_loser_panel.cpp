@@ -1,0 +1,68 @@
+#include "modes/events/halloween/halloween_loser_panel.h"
+
+#include "platform/prelude.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "player/widgets/panels.h"
+#include "services/ads/ads_manager.h"
+
+namespace dentwell {
+
+const Registered<HalloweenLoserPanel> kTypes;
+
+void HalloweenLoserPanel::Describe(Fields& fields) {
+    fields.Required("fade", fade);
+    fields.Required("popUpPanel", popUpPanel);
+    fields.Required("buttonsContainer", buttonsContainer);
+    fields.Required("messageText", messageText);
+    fields.Required("morePumpkinsButton", morePumpkinsButton);
+    fields.Required("morePumpkinsButtonText", morePumpkinsButtonText);
+    fields.Required("totalPointText", totalPointText);
+}
+
+void HalloweenLoserPanel::Show(const std::string& message, const Action& onComplete, bool showDoubleButton) {
+    if (isShown) return;
+    if (!message.empty()) ChangeMessage(message);
+    isShown = true;
+    morePumpkinsButton->gameObject().SetActive(showDoubleButton);
+    fade->gameObject().SetActive(true);
+    popUpPanel->Show({this, [this, onComplete] {
+                          if (onComplete) onComplete();
+                          buttonsContainer->SetActive(true);
+                      }});
+}
+
+void HalloweenLoserPanel::Hide(const Action& onComplete) {
+    if (!isShown) return;
+    popUpPanel->Hide({this, [this, onComplete] {
+                          isShown = false;
+                          buttonsContainer->SetActive(false);
+                          fade->gameObject().SetActive(false);
+                          if (onComplete) onComplete();
+                      }});
+}
+
+void HalloweenLoserPanel::ChangeMessage(const std::string& message) {
+    messageText->SetText(message);
+    morePumpkinsButtonText->SetText(message);
+}
+
+void HalloweenLoserPanel::SetTotalPointsText(int points) { totalPointText->SetText(std::to_string(points)); }
+
+void HalloweenLoserPanel::OnEnable() { morePumpkinsButton->onClick.Add(this, &HalloweenLoserPanel::MorePumpkinsClick); }
+
+void HalloweenLoserPanel::OnDisable() {
+    if (morePumpkinsButton) morePumpkinsButton->onClick.RemoveAll(this);
+}
+
+void HalloweenLoserPanel::MorePumpkinsClick() {
+    AdsManager::ShowRewardedAd({this, &HalloweenLoserPanel::DoublePumpkins});
+}
+
+void HalloweenLoserPanel::DoublePumpkins() {
+    morePumpkinsButton->gameObject().SetActive(false);
+    OnPumpkinsDoubledByAds.Raise();
+}
+
+}  // namespace dentwell

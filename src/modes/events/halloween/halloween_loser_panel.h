@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/event.h"
+#include "platform/scene/component.h"
+#include "platform/tween/tween.h"
+
+namespace dentwell {
+
+class Button;
+class Image;
+class PopUpPanel;
+class Text;
+
+/// The end of a Halloween level: the pumpkins won, the event total, and a video that doubles the pumpkins once.
+class HalloweenLoserPanel : public Component {
+public:
+    /// After a doubling video was watched to its end.
+    Event<> OnPumpkinsDoubledByAds;
+
+    void Describe(Fields& fields) override;
+
+    /// A second call while shown does nothing. The message also goes on the doubling button.
+    void Show(const std::string& message, const Action& onComplete, bool showDoubleButton);
+    void Hide(const Action& onComplete = {});
+    void ChangeMessage(const std::string& message);
+    void SetTotalPointsText(int points);
+    bool IsShown() const { return isShown; }
+
+private:
+    void Awake() override { Hide(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override { scaleTween.Kill(); }
+    void MorePumpkinsClick();
+    void DoublePumpkins();
+
+    Ref<Image> fade;
+    Ref<PopUpPanel> popUpPanel;
+    Ref<GameObject> buttonsContainer;
+    Ref<Text> messageText;
+    Ref<Button> morePumpkinsButton;
+    Ref<Text> morePumpkinsButtonText;
+    Ref<Text> totalPointText;
+    bool isShown = false;
+    Tween scaleTween;
+};
+
+}  // namespace dentwell

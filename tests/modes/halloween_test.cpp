@@ -1,0 +1,390 @@
+#include <gtest/gtest.h>
+
+#include "framework/scenes/scene_loader_base.h"
+#include "gameplay/demolition/destructible_object.h"
+#include "modes/events/halloween/boss.h"
+#include "modes/events/halloween/destructible_objects_spawner.h"
+#include "modes/events/halloween/halloween_loser_panel.h"
+#include "modes/events/halloween/halloween_points.h"
+#include "modes/events/halloween/magma.h"
+#include "modes/events/halloween/pinata.h"
+#include "platform/core/text.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/prelude.h"
+#include "platform/storage/files.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "player/car/car_model.h"
+#include "player/catalogue/cars_data.h"
+#include "player/hud/timer_display.h"
+#include "save/save_manager.h"
+#include "support/test_engine.h"
+#include "support/ui_driver.h"
+#include "vehicle/damage/damageable_object.h"
+#include "vehicle/drivers/pursuit_ai_control.h"
+#include "vehicle/driving/car_controller.h"
+#include "vehicle/health/car_health.h"
+
+namespace dentwell {
+namespace {
+
+namespace Loader = Zelq::SceneLoaderBase;
+
+/// The real game, brought to a Halloween night with the ads off, so that a doubling pays at once.
+class HalloweenNight : public testing::Test {
+protected:
+    explicit HalloweenNight(int pointsBefore = 0) {
+        Arrive("MainMenu");
+        Resources::Load<CurrentCarData>("catalogue/current_car")
+            ->Clone(Resources::Load<CarsData>("catalogue/cars")->CarsInfo()[0]);
+        if (pointsBefore > 0) {
+            Save().ThematicEventsData.GetEventData(ThematicEventType::Halloween2025)->PointsCollected = pointsBefore;
+        }
+    }
+
+    void Arrive(std::string_view scene) {
+        ASSERT_TRUE(engine.RunUntil([&] { return Loader::IsSceneActive(scene) && !Loader::IsLoadingLevel(); }));
+    }
+    void Open(const char* scene) {
+        Loader::SwitchToScene(scene);
+        Arrive(scene);
+    }
+
+    static SaveManager& Save() { return *SaveManager::instance(); }
+    static int Total() { return HalloweenPointsCollected(); }
+    static Vorn::CarController& Car() { return *FindObjectOfType<CarModel>()->CurrentCarController(); }
+    static TimerDisplay& Clock() { return *FindObjectOfType<TimerDisplay>(); }
+    static HalloweenPointsDisplay& Counter() { return *FindObjectOfType<HalloweenPointsDisplay>(); }
+    /// `Parent/Child`, found by the parent's name.
+    static Ref<GameObject> Named(std::string_view path) {
+        const auto slash = path.find('/');
+        const Ref<GameObject> top = FindObject(path.substr(0, slash), Inactive::Include);
+        return slash == path.npos ? top : top->transform().Find(path.substr(slash + 1))->gameObject();
+    }
+    static std::string Label(std::string_view path) { return Named(path)->GetComponent<Text>()->GetText(); }
+
+    /// The props of that kind that are out.
+    static std::vector<Ref<DestructibleObject>> Out(DestructibleType type) {
+        std::vector<Ref<DestructibleObject>> out;
+        for (const auto& prop : FindObjectsOfType<DestructibleObject>()) {
+            if (prop->DestructibleType() == type && prop->GetComponent<Collider>()->IsEnabled()) out.push_back(prop);
+        }
+        return out;
+    }
+
+    /// Drives the player's car into the prop.
+    void Ram(const DestructibleObject& prop) {
+        const Vec3 at = prop.transform().Position();
+        const Ref<Rigidbody> body = Car().RB();
+        body->SetPosition(at + Vec3(0, 0.4f, -5));
+        body->SetRotation(Quat());
+        body->SetVelocity({0, 0, 12});
+        engine.Run(0.6f);
+    }
+
+    /// The texts of each analytics event of that name so far.
+    std::vector<std::string> Sent(std::string_view name) const {
+        std::vector<std::string> found;
+        const std::string lines = Files::Read(engine.DataFolder() / "events.jsonl").value_or("");
+        for (const std::string_view line : Split(lines, '\n')) {
+            const Node event = line.empty() ? Node() : Node::FromJson(line);
+            if (event["event"] == Node(name)) found.push_back(event["parameters"]["message"].AsString());
+        }
+        return found;
+    }
+
+    TestEngine engine{{.firstScene = "InitScene"}, {{"device.yaml", "ads: none"}}};
+};
+
+TEST_F(HalloweenNight, TheHuntStartsAtThreeMinutesAndEachPumpkinBuysOrCostsTenSeconds) {
+    Open("Halloween_1");
+    EXPECT_NEAR(Clock().TimeLeft() + Clock().TimeSpent(), 180, 0.001f);
+    ASSERT_EQ(Out(DestructibleType::Target).size() + Out(DestructibleType::Forbidden).size(), 1);
+
+    ASSERT_TRUE(engine.RunUntil([] { return !Out(DestructibleType::Target).empty(); }, 40));
+    const Ref<DestructibleObject> good = Out(DestructibleType::Target).front();
+    float before = Clock().TimeLeft();
+    Ram(*good);
+    EXPECT_EQ(Counter().Collected(), 1);
+    EXPECT_NEAR(Clock().TimeLeft(), before + 10 - 0.6f, 0.1f);
+    engine.Run(2);
+    EXPECT_FALSE(good->gameObject().ActiveSelf()) << "back in its pool 2 s after the break";
+
+    ASSERT_TRUE(engine.RunUntil([] { return !Out(DestructibleType::Forbidden).empty(); }, 120));
+    before = Clock().TimeLeft();
+    Ram(*Out(DestructibleType::Forbidden).front());
+    EXPECT_NEAR(Clock().TimeLeft(), before - 10 - 0.6f, 0.1f);
+    EXPECT_EQ(Counter().Collected(), 1);
+}
+
+TEST_F(HalloweenNight, TheNightEndsOnceBanksItsCountAndDoublesItOnce) {
+    Open("Halloween_1");
+    for (int n = 0; n < 2; ++n) {
+        ASSERT_TRUE(engine.RunUntil([] { return !Out(DestructibleType::Target).empty(); }, 40));
+        Ram(*Out(DestructibleType::Target).front());
+    }
+    ASSERT_EQ(Counter().Collected(), 2);
+
+    // The clock runs out as the car dies: one ending.
+    Clock().DecreaseTime(999);
+    Car().EngineDamageableObject->Kill();
+    engine.Run(2);
+    EXPECT_EQ(Total(), 2);
+    EXPECT_EQ(Sent("pumpkins_collected"), std::vector<std::string>{"2"});
+    EXPECT_EQ(Label("Won/Amount"), " + 2");
+    EXPECT_EQ(Label("EventCar/Points"), "2/300");
+    EXPECT_FALSE(Car().gameObject().ActiveSelf());
+
+    Tap(engine, "MorePumpkins");
+    engine.Run(1);
+    EXPECT_EQ(Counter().Collected(), 4);
+    EXPECT_EQ(Label("Won/Amount"), " + 4");
+    EXPECT_EQ(Total(), 4);
+    EXPECT_EQ(Sent("pumpkins_collected"), (std::vector<std::string>{"2", "4"}));
+    EXPECT_EQ(Sent("double_pumpkins_ad_click"), std::vector<std::string>{"2"});
+    EXPECT_FALSE(CanTap("MorePumpkins"));
+}
+
+class NearTheCar : public HalloweenNight {
+protected:
+    NearTheCar() : HalloweenNight(290) {}
+};
+
+TEST_F(NearTheCar, TheTotalCountsPastTheCarAndUncoversItOnce) {
+    Open("Halloween_1");
+    const auto& cover = *Named("EventCar/Car/Cover")->GetComponent<Image>();
+    EXPECT_NEAR(cover.FillAmount(), 10.0f / 300, 0.001f);
+    FindObjectOfType<HalloweenLevelsResultPanel>()->UpdateResult(20);
+    engine.Run(2.5f);
+    EXPECT_EQ(Label("EventCar/Points"), "310/300");
+    EXPECT_EQ(cover.FillAmount(), 0);
+    FindObjectOfType<HalloweenLevelsResultPanel>()->UpdateResult(20);
+    engine.Run(2.5f);
+    EXPECT_EQ(Label("EventCar/Points"), "310/300");
+}
+
+/// A pool of crates that live a second, as a level hands them out.
+class Pool : public testing::Test {
+protected:
+    Pool() {
+        engine.Spawn("{position: [0, -1, 0], BoxCollider: {size: [200, 2, 200]}}");
+        spawner = engine
+                      .Spawn(
+                          "{DestructibleObjectsSpawner: {objectPrefab: {template: props/crate, DestructibleObject: "
+                          "{LifeDuration: 1}}}}")
+                      ->GetComponent<DestructibleObjectsSpawner>();
+    }
+
+    DestructibleObject& HandOut() { return spawner->SpawnObject({0, 0, 0}, Quat()); }
+
+    TestEngine engine;
+    Ref<DestructibleObjectsSpawner> spawner;
+};
+
+TEST_F(Pool, AReturnScheduledBeforeAPropCameBackLeavesItsNextHandOutAlone) {
+    DestructibleObject& prop = HandOut();
+    spawner->ReturnObjectLater(prop, 2);  // as after a break
+    prop.OnLifeDurationExpired.Add([&](DestructibleObject& expired) { spawner->ReturnObject(expired); });
+    engine.Run(1.2f);
+    EXPECT_EQ(spawner->CountActive(), 0);
+    EXPECT_EQ(&HandOut(), &prop);
+    engine.Run(0.5f);
+    EXPECT_TRUE(prop.gameObject().ActiveSelf());
+    EXPECT_EQ(spawner->CountActive(), 1);
+    EXPECT_NE(&HandOut(), &prop) << "a prop is out once at a time";
+    EXPECT_EQ(spawner->CountActive(), 2);
+}
+
+TEST(Lives, TwoLossesAtOnceLeaveNeitherIconShowingAndTheLastEndsTheNightOnce) {
+    TestEngine engine;
+    engine.Spawn(R"(
+        name: Row
+        LivesManager: {lifeIcons: [L0, L1, L2]}
+        children: [{each: {i: 3}, name: L$(i), Image: {}}])");
+    const auto lives = engine.Find<LivesManager>("Row");
+    int ends = 0;
+    lives->OnAllLivesLost.Add([&] { ++ends; });
+    lives->LoseLife();
+    engine.Run(0.2f);
+    lives->LoseLife();
+    engine.Run(0.6f);
+    EXPECT_EQ(engine.Find<Image>("L2")->Alpha(), 0) << "the first fade is completed, not cut short";
+    EXPECT_EQ(engine.Find<Image>("L1")->Alpha(), 0);
+    EXPECT_EQ(engine.Find<Image>("L0")->Alpha(), 1);
+    lives->LoseLife();
+    lives->LoseLife();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(lives->Lives(), 0);
+}
+
+/// The pinata alone on open ground, and heavy blocks tagged as the player's car to knock it and ram it.
+class Pinata : public testing::Test {
+protected:
+    Pinata() {
+        engine.Spawn("{position: [0, -1, 0], BoxCollider: {size: [200, 2, 200]}}");
+        engine.Spawn("{template: modes/halloween/pinata}");
+        manager = FindObjectOfType<PinataManager>(Inactive::Include);
+        manager->OnPinataDestroyed.Add([this](int reward) { paid += reward; });
+    }
+
+    static PumpkinPinata& Pumpkin() { return *FindObjectOfType<PumpkinPinata>(Inactive::Include); }
+
+    /// A car-sized block that runs at `at` from 6 m short of it, along z, and is gone after `seconds`.
+    void Ram(Vec3 at, float seconds = 0.5f) {
+        const auto block =
+            engine.Spawn(fmt::format("{{tag: Player, position: [{}, {}, {}], BoxCollider: {{size: [1.8, 1.4, 4.4]}}, "
+                                     "Rigidbody: {{mass: 1500, useGravity: false}}}}",
+                                     at.x, at.y, at.z - 6));
+        block->GetComponent<Rigidbody>()->SetVelocity({0, 0, 9});
+        engine.Run(seconds);
+        Destroy(block);
+        engine.Frames(2);
+    }
+    /// Where it has come to rest.
+    void RamThePumpkin(float seconds = 0.5f) {
+        const Ref<Rigidbody> body = Pumpkin().GetComponent<Rigidbody>();
+        ASSERT_TRUE(engine.RunUntil([&] { return Length(body->Velocity()) < 0.3f; }, 10));
+        Ram(body->Position() + Vec3(0, 1.9f, 0), seconds);
+    }
+
+    TestEngine engine;
+    Ref<PinataManager> manager;
+    int paid = 0;
+};
+
+TEST_F(Pinata, ACarUnderItKnocksItDownAndThreeRamsBreakItForFiveThenItHangsAgain) {
+    ASSERT_TRUE(Pumpkin().IsHanging());
+    Ram({0, 0.7f, 0}, 0.4f);
+    engine.Run(2);
+    ASSERT_FALSE(Pumpkin().IsHanging());
+    EXPECT_EQ(Pumpkin().Hits(), 0) << "the fall itself counts nothing";
+    for (int hit = 1; hit <= 3; ++hit) {
+        RamThePumpkin();
+        engine.Run(0.6f);
+        EXPECT_EQ(Pumpkin().Hits(), hit);
+    }
+    EXPECT_EQ(paid, 0);
+    engine.Run(2.1f);
+    EXPECT_EQ(paid, 5);
+    EXPECT_TRUE(Pumpkin().IsHanging());
+    EXPECT_NEAR(Distance(Pumpkin().transform().Position(), {0, 5, 0}), 0, 0.01f);
+}
+
+TEST_F(Pinata, RamsWithinHalfASecondCountOnce) {
+    Ram({0, 0.7f, 0}, 0.4f);
+    engine.Run(2);
+    const Vec3 at = Pumpkin().transform().Position() + Vec3(0, 1.9f, 0);
+    Ram(at, 0.3f);
+    Ram(at + Vec3(0, 0, 2), 0.3f);
+    EXPECT_EQ(Pumpkin().Hits(), 1);
+}
+
+/// The pinata night, with its own car to put where a test needs it.
+class PinataNight : public HalloweenNight {
+protected:
+    PinataNight() { Open("Halloween_2"); }
+
+    static LivesManager& Lives() { return *FindObjectOfType<LivesManager>(); }
+
+    void PlaceCar(Vec3 at) {
+        const Ref<Rigidbody> body = Car().RB();
+        body->SetPosition(at);
+        body->SetRotation(Quat());
+        body->SetVelocity({});
+        engine.Frames(2);
+    }
+};
+
+TEST_F(PinataNight, ThePitAndAWreckEachCostALifeAndTheThirdEndsTheNight) {
+    const auto pit = FindObjectOfType<Magma>()->transform().Position();
+    PlaceCar(pit + Vec3(0, 3, 0));
+    engine.Run(3);
+    EXPECT_EQ(Lives().Lives(), 2);
+    EXPECT_GT(Car().CarHealth()->GetCurrentHealth(), 0.9f) << "back where it started, repaired";
+    Car().EngineDamageableObject->Kill();
+    engine.Run(3);
+    EXPECT_EQ(Lives().Lives(), 1);
+    Counter().AddPoints(4);
+    PlaceCar(pit + Vec3(0, 3, 0));
+    engine.Run(2);
+    EXPECT_EQ(Lives().Lives(), 0);
+    EXPECT_EQ(Total(), 4);
+    EXPECT_EQ(Label("Won/Amount"), "+4");
+    engine.Run(2);
+    EXPECT_EQ(Label("Total/Amount"), "4") << "the total counts up as the four pumpkins fly";
+}
+
+TEST_F(PinataNight, LeavingEarlyBanksTheNight) {
+    Counter().AddPoints(12);
+    Open("MainMenu");
+    EXPECT_EQ(Total(), 12);
+    EXPECT_EQ(Sent("pumpkins_collected"), std::vector<std::string>{"12"});
+}
+
+TEST_F(PinataNight, AWreckedGhoulIsHiddenFiveSecondsLaterAndBackRepairedHalfASecondAfter) {
+    Vorn::CarController& ghoul = *FindObject("Ghoul0")->GetComponent<Vorn::CarController>();
+    ghoul.EngineDamageableObject->Kill();
+    engine.Run(4.9f);
+    EXPECT_TRUE(ghoul.gameObject().ActiveSelf());
+    engine.Run(0.3f);
+    EXPECT_FALSE(ghoul.gameObject().ActiveSelf());
+    engine.Run(0.5f);
+    EXPECT_TRUE(ghoul.gameObject().ActiveSelf());
+    EXPECT_TRUE(ghoul.CarHealth()->IsAlive());
+}
+
+/// The boss night with the car kept out of the devil's way, so that only the test decides when it dies.
+class BossNight : public HalloweenNight {
+protected:
+    BossNight() { Open("WAR_Hell"); }
+    static BossController& Boss() { return *FindObjectOfType<BossController>(); }
+    void Die() {
+        Car().EngineDamageableObject->Kill();
+        engine.Run(1.5f);
+    }
+};
+
+TEST_F(BossNight, TheDevilIsNearAtFifteenHereAtThirtyAndAngryAtTwoAndAHalfMinutes) {
+    EXPECT_TRUE(engine.RunUntil([] { return ShowsText("DEVIL TRUCK IS NEAR!"); }, 20));
+    EXPECT_NEAR(Clock().TimeLeft(), 15, 0.5f);
+    EXPECT_TRUE(engine.RunUntil([] { return ShowsText("DEVIL TRUCK IS HERE!"); }, 20));
+    const float arrival = Time::SinceSceneLoad();
+    EXPECT_TRUE(Boss().IsActive());
+    EXPECT_FALSE(FindObject("Clock"));
+    EXPECT_TRUE(engine.Logged("SPAWN POINT: ("));
+    EXPECT_EQ(Boss().State(), BossSateType::Normal);
+    Boss().BossCar().GetComponent<Vorn::PursuitAIControl>()->SetEnabled(false);  // the car must live on
+    ASSERT_TRUE(engine.RunUntil([] { return Boss().State() == BossSateType::Angry; }, 130));
+    EXPECT_NEAR(Time::SinceSceneLoad() - arrival, 120, 0.5f);
+    ASSERT_TRUE(engine.RunUntil([] { return Time::SinceSceneLoad() >= 200.1f; }, 60));
+    Die();
+    EXPECT_EQ(Label("SurvivedTime"), "03 : 20");
+    EXPECT_EQ(Boss().State(), BossSateType::Angry) << "the rage would have come at 210 s";
+}
+
+TEST_F(BossNight, ADeathBeforeTheDevilEndsTheNightAtOnceAndARepairedCarBanksNoMore) {
+    for (const auto& prop : Out(DestructibleType::Target)) {
+        if (Counter().Collected() == 3) break;
+        Ram(*prop);
+    }
+    ASSERT_EQ(Counter().Collected(), 3);
+    engine.Run(4);
+    Die();
+    EXPECT_FALSE(Boss().IsActive());
+    EXPECT_EQ(Label("SurvivedTime"), TimerDisplay::GetTimeString(Clock().TimeSpent())) << "the countdown counts";
+    EXPECT_LT(Clock().TimeSpent(), 15);
+    EXPECT_EQ(Total(), 3);
+    EXPECT_EQ(Label("Won/Amount"), "+3");
+
+    FindObjectOfType<CarModel>()->RecoverCar();
+    engine.Run(1);
+    Die();
+    EXPECT_EQ(Total(), 3);
+    EXPECT_EQ(Sent("pumpkins_collected"), std::vector<std::string>{"3"});
+    engine.Run(30);
+    EXPECT_FALSE(Boss().IsActive()) << "no boss after the end";
+}
+
+}  // namespace
+}  // namespace dentwell
