@@ -66,6 +66,30 @@ TEST(EndlessRoad, EachPassMovesTheRoadOnAndFillsTheNextStretchCloserWithEachLeve
     EXPECT_FLOAT_EQ(end->transform().Position().z, 3000);
 }
 
+TEST(EndlessRoad, InItsRammingModeAPassSendsAColumnOfCarsHeadOnAtTheTarget) {
+    TestEngine engine;
+    TestEngine::Spawn(R"({children: [
+        {name: Road0}, {name: Road1}, {name: Road2}, {name: Mark, position: [-305, 876, 900], Rigidbody: {isKinematic: true}},
+        {name: Rammers, position: [0, 0, 600], TrafficTaranmMode: {maxLenAuto: 3, Targets: [Mark], auto: [
+          {tag: Enemy, active: false, BoxCollider: {size: 1}, Rigidbody: {useGravity: false}}]}},
+        {name: End, position: [-308, 880, 600], BoxCollider: {size: [40, 30, 2], isTrigger: true},
+         MoveRoad: {roads: [Road0, Road1, Road2], mode: 3, modeTaran: Rammers}}]})");
+    const auto player = PlayerBody();
+    Visit(engine, *player, FindObject("End")->transform().Position());
+    const auto places = EnemyPlaces();
+    ASSERT_EQ(places.size(), 3u);
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        EXPECT_FLOAT_EQ(places[k].x, -305);
+        EXPECT_FLOAT_EQ(places[k].y, 876);
+        EXPECT_FLOAT_EQ(places[k].z, 600 + 340 + 60 * static_cast<float>(k));
+    }
+    for (const auto& body : FindObjectsOfType<Rigidbody>()) {
+        if (body->gameObject().Tag() == "Enemy") {
+            EXPECT_NEAR(body->transform().EulerAngles().y, 180, 0.1f);
+        }
+    }
+}
+
 TEST(ClassicProps, ADoorGivenNoTimeOpensAtOnceAndAShuttleWithNoWayToGoMakesNoSound) {
     TestEngine engine;
     const auto door = TestEngine::Spawn("{OpenDoor: {TimeScale: 0, EndRot: [-10, 30, 0]}}");
