@@ -386,5 +386,57 @@ TEST_F(BossNight, ADeathBeforeTheDevilEndsTheNightAtOnceAndARepairedCarBanksNoMo
     EXPECT_FALSE(Boss().IsActive()) << "no boss after the end";
 }
 
+/// Objects of that name that are out.
+std::vector<Ref<GameObject>> Active(std::string_view name) {
+    std::vector<Ref<GameObject>> found;
+    for (const auto& place : FindObjectsOfType<Transform>()) {
+        if (place->gameObject().Name() == name) found.emplace_back(place->gameObject());
+    }
+    return found;
+}
+
+TEST_F(HalloweenNight, BombsFallEveryFiveSecondsTheOldestGoesEveryTwelveAndAFireBurnsTheCarInIt) {
+    Open("Halloween_1");
+    const float start = Time::SinceSceneLoad();
+    ASSERT_TRUE(engine.RunUntil([&] { return Time::SinceSceneLoad() - start >= 60.5f; }, 70));
+    EXPECT_EQ(Active("Bomb").size(), 12u - 5u);
+
+    // A fire with no other near it.
+    const auto fires = Active("Zone");
+    const auto alone = std::ranges::find_if(fires, [&](const Ref<GameObject>& fire) {
+        return std::ranges::count_if(fires, [&](const Ref<GameObject>& other) {
+                   return Distance(other->transform().Position(), fire->transform().Position()) < 8;
+               }) == 1;
+    });
+    ASSERT_NE(alone, fires.end());
+    const Ref<Rigidbody> body = Car().RB();
+    body->SetPosition((*alone)->transform().Position() + Vec3(0, 0.4f, 0));
+    body->SetVelocity({});
+    const float before = Car().EngineDamageableObject->Health;
+    engine.Run(1.8f);
+    EXPECT_NEAR(before - Car().EngineDamageableObject->Health, 4, 0.01f) << "at once, then every half second";
+    body->SetPosition({0, 0.4f, -60});
+    const float after = Car().EngineDamageableObject->Health;
+    engine.Run(1);
+    EXPECT_EQ(Car().EngineDamageableObject->Health, after);
+}
+
+TEST_F(PinataNight, AnEnemyInTheMagmaHidesTheTruckAndItsCycleStartsAgainAlone) {
+    const auto truckOut = [] { return !Active("Truck0").empty() || !Active("Truck1").empty(); };
+    ASSERT_TRUE(engine.RunUntil(truckOut, 30));
+    engine.Run(5);
+    ASSERT_TRUE(truckOut());
+    const Ref<Rigidbody> ghoul = FindObject("Ghoul0")->GetComponent<Rigidbody>();
+    ghoul->SetPosition(FindObjectOfType<Magma>()->transform().Position() + Vec3(0, 2, 0));
+    ASSERT_TRUE(engine.RunUntil([&] { return !truckOut(); }, 2));
+    const float hidden = Time::SinceSceneLoad();
+    ASSERT_TRUE(engine.RunUntil(truckOut, 30));
+    EXPECT_NEAR(Time::SinceSceneLoad() - hidden, 25, 0.1f) << "another comes the spawn delay after the hide";
+    engine.Run(18);
+    EXPECT_TRUE(truckOut()) << "the hidden truck's time out ended with it";
+    engine.Run(2.5f);
+    EXPECT_FALSE(truckOut());
+}
+
 }  // namespace
 }  // namespace dentwell
