@@ -4,6 +4,7 @@
 #include "gameplay/demolition/destructible_object.h"
 #include "modes/events/halloween/boss.h"
 #include "modes/events/halloween/destructible_objects_spawner.h"
+#include "modes/events/halloween/floating_reward.h"
 #include "modes/events/halloween/halloween_loser_panel.h"
 #include "modes/events/halloween/halloween_points.h"
 #include "modes/events/halloween/magma.h"
@@ -436,6 +437,42 @@ TEST_F(PinataNight, AnEnemyInTheMagmaHidesTheTruckAndItsCycleStartsAgainAlone) {
     EXPECT_TRUE(truckOut()) << "the hidden truck's time out ended with it";
     engine.Run(2.5f);
     EXPECT_FALSE(truckOut());
+}
+
+TEST(Counter, QuickAdditionsCountAtOnceAndShowOnceHalfASecondAfterTheLast) {
+    TestEngine engine;
+    const auto counter =
+        engine.Spawn("{Text: {text: '0'}, HalloweenPointsDisplay: {text: .}}")->GetComponent<HalloweenPointsDisplay>();
+    const auto& label = *counter->GetComponent<Text>();
+    engine.Frames(1);
+    counter->AddPoints(1);
+    engine.Run(0.2f);
+    counter->AddPoints(1);
+    EXPECT_EQ(counter->Collected(), 2);
+    engine.Run(0.45f);
+    EXPECT_EQ(label.GetText(), "0") << "the first change was cut short";
+    engine.Run(0.1f);
+    EXPECT_EQ(label.GetText(), "2");
+}
+
+TEST(Rewards, IconsLeaveATenthOfASecondApartAndEachArrivesOnce) {
+    TestEngine engine;
+    engine.Spawn(R"(
+        name: Flight
+        FloatingRewardAnimator: {prefab: {name: Icon, FloatingItem: {}}, startPoint: From, endPoint: To, flyDuration: 0.5}
+        children: [{name: From, position: [0, 0, 0]}, {name: To, position: [100, 0, 0]}])");
+    const auto animator = engine.Find<FloatingRewardAnimator>("Flight");
+    std::vector<float> arrivals;
+    animator->OnFloatingItemEndReach.Add([&] { arrivals.push_back(Time::Now()); });
+    animator->AnimateReward(0);
+    engine.Run(1);
+    EXPECT_TRUE(arrivals.empty());
+    const float start = Time::Now();
+    animator->AnimateReward(3);
+    engine.Run(1);
+    ASSERT_EQ(arrivals.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(arrivals[i] - start, 0.5f + 0.1f * static_cast<float>(i), 0.04f);
+    EXPECT_TRUE(Active("Icon").empty()) << "back in the pool";
 }
 
 }  // namespace
