@@ -1,6 +1,8 @@
 #include "save/save_manager.h"
 
+#include "framework/localization/localization_manager.h"
 #include "framework/scenes/scene_loader.h"
+#include "framework/service_ui/service_message.h"
 #include "platform/prelude.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/files.h"
@@ -62,12 +64,22 @@ bool SaveManager::SetAsideDamagedFile() {
 }
 
 void SaveManager::Save() {
-    if (damagedFileInTheWay && !SetAsideDamagedFile()) return;
+    if (damagedFileInTheWay && !SetAsideDamagedFile()) return TellNotKept();
     damagedFileInTheWay = false;
     try {
         Files::WriteAtomically(File(), EncodeSave(*this));
+        toldNotKept = false;
     } catch (const std::exception& error) {
         Log::Error("The save cannot be written: {}", error.what());
+        TellNotKept();
+    }
+}
+
+// Once, and not in the log only: a player who never learns of it loses everything since.
+void SaveManager::TellNotKept() {
+    constexpr float kNoticeSeconds = 6;
+    if (!std::exchange(toldNotKept, true)) {
+        Zelq::ServiceMessage::Show(Zelq::LocalizationManager::GetString("save.not_kept"), kNoticeSeconds);
     }
 }
 

@@ -33,7 +33,8 @@ public:
     /// Others read the save as they wake.
     int ExecutionOrder() const override { return -900; }
 
-    /// Replaces the file whole. A failure is logged and leaves the last good file.
+    /// Replaces the file whole. A failure is logged and leaves the last good file, and the first of a run of them
+    /// tells the player on screen that progress is not being kept.
     void Save();
 
     /// Null for an id that is not saved.
@@ -82,10 +83,12 @@ private:
 
     void Load();
     bool SetAsideDamagedFile();
+    void TellNotKept();
     void TryResetCheckpoint();
     RaceRecord* FindRaceRecord(Zelq::Scenes level, std::string_view raceId);
 
     bool damagedFileInTheWay = false;
+    bool toldNotKept = false;  // since the last save that was written
 };
 
 }  // namespace dentwell

@@ -5,7 +5,7 @@ set -u
 data=$(mktemp -d)
 trap 'kill -KILL "${game:-}" 2>/dev/null; rm -rf "$data"' EXIT
 fail() { echo "FAILED: $*"; cat "$data/log"; exit 1; }
-size=480x270
+size=960x270  # wide enough that the card stands on screen without scrolling
 level=Big_Tramplin
 
 # The playtest tool tells where the controls are. The card is clicked near its top, where the garage that follows has

@@ -162,7 +162,7 @@ TEST_F(Transitions, RefusesASecondOneAndTheEmptySceneAndFallsBackToTheMenu) {
     EXPECT_THAT(engine.TakeErrors(),
                 ElementsAre(HasSubstr("Null scene"), HasSubstr("still a transition"), HasSubstr("cannot be reused")));
 
-    SceneLoader::SwitchToScene(Scenes::Arena, TransitionMethod::None);
+    SceneLoader::SwitchToScene(Scenes::NewAdsDemo, TransitionMethod::None);
     EXPECT_TRUE(Reaches("MainMenu"));
 }
 

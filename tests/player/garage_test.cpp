@@ -3,6 +3,7 @@
 #include "platform/render/texture.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/sprite.h"
 #include "player/catalogue/cars_data.h"
 #include "player/garage/car_button.h"
 #include "player/garage/car_model_spawner.h"
@@ -84,6 +85,24 @@ TEST_F(GarageTest, ArrowsWrapAndScrollUntilPlayEndsTheChoice) {
     Tap(engine, "Play");
     Tap(engine, "NextCar");
     EXPECT_EQ(Current(), "Free");
+}
+
+TEST_F(GarageTest, EveryFifthCarAndPlayLetGoOfThePicturesThatNothingUses) {
+    const auto loadPicture = [] {
+        return std::weak_ptr<Sprite>(Resources::Load<Sprite>("pictures/ads/jump.png").Shared());
+    };
+    std::weak_ptr<Sprite> picture = loadPicture();  // the first car was the first load
+    for (int load = 2; load <= 5; ++load) {
+        EXPECT_FALSE(picture.expired()) << load;
+        Tap(engine, "NextCar");
+    }
+    EXPECT_TRUE(picture.expired());
+
+    picture = loadPicture();
+    const Asset<Sprite> kept = Resources::Load<Sprite>("service/flags/English.svg");
+    Tap(engine, "Play");
+    EXPECT_TRUE(picture.expired());
+    EXPECT_EQ(Resources::Load<Sprite>("service/flags/English.svg"), kept);
 }
 
 TEST_F(GarageTest, ChoosingAFamilysLevelPutsItsRewardCarAway) {

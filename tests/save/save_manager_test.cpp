@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "framework/service_ui/service_message.h"
 #include "platform/scene/scene_manager.h"
 #include "save/file/save_file.h"
 #include "support/ui_driver.h"
@@ -141,6 +142,40 @@ TEST(SaveManager, AFullDiskOrAReadOnlyFolderLeavesTheLastGoodSave) {
         fs::permissions(engine.DataFolder(), fs::perms::owner_all);
         EXPECT_EQ(OnDisk().money, 1);
     }
+}
+
+TEST(SaveManager, TellsOnceOnScreenThatProgressIsNotKeptUntilASaveIsWrittenAgain) {
+    TestEngine engine;
+    SaveManager& save = WakeStore();
+    save.money = 1;
+    save.Save();
+    const fs::path blocker = SaveManager::File().string() + ".tmp";
+    const auto failOnce = [&](int money) {
+        save.money = money;
+        save.Save();
+        engine.Run(0.1f);
+        EXPECT_EQ(engine.TakeErrors().size(), 1);
+    };
+    constexpr std::string_view kNotice = "Progress is not being saved";
+
+    fs::create_directory(blocker);  // where the new file must be written first
+    failOnce(2);
+    EXPECT_TRUE(ShowsText(kNotice));
+    Zelq::ServiceMessage::Hide();
+    engine.Run(0.1f);
+    failOnce(3);
+    EXPECT_FALSE(ShowsText(kNotice));
+    EXPECT_EQ(OnDisk().money, 1);
+
+    fs::remove(blocker);
+    save.money = 4;
+    save.Save();
+    EXPECT_EQ(OnDisk().money, 4);
+    EXPECT_TRUE(engine.TakeErrors().empty());
+
+    fs::create_directory(blocker);
+    failOnce(5);
+    EXPECT_TRUE(ShowsText(kNotice));
 }
 
 TEST(SaveManager, BeingKilledWhileSavingLeavesAWholeSave) {

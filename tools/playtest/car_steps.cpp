@@ -11,8 +11,12 @@ namespace dentwell::playtest {
 
 Vorn::CarController& PlayerCar() {
     const auto controller = Vorn::GameController::Instance();
-    if (!controller || !controller->PlayerCar1()) throw Error("the player has no car here");
-    return *controller->PlayerCar1();
+    if (controller && controller->PlayerCar1()) return *controller->PlayerCar1();
+    // A scene that makes its car itself, without the game's rig, tags it.
+    const Ref<GameObject> tagged = FindWithTag("Player");
+    const auto car = tagged ? tagged->GetComponent<Vorn::CarController>() : nullptr;
+    if (!car) throw Error("the player has no car here");
+    return *car;
 }
 
 namespace {

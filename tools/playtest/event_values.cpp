@@ -1,45 +1,30 @@
-#include "gameplay/demolition/destructible_object.h"
-#include "modes/events/halloween/boss.h"
-#include "modes/events/halloween/halloween_loser_panel.h"
-#include "modes/events/halloween/halloween_points.h"
-#include "modes/events/halloween/pinata.h"
-#include "platform/core/enum_names.h"
-#include "platform/physics/collider.h"
+#include "platform/core/text.h"
 #include "platform/prelude.h"
+#include "platform/storage/files.h"
 #include "player.h"
 
 namespace dentwell::playtest {
 namespace {
 
-int CountOut(DestructibleType type) {
-    return static_cast<int>(std::ranges::count_if(FindObjectsOfType<DestructibleObject>(), [type](const auto& prop) {
-        return prop->DestructibleType() == type && prop->template GetComponent<Collider>()->IsEnabled();
-    }));
+/// The analytics and attribution events in the local journal, each name with the parameters of every time it was
+/// sent, oldest first: `expect events.level_complete.length == 1`.
+Node ReadEvents() {
+    std::vector<std::pair<std::string, std::vector<Node>>> byName;
+    const std::string lines = Files::Read(Files::DataFolder() / "events.jsonl").value_or("");
+    for (const std::string_view line : Split(lines, '\n')) {
+        if (line.empty()) continue;
+        const Node event = Node::FromJson(line);
+        const std::string name = event["event"].AsString();
+        auto found = std::ranges::find(byName, name, &std::pair<std::string, std::vector<Node>>::first);
+        if (found == byName.end()) found = byName.insert(byName.end(), {name, {}});
+        found->second.push_back(event["parameters"]);
+    }
+    std::vector<Node::Entry> entries;
+    for (auto& [name, sent] : byName) entries.emplace_back(name, Node::List(std::move(sent)));
+    return Node::Map(std::move(entries));
 }
 
-/// A Halloween night as its player sees it: the pumpkins of this night and those whole and out, good and rotten,
-/// the event's total, whether the night is over, and the lives, the pinata and the boss where the night has them.
-Node ReadEvent() {
-    Node value = Node::Map({{"total", HalloweenPointsCollected()},
-                            {"good", CountOut(DestructibleType::Target)},
-                            {"rotten", CountOut(DestructibleType::Forbidden)}});
-    if (const auto counter = FindObjectOfType<HalloweenPointsDisplay>())
-        value = value.With("count", counter->Collected());
-    if (const auto panel = FindObjectOfType<HalloweenLoserPanel>(Inactive::Include)) {
-        value = value.With("over", panel->IsShown());
-    }
-    if (const auto lives = FindObjectOfType<LivesManager>()) value = value.With("lives", lives->Lives());
-    if (const auto pinata = FindObjectOfType<PumpkinPinata>(Inactive::Include)) {
-        value = value.With("pinata", Node::Map({{"hits", pinata->Hits()}, {"hanging", pinata->IsHanging()}}));
-    }
-    if (const auto boss = FindObjectOfType<BossController>()) {
-        value = value.With("boss",
-                           Node::Map({{"active", boss->IsActive()}, {"state", std::string(EnumName(boss->State()))}}));
-    }
-    return value;
-}
-
-const Printable kEvent{"event", &ReadEvent};
+const Printable kEvents{"events", &ReadEvents};
 
 }  // namespace
 }  // namespace dentwell::playtest

@@ -4,6 +4,8 @@
 #include "framework/pause/pause_panel.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/service_ui/service_fade.h"
+#include "modes/race/dead_end_run/crash_test_level_controller.h"
+#include "modes/race/dead_end_run/downhill_props.h"
 #include "modes/race/skill_test/slow_motion_trigger.h"
 #include "platform/outside/covering_view.h"
 #include "platform/prelude.h"
@@ -33,6 +35,10 @@ bool SlowedWithoutReason() {
     return Time::Scale() != 0 && Time::Scale() != 1 && !TestHelper::IsOn() &&
            std::ranges::none_of(FindObjectsOfType<TutorialHint>(), [](const auto& hint) { return hint->IsShown(); }) &&
            std::ranges::none_of(FindObjectsOfType<SlowMotionTrigger>(),
+                                [](const auto& zone) { return zone->IsSlowMotion(); }) &&
+           std::ranges::none_of(FindObjectsOfType<CrashTestLevelController>(),
+                                [](const auto& race) { return race->IsSlowMotion(); }) &&
+           std::ranges::none_of(FindObjectsOfType<SlowMotionZone>(),
                                 [](const auto& zone) { return zone->IsSlowMotion(); });
 }
 

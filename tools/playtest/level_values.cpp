@@ -1,18 +1,13 @@
 #include "gameplay/level/timer.h"
 #include "platform/prelude.h"
 #include "player.h"
-#include "player/hud/timer_display.h"
 
 namespace dentwell::playtest {
 namespace {
 
 Node ReadClock() {
     const auto timer = FindObjectOfType<Timer>();
-    if (const auto display = timer ? Ref<TimerDisplay>() : FindObjectOfType<TimerDisplay>()) {
-        return Node::Map(
-            {{"left", display->TimeLeft()}, {"spent", display->TimeSpent()}, {"running", display->IsCounting()}});
-    }
-    if (!timer) throw Error("this scene has no clock");
+    if (!timer) return {};
     return Node::Map({{"left", timer->TimeLeft()}, {"spent", timer->TimeSpent()}, {"running", timer->IsCounting()}});
 }
 

@@ -91,12 +91,26 @@ Node Perform(Player& player, Arguments line) {
 Node Print(std::string_view name) {
     const auto readers = Printables().find(name);
     if (readers == Printables().end()) throw Error("there is no '{}' to print", name);
-    Node value = readers->second.front()();
-    for (const auto read : std::span(readers->second).subspan(1)) {
-        const Node more = read();
-        for (const auto& [key, item] : more.Entries()) value = value.With(key, item);
+    // A reader that finds nothing of its kind in the scene answers null or throws; the print fails only when every
+    // reader does.
+    std::optional<Node> value;
+    std::optional<Error> failure;
+    for (const auto read : readers->second) {
+        try {
+            const Node more = read();
+            if (more.IsNull()) continue;
+            if (!value) {
+                value = more;
+                continue;
+            }
+            for (const auto& [key, item] : more.Entries()) value = value->With(key, item);
+        } catch (const Error& error) {
+            if (!failure) failure = error;
+        }
     }
-    return value;
+    if (value) return *value;
+    if (failure) throw *failure;
+    throw Error("this scene has no {}", name);
 }
 
 }  // namespace dentwell::playtest

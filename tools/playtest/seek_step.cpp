@@ -2,11 +2,14 @@
 #include "platform/input/input_feed.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/nav_mesh_surface.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
+#include "platform/scene/layers.h"
 #include "player.h"
 #include "player_car.h"
 #include "vehicle/driving/car_controller.h"
+#include "vehicle/health/car_health.h"
 
 namespace dentwell::playtest {
 namespace {
@@ -22,17 +25,27 @@ constexpr float kStuckSeconds = 1.5f;   // ...for this long
 constexpr float kBackOffSeconds = 1.2f;
 constexpr float kTooSharp = 70;     // degrees off the nose...
 constexpr float kTurningRoom = 10;  // ...within this many metres: it cannot be reached going forward
+constexpr float kRunUp = 12;        // metres that a ram needs to gather speed
+constexpr float kRunUpSeconds = 1.5f;
+constexpr float kGroundBelow = 3;  // metres under the place of the run-up
 
-/// What the driver heads for: `tag Enemy`, or `name Pumpkin`, which also takes "Pumpkin (3)" or "Pumpkin_3".
+/// What the driver heads for: `tag Enemy`, or `name Pumpkin`, which also takes "Pumpkin (3)" or "Pumpkin_3", or
+/// `live Enemy`, a car of that tag that is not yet a wreck.
 struct Quarry {
     std::string kind;
     std::string word;
 
     bool Matches(const GameObject& object) const {
         if (kind == "tag") return object.Tag() == word;
+        if (kind == "live") return object.Tag() == word && IsLive(object);
         const std::string& name = object.Name();
         if (!name.starts_with(word)) return false;
         return name.size() == word.size() || !std::isalpha(static_cast<unsigned char>(name[word.size()]));
+    }
+
+    static bool IsLive(const GameObject& object) {
+        const auto car = object.GetComponent<Vorn::CarController>();
+        return car && car->CarHealth() && car->CarHealth()->IsAlive();
     }
 
     Ref<GameObject> NearestTo(Vec3 point) const {
@@ -53,14 +66,24 @@ struct Quarry {
 
 class Seeker {
 public:
-    Seeker(Vorn::CarController& driven, Ref<GameObject> aim) : car(driven), target(std::move(aim)) {}
+    Seeker(Vorn::CarController& driven, Ref<GameObject> aim, Quarry sought)
+        : car(driven), target(std::move(aim)), quarry(std::move(sought)) {}
     Seeker(const Seeker&) = delete;
     Seeker& operator=(const Seeker&) = delete;
     ~Seeker() { Press(0, 0); }
 
     /// True once the target is gone, switched off, or touched.
     bool HasReached() const {
-        return !target || !target->ActiveInHierarchy() || Distance(Here(), target->transform().Position()) < kReach;
+        if (!target || !target->ActiveInHierarchy() || (quarry.kind == "live" && !Quarry::IsLive(*target))) return true;
+        return backingOff <= 0 && Distance(Here(), target->transform().Position()) < kReach;
+    }
+
+    /// A car that is to be rammed again and stands too near for a blow backs away first, if there is ground behind.
+    void TakeRunUp() {
+        if (quarry.kind != "live" || Distance(Here(), target->transform().Position()) >= kRunUp) return;
+        const Vec3 behind = Here() - car->RB()->Rotation() * kForward * kRunUp + kUp;
+        const LayerMask ground = LayerMask::Of({*LayerNamed("Ground")});
+        if (Physics::Raycast(behind, -kUp, kGroundBelow, ground)) backingOff = kRunUpSeconds;
     }
 
     void Drive() {
@@ -129,6 +152,7 @@ private:
 
     Ref<Vorn::CarController> car;
     Ref<GameObject> target;
+    Quarry quarry;
     std::vector<Vec3> corners;  // still to pass, the target's place last
     float sincePlan = 0;        // seconds
     float stuck = 0;            // seconds
@@ -137,15 +161,19 @@ private:
 
 Node Seek(Player& player, const Arguments& words) {
     const Quarry quarry{words.Text(0), words.Text(1)};
-    if (quarry.kind != "tag" && quarry.kind != "name") throw Error("seek takes `tag NAME` or `name NAME`");
+    if (quarry.kind != "tag" && quarry.kind != "name" && quarry.kind != "live")
+        throw Error("seek takes `tag NAME`, `name NAME` or `live TAG`");
     const bool mustReach = words.Count() < 3;
     const float limit = words.Number(2, kPatience);
     Vorn::CarController& car = PlayerCar();
     const Ref<GameObject> target = quarry.NearestTo(car.RB()->Position());
+    // A script rams the live ones over and over until none is left, and then its seeks pass by.
+    if (!target && quarry.kind == "live" && !mustReach) return Node::Map({{"target", Node()}, {"reached", false}});
     if (!target) throw Error("nothing active here is a {} {}", quarry.word, quarry.kind);
     const std::string targetName = target->Name();
     const Vec3 at = target->transform().Position();
-    Seeker seeker(car, target);
+    Seeker seeker(car, target, quarry);
+    seeker.TakeRunUp();
     float seconds = 0;
     for (; seconds < limit && !seeker.HasReached(); seconds += Player::kFrame) {
         seeker.Drive();

@@ -68,7 +68,8 @@ void CameraBrain::Steer() {
     blended += Time::Delta();
     shown = ViewOf(*live);
     if (IsBlending()) {
-        if (outgoing) from = ViewOf(*outgoing);
+        // One that was switched off stays where it was left: it may have been put back for its next use.
+        if (outgoing && outgoing->IsActiveAndEnabled()) from = ViewOf(*outgoing);
         const float t = Eased(blendEase, blended / blendTime);
         shown = {{Lerp(from.pose.position, shown.pose.position, t), Slerp(from.pose.rotation, shown.pose.rotation, t)},
                  Lerp(from.fieldOfView, shown.fieldOfView, t)};

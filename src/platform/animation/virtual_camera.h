@@ -45,6 +45,10 @@ public:
 
     /// In game seconds.
     float DefaultBlendTime() const { return blendTime; }
+    void SetDefaultBlend(float seconds, Ease ease) {
+        blendTime = seconds;
+        blendEase = ease;
+    }
     bool IsBlending() const { return live && blended < blendTime; }
 
 private:
@@ -70,7 +74,7 @@ private:
 
     Ref<Camera> steered;
     Ref<VirtualCamera> live;
-    Ref<VirtualCamera> outgoing;  // followed through the blend, unless it was itself still blending in
+    Ref<VirtualCamera> outgoing;  // followed through the blend while it is on, unless it was itself still blending in
     View own;                     // the camera's local pose and lens from before it was taken over
     View from;
     View shown;

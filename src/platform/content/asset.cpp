@@ -150,6 +150,10 @@ std::shared_ptr<Resource> ReadResource(const Node& node, const ResourceKind& kin
     return resource;
 }
 
+std::size_t UnloadUnusedFiles() {
+    return std::erase_if(RunState<Cache>().files, [](const auto& entry) { return entry.second.use_count() <= 1; });
+}
+
 std::vector<std::string> ResourcePathsIn(std::string_view folder) {
     while (folder.ends_with('/')) folder.remove_suffix(1);
     std::set<std::string> paths;

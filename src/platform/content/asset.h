@@ -100,11 +100,16 @@ ResourceKind KindOf() {
 std::shared_ptr<Resource> LoadResource(std::string_view path, const ResourceKind& kind);
 std::shared_ptr<Resource> ReadResource(const Node& node, const ResourceKind& kind);
 std::vector<std::string> ResourcePathsIn(std::string_view folder);
+std::size_t UnloadUnusedFiles();
 
 }  // namespace detail
 
-/// Paths start at content/ and have no ".yaml". What has been loaded by path stays for the run.
+/// Paths start at content/ and have no ".yaml". What has been loaded by path stays for the run, but for `UnloadUnused`.
 namespace Resources {
+
+/// Lets go of what was read from other files than YAML, such as pictures and sounds, where nothing uses it any more;
+/// it is read again when next asked for. What YAML made stays, since the game may have changed it. Gives how many.
+inline std::size_t UnloadUnused() { return detail::UnloadUnusedFiles(); }
 
 /// Empty when there is nothing of that type at the path; throws when the file is faulty.
 template <class T>

@@ -37,6 +37,10 @@ inline int Width() { return Size().x; }
 inline int Height() { return Size().y; }
 void SetSize(glm::ivec2 size);
 
+/// Whether a desktop window fills its screen. The choice is kept for the next run; F11 switches it.
+bool IsFullScreen();
+void SetFullScreen(bool fullScreen);
+
 enum class SleepTimeout { SystemSetting, NeverSleep };
 
 /// What the game wishes of the display. A desktop window follows the sleep timeout and has no rotation.

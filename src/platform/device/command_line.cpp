@@ -37,8 +37,10 @@ CommandLine::CommandLine(const std::string& description, EngineOptions& options)
     };
     add("--data-dir", "DIR", "Where the save and the settings live",
         [&](const auto& dir) { options.dataFolder = dir; });
-    add("--size", "WxH", "The screen's size in pixels",
-        [&](const auto& size) { options.screenSize = ParseSize(size); });
+    add("--size", "WxH", "The screen's size in pixels", [&](const auto& size) {
+        options.screenSize = ParseSize(size);
+        options.reopenWindowAsLeft = false;
+    });
     add("--scene", "NAME", "Boot into this scene", [&](const auto& scene) { options.firstScene = scene; });
     add("--content", "DIR", "Look for content here first",
         [&](const auto& dir) { options.extraContent.emplace_back(dir); });

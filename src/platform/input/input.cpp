@@ -18,8 +18,9 @@ struct Switch {
 
 Switch ReadKey(KeyCode key) {
     const InputState& state = InputState::Get();
-    if (state.KeysMuted()) return {};
-    return {state.wasHeld[InputState::Index(key)], state.held[InputState::Index(key)]};
+    const std::size_t index = InputState::Index(key);
+    if (state.KeysMuted() || state.taken[index]) return {};
+    return {state.wasHeld[index], state.held[index]};
 }
 
 Switch ReadButton(std::string_view name) {

@@ -24,6 +24,13 @@ bool InputState::NamedButton::IsBlocked() const {
 
 InputState& InputState::Get() { return RunState<InputState>(); }
 
+bool InputState::ControlHolds(KeyCode key) const {
+    const auto takes = [](const auto& control) { return control && control->TakesInput(); };
+    return std::ranges::any_of(buttons, [&](const auto& entry) {
+        return entry.second.keys[Index(key)] && std::ranges::any_of(entry.second.controls, takes);
+    });
+}
+
 InputState::InputState() {
     const Asset<InputSettings> settings = Resources::Load<InputSettings>("input");
     if (!settings) throw FatalError("content/input.yaml is missing");
@@ -87,6 +94,7 @@ void InputState::BeginFrame() {
     typing = static_cast<bool>(typist);
     AgeTouches();
     while (!reports.empty() && reports.front()(*this)) reports.pop_front();
+    taken &= held;
     MoveKeyAxes();
 }
 

@@ -49,10 +49,15 @@ public:
     /// Both throw for an unknown name.
     NamedButton& ButtonNamed(std::string_view name);
     NamedAxis& AxisNamed(std::string_view name);
-    bool IsHeld(const NamedButton& button) const { return (held & button.keys).any(); }
-    bool WasHeld(const NamedButton& button) const { return (wasHeld & button.keys).any(); }
-    bool WentDown(KeyCode key) const { return held[Index(key)] && !wasHeld[Index(key)]; }
+    bool IsHeld(const NamedButton& button) const { return (held & ~taken & button.keys).any(); }
+    bool WasHeld(const NamedButton& button) const { return (wasHeld & ~taken & button.keys).any(); }
+    bool WentDown(KeyCode key) const { return held[Index(key)] && !wasHeld[Index(key)] && !taken[Index(key)]; }
+    /// The UI has used this press: nothing else sees the key until it is let go.
+    void Take(KeyCode key) { taken.set(Index(key)); }
+    bool IsTaken(KeyCode key) const { return taken[Index(key)]; }
     bool KeysMuted() const { return captured || typing; }
+    /// Whether an on-screen control that takes input now holds this key through one of its named buttons.
+    bool ControlHolds(KeyCode key) const;
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
 
     /// A report gives false when it must wait, with all behind it, for the next frame.
@@ -63,6 +68,7 @@ public:
 
     Keys held;
     Keys wasHeld;
+    Keys taken;
     std::array<float, kPadAxisCount> pad{};
     std::map<std::string, NamedAxis, std::less<>> axes;
     std::vector<Touch> touches;

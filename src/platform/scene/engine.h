@@ -25,6 +25,8 @@ struct EngineOptions {
     std::uint64_t seed = 1;
     Display display = Display::None;
     glm::ivec2 screenSize{1280, 720};
+    /// A window opens at the size it last had, in place of `screenSize`.
+    bool reopenWindowAsLeft = false;
     std::chrono::system_clock::time_point startDate = std::chrono::system_clock::now();
 };
 

@@ -20,6 +20,7 @@ public:
 
     void SetName(std::string newName) { name = std::move(newName); }
     const std::string& Tag() const { return tag; }
+    void SetTag(std::string newTag) { tag = std::move(newTag); }
     int Layer() const { return layer; }
     /// This object only, not its children.
     void SetLayer(int newLayer);

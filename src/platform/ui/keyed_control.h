@@ -19,6 +19,8 @@ public:
     /// What a finger on the control's middle would press: the control, something in its place, or nothing.
     Ref<GameObject> Reach() const;
     bool TakesInput() const override;
+    /// The named button whose keys press it.
+    const std::string& Button() const { return button; }
 
 private:
     void OnLoaded() override;

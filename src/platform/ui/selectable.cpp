@@ -30,9 +30,16 @@ bool Selectable::IsInteractable() const {
     return interactable && std::ranges::none_of(GetComponentsInParent<CanvasGroup>(), forbids);
 }
 
+void Selectable::SetFocused(bool value) {
+    if (value == focused) return;
+    BeginChange();
+    focused = value;
+}
+
 Selectable::Look Selectable::TargetLook() const {
-    const bool answers = (hovered || presses > 0) && IsInteractable();
-    return {answers && hovered ? 1.0f : 0.0f, answers && presses > 0 ? 1.0f : 0.0f, interactable ? 0.0f : 1.0f};
+    const bool lit = hovered || focused;
+    const bool answers = (lit || presses > 0) && IsInteractable();
+    return {answers && lit ? 1.0f : 0.0f, answers && presses > 0 ? 1.0f : 0.0f, interactable ? 0.0f : 1.0f};
 }
 
 Selectable::Look Selectable::CurrentLook() const {

@@ -28,6 +28,8 @@ public:
     /// Its own switch and those of all canvas groups above it.
     bool IsInteractable() const;
     bool IsPressed() const { return presses > 0; }
+    /// The keys' focus lights it up as the mouse does.
+    void SetFocused(bool value);
     Look CurrentLook() const;
 
     void OnPointerDown(const PointerEventData& event) override;
@@ -50,6 +52,7 @@ private:
     bool interactable = true;
     int presses = 0;
     bool hovered = false;
+    bool focused = false;
     Look lookAtChange;
     float changeTime = -1;  // unscaled seconds
 };

@@ -16,6 +16,8 @@ public:
     void SetValue(float newValue);
     void SetValueWithoutNotify(float newValue);
     float NormalizedValue() const { return InverseLerp(minValue, maxValue, value); }
+    float MinValue() const { return minValue; }
+    float MaxValue() const { return maxValue; }
     /// Keeps the value in range and raises nothing.
     void SetMaxValue(float max);
 

@@ -1,5 +1,6 @@
 #include "platform/ui/ui_tree.h"
 
+#include "platform/device/application.h"
 #include "platform/prelude.h"
 #include "platform/render/camera.h"
 #include "platform/ui/planar.h"
@@ -109,6 +110,29 @@ Ref<GameObject> UiTree::Raycast(Vec2 screenPoint, const Transform* within) {
         if (const Ref<GameObject> hit = Raycast(layers[i], screenPoint, within)) return hit;
     }
     return {};
+}
+
+bool UiTree::IsBackdrop(const Item& item) const {
+    constexpr float kCoversScreen = 0.96f;  // of each side
+    if (!item.graphic || !item.graphic->raycastTarget || item.IsCutOut()) return false;
+    for (int scope = item.scope; scope != kNoScope; scope = scopes[scope].parent) {
+        if (scopes[scope].group && !scopes[scope].group->BlocksRaycasts()) return false;
+    }
+    const Rect screen{{0, 0}, Vec2(Screen::Size())};
+    const Rect overlap = Intersection(item.graphic->rectTransform().ScreenRect(), screen);
+    return overlap.size.x >= kCoversScreen * screen.size.x && overlap.size.y >= kCoversScreen * screen.size.y;
+}
+
+bool UiTree::IsCovered(const Canvas& canvas) {
+    const Canvas* root = &canvas.RootCanvas();
+    bool above = false;
+    for (const Layer& layer : Layers()) {
+        if (layer.InWorld()) continue;
+        if (above && std::ranges::any_of(layer.items, [this](const Item& item) { return IsBackdrop(item); }))
+            return true;
+        above |= layer.root.Get() == root;
+    }
+    return false;
 }
 
 Ref<GameObject> UiTree::Raycast(const Layer& layer, Vec2 screenPoint, const Transform* within) const {

@@ -52,6 +52,10 @@ public:
     const std::vector<Scope>& Scopes() const { return scopes; }
     /// The object of the topmost graphic that takes pointers there; with `within`, of those below that object only.
     Ref<GameObject> Raycast(Vec2 screenPoint, const Transform* within);
+    /// Whether the item stops pointers over the whole screen, as a dialog's backdrop does.
+    bool IsBackdrop(const Item& item) const;
+    /// Whether such a backdrop is drawn over all of `canvas`.
+    bool IsCovered(const Canvas& canvas);
 
 private:
     std::uint64_t ShapeHash() const;

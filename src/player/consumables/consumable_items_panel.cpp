@@ -52,6 +52,11 @@ void ConsumableItemsPanel::OnDisable() {
 }
 
 void ConsumableItemsPanel::Start() {
+    // Nothing is sold that does nothing: in a level the rules must answer the use button.
+    if (displayMode == ConsumableDisplayMode::Use && OnConsumableUseClick.Count() == 0) {
+        Log::Error("{}: nothing in this level uses a boost, so the panel stands down", gameObject().Path());
+        return gameObject().SetActive(false);
+    }
     SaveManager& save = *SaveManager::instance();
     const std::size_t recordsBefore = save.Consumables.size();
     for (const Ref<ConsumableItem>& item : consumableItems) {

@@ -28,6 +28,8 @@ namespace {
 
 const Registered<CarSelection> kTypes;
 
+constexpr int kLoadsBetweenUnloads = 4;
+
 bool IsDeadEndRunSwitchedOff() {
     const auto config = RemoteConfigHelper::GetConfig<CustomLevelsDisableConfig>(RemoteConfigType::DisableCustomLevels);
     return config && std::ranges::count(config->LevelsToDisable, "DeadEndRun") > 0;
@@ -149,6 +151,11 @@ void CarSelection::SelectCar(CarButton& button) {
     if (selectedCarButton) selectedCarButton->ResetCarButton();
     selectedCarButton = button;
     button.Select();
+    // The cars shown before are gone; every fifth, so is what only they used.
+    if (++carsLoadedCount > kLoadsBetweenUnloads) {
+        Resources::UnloadUnused();
+        carsLoadedCount = 0;
+    }
 
     currentCarData->Clone(info);
     SaveManager::instance()->uniqIDCurrentCar = info.UniqID;
@@ -239,6 +246,7 @@ void CarSelection::PlayButtonClick() {
         sender->Send(AnalyticsSender::SelectCarEventName, selectedCarButton->CarName(), true);
     }
     selectionComplete = true;
+    Resources::UnloadUnused();
     OnPlayButtonClick.Raise();
 }
 

@@ -119,6 +119,7 @@ private:
     Ref<Vorn::CarController> selectedCar;
     std::set<std::string, std::less<>> unlockedForReward;  // for this visit only
     bool selectionComplete = false;
+    int carsLoadedCount = 0;  // since what nothing uses was last let go
 };
 
 }  // namespace dentwell

@@ -4,6 +4,7 @@
 #include "platform/prelude.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "vehicle/rig/mobile_ui.h"
 
 namespace dentwell {
 namespace {
@@ -50,8 +51,14 @@ void TutorialUIPointer::OnEnable() {
     if (interactionType == InteractionType::Click) {
         fadeHoleButton->OnPointerClickEvent.Add(this, [this] { OnPointerClicked.Raise(*this); });
     } else {
-        fadeHoleButton->OnPointerDownEvent.Add(this, [this] { OnPointerDown.Raise(*this); });
-        fadeHoleButton->OnPointerUpEvent.Add(this, [this] { OnPointerUp.Raise(*this); });
+        fadeHoleButton->OnPointerDownEvent.Add(this, [this] {
+            HoldTarget(true);
+            OnPointerDown.Raise(*this);
+        });
+        fadeHoleButton->OnPointerUpEvent.Add(this, [this] {
+            HoldTarget(false);
+            OnPointerUp.Raise(*this);
+        });
     }
 }
 
@@ -70,6 +77,16 @@ void TutorialUIPointer::UpdatePosition() {
     pointerRectTransform->transform().SetPosition(Vec3(target.ScreenRect().Center(), 0));
     SetOpen(true);
     if (interactionType == InteractionType::PointerDown && fadeHoleButton->IsPressed()) OnPointerDown.Raise(*this);
+}
+
+void TutorialUIPointer::HoldTarget(bool held) {
+    const auto control = targetRectTransform ? targetRectTransform->GetComponent<CustomButton>() : nullptr;
+    if (!control) return;
+    if (held) {
+        control->SimulateHold();
+    } else {
+        control->StopSimulateHold();
+    }
 }
 
 void TutorialUIPointer::HideHoleMask() { SetOpen(false); }

@@ -56,6 +56,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void SetOpen(bool open);
+    /// A hole passes a press on to a held control under it, such as a pedal.
+    void HoldTarget(bool held);
 
     Ref<RectTransform> pointerRectTransform;
     Ref<RectTransform> targetRectTransform;

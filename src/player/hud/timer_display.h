@@ -50,8 +50,10 @@ public:
     void SetTextVisible(bool visible);
 
     bool IsActive() const { return !isFinished; }
+    bool IsPaused() const { return isPaused; }
     bool IsCounting() const { return !isFinished && !isPaused; }
     float TimeLeft() const { return timeLeft; }
+    /// All the time started or added, less what is left.
     float TimeSpent() const { return totalTime - timeLeft; }
     std::string GetTotalSpentTime() const;
     /// As the clock shows it: "03 : 20".

@@ -3,6 +3,7 @@
 #include "platform/input/input.h"
 #include "platform/prelude.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/focus.h"
 #include "services/ads/ads_manager.h"
 #include "vehicle/damage/vehicle_damage_controller.h"
 #include "vehicle/drivers/positioning_ai_control.h"
@@ -37,6 +38,11 @@ bool UserInput::Initialize(Ref<VehicleController> target) {
 }
 
 // Every handler is this component's, so none outlives it.
+// The arrows and the pad drive; only a menu over the road moves the keys' focus.
+void UserInput::OnEnable() { Focus::KeysDriveGame(*this, true); }
+
+void UserInput::OnDisable() { Focus::KeysDriveGame(*this, false); }
+
 void UserInput::Start() {
     InitializePlayer::Start();
     const Ref<MobileUI> controls = MobileUI::Instance();

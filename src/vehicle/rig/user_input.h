@@ -34,6 +34,8 @@ public:
     void TryRecoverCar();
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override { OnDestroyAction.Raise(); }

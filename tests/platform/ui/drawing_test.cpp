@@ -1,6 +1,9 @@
 #include "platform/input/input.h"
 #include "platform/input/input_feed.h"
+#include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/render/texture.h"
+#include "platform/ui/camera_image.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_particles.h"
 #include "ui_stage.h"
@@ -97,6 +100,26 @@ TEST_F(UiDrawing, ParticlesRiseWhileTheGameIsPaused) {
     const Bitmap picture = Graphics::Screenshot();
     EXPECT_EQ(Red(picture, {0, 100}), 255);
     EXPECT_EQ(Red(picture), 0);
+}
+
+TEST_F(UiDrawing, AnImageShowsWhatItsCameraSeesOnlyWhileItIsOpen) {
+    TestEngine::Spawn(
+        "children: [{position: [0, 0, -5], MeshRenderer: {mesh: {Quad: {size: 2}}, material: {color: '#ff0000', "
+        "unlit: true}}}, {name: MapCamera, position: [0, 0, -10], Camera: {enabled: false, backdrop: Color, "
+        "background: '#0000ff'}}, {Canvas: {}, children: [{name: Map, Rect: {size: 200}, Image: {}, CameraImage: "
+        "{camera: MapCamera}}]}]");
+    engine.Frames();
+    const Bitmap open = Graphics::Screenshot();
+    EXPECT_EQ(Red(open), 255);
+    EXPECT_EQ(open.At(640 + 90, 360).b, 255);
+    EXPECT_EQ(open.At(640 + 150, 360), Pixel::From(kBlack));
+    EXPECT_EQ(The<CameraImage>("Map").Target()->Size(), glm::ivec2(200));
+
+    Object("Map").SetActive(false);
+    EXPECT_FALSE(The<Camera>("MapCamera").IsEnabled());
+    EXPECT_EQ(Graphics::Screenshot().At(640 + 90, 360), Pixel::From(kBlack));
+    Object("Map").SetActive(true);
+    EXPECT_EQ(Red(Graphics::Screenshot()), 255);
 }
 
 TEST_F(UiDrawing, TheWholeKitTakesFewDrawCalls) {

@@ -5,14 +5,28 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "platform/core/error.h"
+#include "platform/core/text.h"
 #include "platform/device/application.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/preferences.h"
 
 namespace dentwell {
 namespace {
 
 constexpr glm::ivec2 kSmallestWindow{480, 270};
+constexpr std::string_view kWindowSizeKey = "WindowSize";
+
+/// The size the window had when it was last left in a window, if the game keeps it.
+glm::ivec2 OpeningSize(glm::ivec2 asked) {
+    if (!Engine::Options().reopenWindowAsLeft) return asked;
+    const auto sides = Split(Preferences::GetString(kWindowSizeKey), 'x');
+    if (sides.size() != 2) return asked;
+    const glm::ivec2 kept(ParseInt(sides[0]).value_or(0), ParseInt(sides[1]).value_or(0));
+    return glm::all(glm::greaterThanEqual(kept, kSmallestWindow)) ? kept : asked;
+}
 
 class WindowContext final : public GraphicsContext {
 public:
@@ -30,6 +44,7 @@ public:
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
             SDL_GL_SetAttribute(channel, 8);
+        size = OpeningSize(size);
         window = SDL_CreateWindow("Dentwell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
         if (window) context = SDL_GL_CreateContext(window);
@@ -41,6 +56,7 @@ public:
     }
 
     void FollowWindow() override {
+        FollowMode();
         glm::ivec2 size;
         SDL_GL_GetDrawableSize(window, &size.x, &size.y);
         if (size.x > 0 && size.y > 0 && size != Screen::Size()) Screen::SetSize(size);
@@ -59,6 +75,22 @@ public:
     }
 
 private:
+    /// Goes full screen or back as the game wishes, and keeps the size of the window while it is one.
+    void FollowMode() {
+        const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (full != Screen::IsFullScreen()) {
+            SDL_SetWindowFullscreen(window, Screen::IsFullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            return;
+        }
+        glm::ivec2 size;
+        SDL_GetWindowSize(window, &size.x, &size.y);
+        const bool maximised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0;
+        if (full || maximised || size == windowSize) return;
+        windowSize = size;
+        if (Engine::Options().reopenWindowAsLeft)
+            Preferences::SetString(kWindowSizeKey, fmt::format("{}x{}", size.x, size.y));
+    }
+
     void StartVideo() {
         // Left to itself, SDL falls back on a driver whose windows nobody can see.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
@@ -67,6 +99,7 @@ private:
     }
 
     bool videoStarted = false;
+    glm::ivec2 windowSize{0};
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
 };

@@ -1,0 +1,90 @@
+#include "gameplay/tutorial/tutorial_base.h"
+
+#include "platform/prelude.h"
+#include "platform/ui/canvas.h"
+#include "player/hints/hints_manager.h"
+#include "player/widgets/panels.h"
+#include "services/analytics/analytics_sender.h"
+#include "vehicle/rig/mobile_ui.h"
+
+namespace dentwell {
+
+void TutorialBase::Describe(Fields& fields) {
+    fields.Required("hintsManager", hintsManager);
+    fields.Optional("winPanel", winPanel);
+}
+
+void TutorialBase::OnEnable() { hintsManager->OnHintClosed.Add(this, &TutorialBase::HintCLoseHandle); }
+
+void TutorialBase::OnDisable() {
+    if (hintsManager) hintsManager->OnHintClosed.RemoveAll(this);
+}
+
+void TutorialBase::TransitionToState(TutorialStateType type) {
+    if (currentState) {
+        Log::Info("<color=green>Tutorial: Exiting state {}</color>", currentState->Name());
+        // The step may be what called: keep it alive until its exit is done.
+        const std::unique_ptr<StateBase> leaving = std::move(currentState);
+        leaving->ExitState();
+        currentStepType = TutorialStateType::None;
+    }
+    if (type == TutorialStateType::None) return Log::Info("<color=red>Tutorial: next step type is None</color>");
+    currentState = GetTutorialState(type);
+    if (!currentState) return Log::Error("Tutorial state for {} not found.", EnumName(type));
+    currentStepType = type;
+    Log::Info("<color=green>Tutorial: Entering state {}</color>", currentState->Name());
+    ++currentStepIndex;
+    SendAnalytics(fmt::format("{}{}", GetStepAnalyticsMessage(), currentStepIndex));
+    currentState->EnterState();
+}
+
+void TutorialBase::ShowWinPanel() {
+    if (winPanel) winPanel->Show();
+}
+
+void TutorialBase::SetCurrentActiveHint(TutorialStateType type) { hintsManager->SetCurrentActiveHint(type); }
+void TutorialBase::RestoreActiveHint() { hintsManager->RestoreActiveHint(); }
+void TutorialBase::ShowHint(TutorialStateType type) { hintsManager->ShowHint(type); }
+
+void TutorialBase::HintCLoseHandle(TutorialStateType type) {
+    if (currentState) currentState->HintClosedHandle(type);
+}
+
+void TutorialBase::SendAnalytics(std::string_view text) const {
+    if (const auto sender = AnalyticsSender::instance()) sender->SendGlobal(text);
+}
+
+bool StartDriveState::ButtonsHeld() const { return Vorn::MobileUI::AccelerometrButtonPressed(); }
+
+WaitControlButtonHoldState::WaitControlButtonHoldState(TutorialStateType stateType, TutorialStateType nextStateType,
+                                                       TutorialBase& context, float holdAccelerometerTargetDuration,
+                                                       ControlButtonType controlButtonType,
+                                                       Ref<CanvasGroup> additionalMessage)
+    : HoldState(stateType, nextStateType, context),
+      holdAccelerometerTargetDuration(holdAccelerometerTargetDuration),
+      controlButtonType(controlButtonType),
+      additionalMessage(additionalMessage) {}
+
+void WaitControlButtonHoldState::EnterState() {
+    HoldState::EnterState();
+    if (additionalMessage) additionalMessage->SetAlpha(1);
+}
+
+void WaitControlButtonHoldState::ExitState() {
+    HoldState::ExitState();
+    if (additionalMessage) additionalMessage->SetAlpha(0);
+}
+
+bool WaitControlButtonHoldState::ButtonsHeld() const {
+    switch (controlButtonType) {
+        case ControlButtonType::Accelerometr:
+            return Vorn::MobileUI::AccelerometrButtonPressed();
+        case ControlButtonType::Brake:
+            return Vorn::MobileUI::BrakeButtonPressed();
+        case ControlButtonType::None:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace dentwell

@@ -1,0 +1,137 @@
+#include "gameplay/world/traffic.h"
+
+#include "platform/geometry/spline_container.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/wheel_collider.h"
+#include "platform/prelude.h"
+#include "player/car/car_model.h"
+#include "vehicle/driving/car_controller.h"
+#include "vehicle/wheels/wheel.h"
+
+namespace dentwell {
+namespace {
+
+const Registered<TrafficCar, TrafficManager> kTypes;
+
+constexpr float kFullLock = 35;        // degrees off the way ahead that need the wheel turned all the way
+constexpr float kFeelerHeight = 0.7f;  // metres above the car's origin
+constexpr float kNoseReach = 2.6f;     // metres from the origin to beyond the bumper
+
+}  // namespace
+
+void TrafficCar::Describe(Fields& fields) {
+    fields.Required("route", route);
+    fields.Optional("speed", speed);
+    fields.Optional("lookAhead", lookAhead);
+    fields.Optional("keepClear", keepClear);
+    fields.Optional("yieldTo", yieldTo);
+}
+
+void TrafficCar::Awake() {
+    car = GetComponent<Vorn::CarController>();
+    if (!car) throw Error("a traffic car needs a car");
+    car->SetCarControl(this);
+    EnablePhysics(false);  // authored off, it waits for the manager
+}
+
+/// A holder switched back on finds the car as it left it: driving again if it was on.
+void TrafficCar::OnEnable() {
+    if (isActive) driving = StartRoutine(DriveEvery());
+}
+
+void TrafficCar::EnableTraffic(bool state) {
+    if (state == isActive) return;
+    isActive = state;
+    driving.Stop();
+    EnablePhysics(state);
+    if (state) driving = StartRoutine(DriveEvery());
+}
+
+void TrafficCar::EnablePhysics(bool state) {
+    const Ref<Rigidbody> body = car->RB();
+    if (!state) {
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+        throttle = steer = 0;
+        brake = 1;
+    }
+    body->SetKinematic(!state);
+    for (const Ref<Vorn::Wheel>& wheel : car->Wheels) {
+        if (wheel && wheel->WheelCollider()) wheel->WheelCollider()->SetEnabled(state);
+    }
+}
+
+Routine TrafficCar::DriveEvery() {
+    while (true) {
+        co_await Seconds(kDriveInterval);
+        Drive();
+    }
+}
+
+/// Steers for a point a little way along the route, and holds its speed unless something is in the way.
+void TrafficCar::Drive() {
+    const Transform& space = route->transform();
+    const Spline& line = route->GetSpline();
+    const Vec3 here = transform().Position();
+    const float along = line.NearestTo(space.InverseTransformPoint(here)).distance;
+    const Vec3 target = space.TransformPoint(line.PointAt(along + lookAhead));
+    const Vec3 flat = ProjectOnPlane(target - here, kUp);
+    const float off = SignedAngle(ProjectOnPlane(transform().Forward(), kUp), flat, kUp);
+    steer = Clamp(off / kFullLock, -1, 1);
+    const float clear = ClearAhead();
+    const float wanted = clear < keepClear ? 0 : speed * Clamp01((clear - keepClear) / keepClear + 0.3f);
+    const float current = car->CurrentSpeed();
+    throttle = current < wanted ? 1.0f : 0.0f;
+    brake = current > wanted + 1.5f ? 1.0f : 0.0f;
+}
+
+float TrafficCar::ClearAhead() const {
+    const Vec3 origin = transform().TransformPoint({0, kFeelerHeight, kNoseReach});
+    const float reach = keepClear * 2;
+    const std::optional<RaycastHit> hit = Physics::Raycast(origin, transform().Forward(), reach, yieldTo);
+    return hit ? hit->distance : reach;
+}
+
+void TrafficManager::Describe(Fields& fields) {
+    fields.Optional("checkInterval", checkInterval);
+    fields.Optional("enableDistance", enableDistance);
+    fields.Required("carLoader", carLoader);
+    fields.Required("trafficCars", trafficCars);
+    fields.Required("carHolder", carHolder);
+}
+
+void TrafficManager::Start() {
+    if (const Ref<Vorn::CarController> player = carLoader->CurrentCarController())
+        playerTransform = &player->transform();
+    enableDistanceSqr = enableDistance * enableDistance;
+    checking = StartRoutine(Check());
+}
+
+void TrafficManager::StopTraffic() {
+    checking.Stop();
+    carHolder->SetActive(false);
+}
+
+void TrafficManager::ResumeTraffic() {
+    carHolder->SetActive(true);
+    checking.Stop();
+    checking = StartRoutine(Check());
+}
+
+Routine TrafficManager::Check() {
+    co_await Seconds(kFirstCheck);
+    while (true) {
+        if (playerTransform) {
+            const Vec3 player = playerTransform->Position();
+            for (const Ref<TrafficCar>& traffic : trafficCars) {
+                if (!traffic) continue;
+                const bool wanted = SqrLength(traffic->transform().Position() - player) < enableDistanceSqr;
+                if (wanted != traffic->IsActive()) traffic->EnableTraffic(wanted);
+            }
+        }
+        co_await Seconds(checkInterval);
+    }
+}
+
+}  // namespace dentwell

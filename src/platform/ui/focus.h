@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ui/selectable.h"
+
+namespace dentwell {
+
+/// The keys' and the gamepad's way through the screens. The arrows, the pad's cross and its left stick move a visible
+/// focus over the controls that a finger could press; Enter or A presses it, and Escape or B presses the topmost
+/// `BackKey` control, or else is the back key. Every control joins by itself. It is part of the engine: no scene needs
+/// an object for it.
+///
+/// Arrows move within the focused control's own row, column or grid first. Past its edge they go to an on-screen
+/// control that has taken them (the garage's car arrows), and otherwise to the nearest control on the screen. A
+/// slider takes left and right. The focus shows from the first key and hides when the mouse moves or a finger lands.
+namespace Focus {
+
+/// Empty while nothing has the focus.
+Ref<Selectable> Current();
+bool IsShown();
+/// Shows the focus on that control, as the keys would.
+void Set(Ref<Selectable> control);
+/// While `owner` lives and drives, the keys and the pad belong to the game wherever no menu covers the screen with a
+/// backdrop, as in a level.
+void KeysDriveGame(const Tracked& owner, bool drive);
+
+}  // namespace Focus
+
+/// Marks the control that Escape and the pad's B press while it can take input: a screen's Back, a dialog's Close.
+class BackKey final : public UiElement {};
+
+}  // namespace dentwell

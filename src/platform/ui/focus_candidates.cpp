@@ -1,0 +1,162 @@
+#include "platform/ui/focus_candidates.h"
+
+#include <set>
+
+#include "platform/device/application.h"
+#include "platform/prelude.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/focus.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/ui_tree.h"
+
+namespace dentwell {
+namespace {
+
+constexpr float kTooBig = 0.6f;     // of the screen's area: a backdrop that takes clicks, not a control
+constexpr float kAcrossWeight = 2;  // how much a step sideways costs beside a step ahead
+
+Ref<Selectable> ControlOf(const std::vector<UiTree::Scope>& scopes, int scope) {
+    for (; scope != UiTree::kNoScope; scope = scopes[scope].parent) {
+        if (scopes[scope].control) return scopes[scope].control;
+    }
+    return {};
+}
+
+bool Owns(const Selectable& control, const Ref<GameObject>& hit) {
+    return hit && hit->transform().IsChildOf(control.transform());
+}
+
+enum class Reach { None, InView, ByScrolling };
+
+/// Whether a finger could press it, or could once its list has scrolled it into view.
+Reach ReachOf(const Selectable& control, const Rect& rect) {
+    const float middle = rect.Center().y;
+    for (const float share : {0.5f, 0.2f, 0.8f}) {
+        if (Owns(control, EventSystem::Raycast({rect.min.x + rect.size.x * share, middle}))) return Reach::InView;
+    }
+    const Ref<ScrollRect> scroll = control.GetComponentInParent<ScrollRect>();
+    if (!scroll) return Reach::None;
+    const Ref<GameObject> list = EventSystem::Raycast(scroll->Viewport().ScreenRect().Center());
+    return list && list->transform().IsChildOf(scroll->transform()) ? Reach::ByScrolling : Reach::None;
+}
+
+Reach Takes(const Selectable& control, const Rect& rect) {
+    const Vec2 screen(Screen::Size());
+    if (!control.IsActiveAndEnabled() || !control.IsInteractable() || dynamic_cast<const Scrollbar*>(&control)) {
+        return Reach::None;
+    }
+    const bool sized = rect.size.x > 1 && rect.size.y > 1 && rect.size.x * rect.size.y < kTooBig * screen.x * screen.y;
+    return sized ? ReachOf(control, rect) : Reach::None;
+}
+
+/// The nearest row, column or grid that holds it.
+const Transform* GroupOf(const Selectable& control) {
+    for (const Transform* at = control.transform().Parent().Get(); at; at = at->Parent().Get()) {
+        if (at->gameObject().GetComponent<LayoutGroup>()) return at;
+    }
+    return nullptr;
+}
+
+/// Lower is nearer; empty when `to` does not lie that way.
+std::optional<float> Cost(const Rect& from, const Rect& to, Vec2 towards) {
+    const Vec2 across(towards.y, -towards.x);
+    const auto halfAlong = [](const Rect& rect, Vec2 axis) { return Dot(rect.size, glm::abs(axis)) / 2; };
+    const float ahead = Dot(to.Center() - from.Center(), towards);
+    // Its back edge must lie past the middle of `from`, or a neighbour in the same row would count as above it.
+    const float backEdge = Dot(to.Center(), towards) - halfAlong(to, towards);
+    if (ahead <= 0 || backEdge < Dot(from.Center(), towards)) return std::nullopt;
+    const float gapAhead = std::max(0.0f, ahead - halfAlong(from, towards) - halfAlong(to, towards));
+    const float offset = std::abs(Dot(to.Center() - from.Center(), across));
+    const float gapAcross = std::max(0.0f, offset - halfAlong(from, across) - halfAlong(to, across));
+    return gapAhead + kAcrossWeight * gapAcross + 0.25f * offset + 0.1f * ahead;
+}
+
+}  // namespace
+
+FocusCandidates FocusCandidates::Find(bool gameHasKeys) {
+    UiTree& tree = UiTree::Get();
+    const std::vector<UiTree::Layer>& layers = tree.Layers();
+    const std::vector<UiTree::Scope>& scopes = tree.Scopes();
+    FocusCandidates found;
+    std::size_t order = 0, floorOrder = 0;
+    std::set<const Selectable*> seen;
+    for (const UiTree::Layer& layer : layers) {
+        if (layer.InWorld()) continue;
+        for (const UiTree::Item& item : layer.items) {
+            ++order;
+            if (!item.graphic || item.IsCutOut()) continue;
+            if (tree.IsBackdrop(item)) {
+                floorOrder = order;
+                found.floor = item.graphic->gameObject().Life().Id();
+                found.all.clear();
+                continue;
+            }
+            const Ref<Selectable> control = ControlOf(scopes, item.scope);
+            if (control && seen.insert(control.Get()).second) found.all.push_back({control, {}, order});
+        }
+    }
+    if (gameHasKeys && floorOrder == 0) found.all.clear();
+    std::erase_if(found.all, [](FocusCandidate& candidate) {
+        candidate.rect = candidate.control->rectTransform().ScreenRect();
+        const Reach reach = Takes(*candidate.control, candidate.rect);
+        candidate.inView = reach == Reach::InView;
+        return reach == Reach::None;
+    });
+    return found;
+}
+
+bool FocusCandidates::Has(const Ref<Selectable>& control) const {
+    return control && std::ranges::any_of(all, [&](const FocusCandidate& one) { return one.control == control; });
+}
+
+Ref<Selectable> FocusCandidates::Largest() const {
+    const auto key = [](const FocusCandidate& one) {
+        return std::tuple(std::round(one.rect.size.x * one.rect.size.y), one.rect.Max().y, -one.rect.min.x);
+    };
+    std::optional<FocusCandidate> best;
+    for (const FocusCandidate& candidate : all) {
+        if (candidate.inView && (!best || key(*best) < key(candidate))) best = candidate;
+    }
+    return best ? best->control : nullptr;
+}
+
+Ref<Selectable> FocusCandidates::First() const {
+    constexpr float kRowHeight = 8;  // pixels within which tops count as one row
+    const auto key = [](const FocusCandidate& one) {
+        return std::pair(std::round(-one.rect.Max().y / kRowHeight), one.rect.min.x);
+    };
+    std::optional<FocusCandidate> first;
+    for (const FocusCandidate& candidate : all) {
+        if (!candidate.inView || candidate.control->GetComponent<BackKey>()) continue;
+        if (!first || key(candidate) < key(*first)) first = candidate;
+    }
+    return first ? first->control : nullptr;
+}
+
+Ref<Selectable> FocusCandidates::Nearest(const Selectable& from, Vec2 towards, Within within) const {
+    const Transform* group = within == Within::Group ? GroupOf(from) : nullptr;
+    if (within == Within::Group && !group) return {};
+    const Rect origin = from.rectTransform().ScreenRect();
+    Ref<Selectable> best;
+    float bestCost = std::numeric_limits<float>::max();
+    for (const FocusCandidate& candidate : all) {
+        if (candidate.control.Get() == &from) continue;
+        if (group ? !candidate.control->transform().IsChildOf(*group) : !candidate.inView) continue;
+        const std::optional<float> cost = Cost(origin, candidate.rect, towards);
+        if (cost && *cost < bestCost) {
+            bestCost = *cost;
+            best = candidate.control;
+        }
+    }
+    return best;
+}
+
+Ref<Selectable> FocusCandidates::TopmostBackKey() const {
+    for (auto candidate = all.rbegin(); candidate != all.rend(); ++candidate) {
+        if (candidate->control->GetComponent<BackKey>()) return candidate->control;
+    }
+    return {};
+}
+
+}  // namespace dentwell

@@ -1,0 +1,94 @@
+#include "gameplay/world/traffic.h"
+#include "level_track.h"
+
+namespace dentwell {
+namespace {
+
+/// The player's car at the origin and one traffic car on a long loop along x, `distance` metres away.
+class TrafficTrack : public LevelTrack {
+public:
+    explicit TrafficTrack(float distance)
+        : LevelTrack(
+              "name: Level",
+              fmt::format(
+                  R"({{name: Traffic, TrafficManager: {{carLoader: CarModel, carHolder: Cars, trafficCars: [Cars/Other]}},
+            children: [{{name: Loop, SplineContainer: {{closed: true, points: [[-300, 0, {0}], [300, 0, {0}], [300, 0, {1}], [-300, 0, {1}]]}}}},
+                       {{name: Cars, children: [{{name: Other, template: cars/chassis, tag: Untagged, position: [0, 0.3, {0}], rotation: [0, 90, 0],
+                                                 TrafficCar: {{route: ../../Loop}}}}]}}]}})",
+                  distance, distance + 60)) {
+        manager = FindObjectOfType<TrafficManager>();
+        other = Find<TrafficCar>("Other");
+    }
+
+    Ref<TrafficManager> manager;
+    Ref<TrafficCar> other;
+};
+
+TEST(Traffic, CarsDriveOnlyWithinEightyMetresOfThePlayer) {
+    for (const auto& [distance, on] : {std::pair(79.9f, true), std::pair(80.0f, false)}) {
+        SCOPED_TRACE(distance);
+        TrafficTrack track(distance);
+        track.Run(0.6f);
+        EXPECT_EQ(track.other->IsActive(), on);
+        EXPECT_EQ(track.other->GetComponent<Rigidbody>()->IsKinematic(), !on);
+        const Vec3 start = track.other->transform().Position();
+        track.Run(2);
+        EXPECT_EQ(Distance(track.other->transform().Position(), start) > 5, on);
+    }
+}
+
+TEST(Traffic, StoppedTrafficVanishesAndDrivesAgainWithinHalfASecondOfResuming) {
+    TrafficTrack track(30);
+    track.Run(1);
+    ASSERT_TRUE(track.other->IsActive());
+    track.manager->StopTraffic();
+    EXPECT_FALSE(track.other->gameObject().ActiveInHierarchy());
+    track.Run(3);
+    track.manager->ResumeTraffic();
+    const Vec3 resumed = track.other->transform().Position();
+    track.Run(1.5f);
+    EXPECT_TRUE(track.other->IsActive());
+    EXPECT_GT(Distance(track.other->transform().Position(), resumed), 3) << "it drives on where it stopped";
+
+    track.Place({0, 0, 500});
+    track.Run(1.1f);
+    EXPECT_FALSE(track.other->IsActive());
+}
+
+TEST(Trains, AStraightTrainRunsOnUntilALineEndTakesIt) {
+    TestEngine engine;
+    TestEngine::Spawn(
+        R"({name: Freight, tag: Train, position: [0, 1, 0], Rigidbody: {isKinematic: true}, BoxCollider: {size: [3, 3, 20]},
+                         TrainMovement: {rb: ., speed: 14}})");
+    TestEngine::Spawn(
+        "{name: Cart, position: [5, 1, 0], Rigidbody: {isKinematic: true}, BoxCollider: {size: 1}, TrainMovement: {rb: "
+        "., speed: 14}}");
+    TestEngine::Spawn("{position: [0, 1, 100], BoxCollider: {size: [40, 6, 4]}, TrainDestroyer: {}}");
+    engine.Run(2);
+    EXPECT_NEAR(FindObject("Freight")->transform().Position().z, 28, 0.5f);
+    engine.Run(6);
+    EXPECT_FALSE(FindObject("Freight")) << "taken at the end of the line";
+    EXPECT_TRUE(FindObject("Cart")) << "what is no train runs on";
+}
+
+TEST(Trains, ALoopTrainStartsAgainAtTheCurveStartInsteadOfOvershooting) {
+    TestEngine engine;
+    TestEngine::Spawn(R"(
+children:
+  - name: Ring
+    BezierCurve: {version: 2, close: true, points: [A, B, C]}
+    children:
+      - {name: A, position: [0, 0, 0], BezierPoint: {handleStyle: None}}
+      - {name: B, position: [50, 0, 0], BezierPoint: {handleStyle: None}}
+      - {name: C, position: [25, 0, 40], BezierPoint: {handleStyle: None}}
+  - {name: Loop, Rigidbody: {isKinematic: true}, TrainCircleMove: {pathCurve: Ring, trainRigidBody: ., speed: 0.5}})");
+    const Ref<GameObject> train = FindObject("Loop");
+    engine.Run(1.9f);
+    EXPECT_GT(Distance(train->transform().Position(), {0, 0, 0}), 5);
+    engine.Run(0.12f);
+    EXPECT_LT(Distance(train->transform().Position(), {0, 0, 0}), 3)
+        << "a lap of 2 s starts again from the first point";
+}
+
+}  // namespace
+}  // namespace dentwell

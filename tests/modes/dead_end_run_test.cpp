@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "framework/scenes/scene_loader_base.h"
+#include "gameplay/level/player_detect_trigger.h"
+#include "gameplay/level/timer.h"
+#include "modes/race/dead_end_run/crash_test_level_controller.h"
+#include "modes/race/race_kit/racer.h"
+#include "modes/race/skill_test/win_panel.h"
+#include "platform/core/text.h"
+#include "platform/input/input_feed.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/prelude.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "player/car/car_model.h"
+#include "player/catalogue/cars_data.h"
+#include "save/save_manager.h"
+#include "support/test_engine.h"
+#include "support/ui_driver.h"
+#include "vehicle/drivers/race_ai_control.h"
+#include "vehicle/driving/car_controller.h"
+#include "vehicle/health/car_health.h"
+
+namespace dentwell {
+namespace {
+
+namespace Loader = Zelq::SceneLoaderBase;
+
+// A rival for certain, and an open edge over the ravine.
+constexpr const char* kLevel = "DeadEndRun_LVL4";
+
+class DeadEndRun : public testing::Test {
+protected:
+    DeadEndRun() {
+        Arrive("MainMenu");
+        Resources::Load<CurrentCarData>("catalogue/current_car")
+            ->Clone(Resources::Load<CarsData>("catalogue/cars")->CarsInfo()[0]);
+    }
+
+    void Arrive(std::string_view scene) {
+        ASSERT_TRUE(engine.RunUntil([&] { return Loader::IsSceneActive(scene) && !Loader::IsLoadingLevel(); }));
+    }
+    /// Until "GO!".
+    void Begin() {
+        Loader::SwitchToScene(kLevel);
+        Arrive(kLevel);
+        ASSERT_TRUE(engine.RunUntil([] { return Clock().IsCounting(); }, 5));
+    }
+    static Vorn::CarController& Car() { return *FindObjectOfType<CarModel>()->CurrentCarController(); }
+    static Timer& Clock() { return *FindObjectOfType<Timer>(); }
+    static SaveManager& Save() { return *SaveManager::instance(); }
+    static Ref<GameObject> Rival(std::string_view name) { return FindObject(name, Inactive::Include); }
+
+    /// Just short of a zone, heading into it.
+    static void Send(GameObject& car, std::string_view zone, float speed) {
+        const Transform& at = FindObject(zone)->transform();
+        const Ref<Rigidbody> body = car.GetComponent<Rigidbody>();
+        body->SetPosition(at.TransformPoint({0, 0.3f, -1.5f}));
+        body->SetRotation(at.Rotation());
+        body->SetVelocity(at.Forward() * speed);
+    }
+    void SendPlayer(std::string_view zone, float speed = 20) {
+        Send(Car().gameObject(), zone, speed);
+        engine.Frames(6);
+    }
+    std::vector<Node> Events() const {
+        std::vector<Node> found;
+        const std::string lines = Files::Read(engine.DataFolder() / "events.jsonl").value_or("");
+        for (const std::string_view line : Split(lines, '\n')) {
+            const Node event = line.empty() ? Node() : Node::FromJson(line);
+            if (event["event"] == Node(CrashTestLevelController::EndLevelEventName))
+                found.push_back(event["parameters"]);
+        }
+        return found;
+    }
+    static std::string Describe(const Node& event) {
+        return fmt::format("{} {} {} {}", event["lvl_id"].AsString(), event["completed"].AsString(),
+                           event["destroyed"].AsString(), event["finish_position"].AsString());
+    }
+    static bool Shows(std::string_view object) { return static_cast<bool>(FindObject(object)); }
+
+    TestEngine engine{{.firstScene = "InitScene"}, {{"device.yaml", "ads: none"}}};
+};
+
+TEST_F(DeadEndRun, NothingMovesAndNoKeyWorksBeforeGo) {
+    Loader::SwitchToScene(kLevel);
+    Arrive(kLevel);
+    InputFeed::Axis("Vertical", 1);
+    engine.Run(2.8f);
+    EXPECT_LT(Car().RB()->Velocity().z * Car().RB()->Velocity().z, 0.01f);
+    EXPECT_LT(Length(Rival("Stuntman")->GetComponent<Rigidbody>()->Velocity()), 0.1f);
+    EXPECT_FALSE(Clock().IsCounting());
+    EXPECT_TRUE(ShowsText("1"));
+    EXPECT_TRUE(engine.RunUntil([] { return Clock().IsCounting(); }, 0.5f));
+    EXPECT_TRUE(ShowsText("GO!"));
+    engine.Run(1.5f);
+    EXPECT_GT(Car().CurrentSpeed(), 3);
+    EXPECT_GT(Rival("Stuntman")->GetComponent<Vorn::RaceAIControl>()->Acceleration(), 0);
+}
+
+TEST_F(DeadEndRun, AFirstWinUnlocksTheNextLevelAndAReplayOnlyRecordsAndPays) {
+    struct Case {
+        int unlockedBefore;
+        int unlockedAfter;
+        bool announced;
+    };
+    for (const Case given : {Case{4, 5, true}, Case{7, 7, false}}) {
+        SCOPED_TRACE(given.unlockedBefore);
+        Preferences::SetInt("DeadEndRunLevels", given.unlockedBefore);
+        Save().DeadEndRunProgress.NewLevelUnlocked = false;
+        const int money = Save().money;
+        const std::size_t sent = Events().size();
+        Begin();
+
+        float entered = 0;
+        FindObject("SlowMo")->GetComponent<PlayerDetectTrigger>()->OnPlayerDetected.Add(
+            [&](Collider&) { entered = Car().SpeedInHour(); });
+        SendPlayer("SlowMo", 24.35f);
+        ASSERT_GT(entered - std::floor(entered), 0.5f) << "a speed that rounding would carry up";
+        EXPECT_EQ(FindObjectOfType<CrashTestLevelController>()->SpeedText(),
+                  fmt::format("SPEED: {} km/h", static_cast<int>(entered)));
+        EXPECT_NEAR(Time::Scale(), 0.2f, 1e-6f);
+        EXPECT_FALSE(Shows("Clock"));
+
+        SendPlayer("WinZone");
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(Clock().IsCounting());
+        EXPECT_EQ(Preferences::GetInt("DeadEndRunLevels"), given.unlockedAfter);
+        EXPECT_EQ(Save().DeadEndRunProgress.NewLevelUnlocked, given.announced);
+        engine.Run(1.8f);
+        EXPECT_FALSE(Shows("WinPanel"));
+        ASSERT_TRUE(engine.RunUntil([&] { return Save().money == money + 100; }, 5));
+        EXPECT_TRUE(ShowsText(fmt::format("SPEED: {} km/h", static_cast<int>(entered))));
+        EXPECT_FALSE(Car().CarHealth()->IsAlive());
+        engine.Run(3);
+        EXPECT_FALSE(ShowsText("WASTED"));
+        ASSERT_EQ(Events().size(), sent + 1);
+        EXPECT_EQ(Describe(Events().back()), "level_4 True False 1");
+        EXPECT_FALSE(SkillLevelWinPanel::LoadRecords(Zelq::Scenes::DeadEndRun_LVL4).TimeList.empty());
+    }
+}
+
+TEST_F(DeadEndRun, ARivalThatGetsThereFirstStopsAndTheSecondPlaceIsAWreck) {
+    Begin();
+    const Ref<GameObject> rival = Rival("Stuntman");
+    Send(*rival, "WinZone", 15);
+    engine.Run(0.5f);
+    const auto driver = rival->GetComponent<Vorn::RaceAIControl>();
+    EXPECT_FALSE(driver->IsEnabled());
+    EXPECT_EQ(driver->Acceleration(), 0);
+    EXPECT_TRUE(driver->HandBrake());
+    engine.Run(4);
+    EXPECT_LT(Length(rival->GetComponent<Rigidbody>()->Velocity()), 1);
+
+    SendPlayer("WinZone");
+    EXPECT_EQ(Car().GetComponent<Racer>()->PlaceInRace(), 2);
+    ASSERT_FALSE(Events().empty());
+    EXPECT_EQ(Describe(Events().back()), "level_4 True False 2");
+    EXPECT_TRUE(engine.RunUntil([] { return ShowsText("WASTED"); }, 3.5f));
+    EXPECT_FALSE(Preferences::HasKey("DeadEndRunLevels"));
+    EXPECT_FALSE(Shows("WinPanel"));
+}
+
+TEST_F(DeadEndRun, AFallSendsOneEventAndEndsOnTheWastedPanel) {
+    Begin();
+    const Ref<GameObject> rival = Rival("Gunner");
+    Send(*rival, "Chasm", 5);
+    engine.Frames(6);
+    EXPECT_FALSE(rival->ActiveSelf()) << "a rival that falls is taken out";
+
+    SendPlayer("Chasm", 5);
+    EXPECT_FALSE(Clock().IsCounting());
+    EXPECT_FALSE(Shows("Clock"));
+    EXPECT_TRUE(engine.RunUntil([] { return ShowsText("WASTED"); }, 3.5f));
+    EXPECT_FALSE(Car().CarHealth()->IsAlive());
+    engine.Run(3);
+    ASSERT_EQ(Events().size(), 1U);
+    EXPECT_EQ(Describe(Events().back()), "level_4 False True 0");
+}
+
+TEST_F(DeadEndRun, TheClockRunningOutSendsOneEventAndTheWastedPanel) {
+    Begin();
+    Clock().AddTime(-Clock().TimeLeft() + 0.1f);
+    engine.Run(0.5f);
+    EXPECT_FALSE(Clock().IsCounting());
+    EXPECT_TRUE(engine.RunUntil([] { return ShowsText("WASTED"); }, 3));
+    engine.Run(2);
+    ASSERT_EQ(Events().size(), 1U);
+    EXPECT_EQ(Describe(Events().back()), "level_4 False False 0");
+}
+
+}  // namespace
+}  // namespace dentwell

@@ -1,0 +1,119 @@
+#include "platform/geometry/street_grid.h"
+
+#include "platform/physics/physics.h"
+#include "platform/render/mesh_renderer.h"
+#include "support/test_engine.h"
+
+namespace dentwell {
+namespace {
+
+std::optional<RaycastHit> DropOn(Vec3 point) { return Physics::Raycast({point.x, 500, point.z}, -kUp, 1000); }
+
+// Two blocks across and one deep, 16 m streets: streets along z at x = -48, 0, 48 and along x at z = -28, 28.
+constexpr std::string_view kTown = R"(
+name: Town
+position: [200, 5, -100]
+rotation: [0, 90, 0]
+StreetGrid:
+  columns: [32, 32]
+  rows: [40]
+  materials: [city/materials/asphalt, city/materials/pavement, city/materials/paint, city/materials/kerb]
+children:
+  - name: Offices
+    Buildings: {materials: [city/materials/offices, city/materials/trim], height: [8, 60], peak: [-24, 0], falloff: 60}
+  - {name: Corners, StreetProps: {of: [{name: Post}], at: Corners, solid: false}}
+  - {name: Kerbside, StreetProps: {of: [{name: Lamp}], spacing: 10, solid: false}})";
+
+Vec3 InTown(Vec3 local) { return FindObject("Town")->transform().TransformPoint(local); }
+
+TEST(StreetGrid, StreetsLieBetweenRaisedBlocks) {
+    const TestEngine engine;
+    const Ref<StreetGrid> grid = TestEngine::Spawn(kTown)->GetComponent<StreetGrid>();
+    EXPECT_EQ(grid->Blocks(), (std::vector<Rect>{{{-40, -20}, {32, 40}}, {{8, -20}, {32, 40}}}));
+    EXPECT_EQ(grid->StreetsAlongZ(), (std::vector<float>{-48, 0, 48}));
+    EXPECT_EQ(grid->StreetsAlongX(), (std::vector<float>{-28, 28}));
+    const struct {
+        Vec3 local;
+        std::optional<float> height;  // of what is hit, in the town's space
+    } drops[] = {
+        {{0, 0, 0}, 0},         // the middle street
+        {{-48, 0, 27}, 0},      // a junction
+        {{-55, 0, 35}, 0},      // the corner of the asphalt
+        {{38, 0, -15}, 0.15f},  // the pavement, by a kerb
+        {{-57, 0, 0}, {}},      // beyond the asphalt
+    };
+    for (const auto& [local, height] : drops) {
+        SCOPED_TRACE(testing::Message() << local.x << ", " << local.z);
+        const std::optional<RaycastHit> hit = DropOn(InTown(local));
+        ASSERT_EQ(hit.has_value(), height.has_value());
+        if (hit) {
+            EXPECT_NEAR(hit->point.y - 5, *height, 0.01f);
+        }
+    }
+}
+
+TEST(StreetGrid, MarksStreetsButLeavesJunctionsClear) {
+    const TestEngine engine;
+    const Ref<StreetGrid> grid = TestEngine::Spawn(kTown)->GetComponent<StreetGrid>();
+    const Mesh streets = grid->Streets();
+    const auto& paint = streets.slots[StreetGrid::kMarkingSlot];
+    ASSERT_FALSE(paint.empty());
+    int onMiddleLine = 0;
+    for (const std::uint32_t index : paint) {
+        const Vec3 p = streets.positions[index];
+        for (const float x : grid->StreetsAlongZ()) {
+            for (const float z : grid->StreetsAlongX()) {
+                ASSERT_FALSE(std::abs(p.x - x) < 7.99f && std::abs(p.z - z) < 7.99f) << "paint inside a junction";
+            }
+        }
+        if (std::abs(p.x) < 0.1f && std::abs(p.z) < 5) ++onMiddleLine;
+    }
+    EXPECT_GT(onMiddleLine, 0) << "the middle street has its dashed line";
+}
+
+TEST(Buildings, FillEachLotWithWholeStoreysTallerTowardsThePeak) {
+    const TestEngine engine;
+    const Ref<StreetGrid> grid = TestEngine::Spawn(kTown)->GetComponent<StreetGrid>();
+    const auto blocks = FindObject("Offices")->GetComponentsInChildren<MeshRenderer>();
+    ASSERT_EQ(blocks.size(), 2);
+    std::vector<float> tops;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const Rect lot = grid->Lot(grid->Blocks()[i]);
+        const Bounds walls = blocks[i]->farMesh->LocalBounds();
+        EXPECT_GE(walls.Min().x, lot.min.x - 0.3f);
+        EXPECT_LE(walls.Max().x, lot.Max().x + 0.3f);
+        EXPECT_GE(walls.Min().z, lot.min.y - 0.3f);
+        EXPECT_LE(walls.Max().z, lot.Max().y + 0.3f);
+        const std::optional<RaycastHit> roof = DropOn(InTown({lot.Center().x, 0, lot.Center().y}));
+        ASSERT_TRUE(roof);
+        const float storeys = (roof->point.y - 5 - grid->KerbHeight()) / 4;
+        EXPECT_NEAR(storeys, std::round(storeys), 0.01f);
+        tops.push_back(walls.Max().y);
+    }
+    EXPECT_GT(tops[0], tops[1]) << "the block at the peak stands taller";
+}
+
+TEST(StreetProps, StandAtEveryCornerAndAlongEveryKerb) {
+    const TestEngine engine;
+    const Ref<StreetGrid> grid = TestEngine::Spawn(kTown)->GetComponent<StreetGrid>();
+    const Transform& town = FindObject("Town")->transform();
+    const auto posts = FindObject("Corners")->GetComponentsInChildren<Transform>();
+    EXPECT_EQ(posts.size(), 1 + 2 * 4);
+    const auto lamps = FindObject("Kerbside")->GetComponentsInChildren<Transform>();
+    EXPECT_EQ(lamps.size(), 1 + 2 * 4 * 3);
+    for (const Ref<Transform>& lamp : lamps) {
+        if (lamp->Name() != "Lamp") continue;
+        const Vec3 local = town.InverseTransformPoint(lamp->Position());
+        EXPECT_NEAR(local.y, grid->KerbHeight(), 0.01f);
+        // x points away from the nearest street, into the block.
+        const Vec3 inward = town.InverseTransformDirection(lamp->Rotation() * kRight);
+        const Vec3 ahead = local + inward * 3.0f;
+        const bool inBlock = std::ranges::any_of(grid->Blocks(), [&](const Rect& block) {
+            return StreetGrid::Shrunk(block, 1).Contains({ahead.x, ahead.z});
+        });
+        EXPECT_TRUE(inBlock) << local.x << ", " << local.z;
+    }
+}
+
+}  // namespace
+}  // namespace dentwell

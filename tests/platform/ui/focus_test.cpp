@@ -1,0 +1,133 @@
+#include "platform/ui/focus.h"
+#include "platform/core/enum_names.h"
+#include "platform/input/input.h"
+#include "platform/input/input_feed.h"
+#include "platform/ui/slider.h"
+#include "ui_stage.h"
+
+namespace dentwell {
+namespace {
+
+/// A row of three along the bottom, one above its middle, a big one on the left, one that is covered and one that
+/// takes no input.
+constexpr std::string_view kScreen = R"([
+    {name: Row, Rect: {anchor: Bottom, size: [600, 100], margin: 20}, 
+     HorizontalLayoutGroup: {spacing: 20, childAlignment: MiddleCenter},
+     children: [{name: A, Rect: {size: [180, 100]}, Image: {}, Button: {}}, {name: B, Rect: {size: [180, 100]}, Image: {}, Button: {}},
+                {name: C, Rect: {size: [180, 100]}, Image: {}, Button: {}}]},
+    {name: Above, Rect: {size: [180, 80], offset: [0, 60]}, Image: {}, Button: {}},
+    {name: Big, Rect: {anchor: Left, size: [300, 300], margin: 20}, Image: {}, Button: {}},
+    {name: Hidden, Rect: {anchor: TopRight, size: [100, 60], margin: 20}, Image: {}, Button: {}},
+    {name: Cover, Rect: {anchor: TopRight, size: [140, 90], margin: 10}, Image: {}},
+    {name: Off, Rect: {anchor: Top, size: [100, 60], margin: 20}, Image: {}, Button: {interactable: false}}])";
+
+/// A dialog over all of it, with its own Close.
+constexpr std::string_view kDialog = R"({name: Dialog, Rect: {anchor: Fill}, children: [
+    {name: Backdrop, Rect: {anchor: Fill}, Image: {color: "#00000080"}},
+    {name: Close, Rect: {anchor: TopRight, size: 60, margin: 20}, Image: {}, Button: {}, BackKey: {}},
+    {name: First, Rect: {size: [300, 60], offset: [0, 40]}, Image: {}, Button: {}},
+    {name: Second, Rect: {size: [300, 60], offset: [0, -40]}, Image: {}, Button: {}}]})";
+
+class KeysFocus : public UiStage {
+protected:
+    std::string Focused() const {
+        const Ref<Selectable> control = Focus::Current();
+        return control ? control->gameObject().Name() : "";
+    }
+    std::string After(KeyCode key) {
+        PressKey(engine, key);
+        return Focused();
+    }
+};
+
+TEST_F(KeysFocus, ArrowsShowTheFocusThenMoveWithinARowBeforeTheScreen) {
+    Show(kScreen);
+    EXPECT_EQ(Focused(), "");
+    const std::vector<std::pair<KeyCode, std::string>> steps{
+        {KeyCode::Down, "Big"},  // the first key only shows it, on the biggest
+        {KeyCode::Right, "Above"}, {KeyCode::Down, "B"}, {KeyCode::PadRight, "C"},
+        {KeyCode::Right, "C"},  // nothing covered or switched off
+        {KeyCode::Left, "B"},      {KeyCode::Left, "A"}, {KeyCode::Up, "Big"},
+    };
+    for (const auto& [key, focused] : steps) EXPECT_EQ(After(key), focused) << EnumName(key);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0);  // the arrows went to the focus
+
+    InputFeed::PointerMove(Input::kMouseFinger, {10, 10});
+    engine.Frames(2);
+    EXPECT_FALSE(Focus::IsShown());
+}
+
+TEST_F(KeysFocus, EnterPressesTheFocusAndEscapeTheTopmostBackKey) {
+    Show(kScreen);
+    PointerLog& a = Listen("A");
+    Focus::Set(TestEngine::Find<Selectable>("A"));
+    InputFeed::Key(KeyCode::Return, true);
+    engine.Frames();
+    EXPECT_EQ(a.Take(), "down ");
+    EXPECT_FALSE(Input::GetButton("Confirm"));  // the focus took it
+    InputFeed::Key(KeyCode::Return, false);
+    engine.Frames();
+    EXPECT_EQ(a.Take(), "up click ");
+
+    InputFeed::Key(KeyCode::Escape, true);  // no BackKey here: the game has its back key
+    engine.Frames();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    InputFeed::Key(KeyCode::Escape, false);
+    engine.Frames();
+
+    TestEngine::Spawn(fmt::format("{{name: Over, Canvas: {{sortingOrder: 5}}, children: [{}]}}", kDialog));
+    engine.Frames();
+    PointerLog& close = Listen("Close");
+    EXPECT_EQ(Focused(), "First");  // a dialog starts at its top, past its Close
+    EXPECT_EQ(After(KeyCode::Down), "Second");
+    EXPECT_EQ(After(KeyCode::Down), "Second");  // the screen below is out of reach
+    InputFeed::Key(KeyCode::PadB, true);
+    engine.Frames();
+    EXPECT_EQ(close.Take(), "down up click ");
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetButton("Reset"));
+}
+
+TEST_F(KeysFocus, WhileTheGameDrivesOnlyAMenuOverItTakesTheArrows) {
+    Show(kScreen);
+    const Ref<GameObject> driver = TestEngine::Spawn("name: Driver");
+    Focus::KeysDriveGame(*driver, true);
+    InputFeed::Key(KeyCode::Right, true);
+    engine.Frames(3);
+    EXPECT_GT(Input::GetAxis("Horizontal"), 0);
+    EXPECT_EQ(Focused(), "");
+    InputFeed::Key(KeyCode::Right, false);
+    engine.Frames();
+
+    TestEngine::Spawn(fmt::format("{{name: Over, Canvas: {{sortingOrder: 5}}, children: [{}]}}", kDialog));
+    engine.Frames();
+    EXPECT_EQ(After(KeyCode::Up), "First");
+    EXPECT_EQ(Input::GetAxis("Vertical"), 0);
+
+    Destroy(FindObject("Over"));
+    Destroy(driver);
+    engine.Frames();
+    EXPECT_EQ(After(KeyCode::Right), "Above");  // from the biggest, where it went back to
+}
+
+TEST_F(KeysFocus, AnArrowThatAControlHoldsGoesToItPastTheEdgeOfTheRow) {
+    Show(R"([{name: Strip, Rect: {anchor: Bottom, size: [400, 100]}, HorizontalLayoutGroup: {spacing: 20},
+              children: [{name: One, Image: {}, Button: {}}, {name: Two, Image: {}, Button: {}}]},
+             {name: NextCar, Rect: {anchor: Right, size: [60, 120]}, Image: {}, KeyedControl: {button: SteerRight}},
+             {name: Volume, Rect: {anchor: Top, size: [300, 40], margin: 40}, Image: {}, Slider: {value: 0.5}}])");
+    PointerLog& next = Listen("NextCar");
+    Focus::Set(TestEngine::Find<Selectable>("One"));
+    EXPECT_EQ(After(KeyCode::Right), "Two");
+    EXPECT_EQ(next.Take(), "");
+    EXPECT_EQ(After(KeyCode::Right), "Two");
+    EXPECT_EQ(next.Take(), "down up click ");
+
+    EXPECT_EQ(After(KeyCode::Up), "Volume");
+    PressKey(engine, KeyCode::Left);
+    PressKey(engine, KeyCode::Left);
+    EXPECT_FLOAT_EQ(The<Slider>("Volume").Value(), 0.3f);
+    EXPECT_EQ(Focused(), "Volume");
+}
+
+}  // namespace
+}  // namespace dentwell
