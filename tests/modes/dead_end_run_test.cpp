@@ -4,6 +4,7 @@
 #include "gameplay/level/player_detect_trigger.h"
 #include "gameplay/level/timer.h"
 #include "modes/race/dead_end_run/crash_test_level_controller.h"
+#include "modes/race/race_kit/race_place_controller.h"
 #include "modes/race/race_kit/racer.h"
 #include "modes/race/skill_test/win_panel.h"
 #include "platform/core/text.h"
@@ -17,6 +18,7 @@
 #include "save/save_manager.h"
 #include "support/test_engine.h"
 #include "support/ui_driver.h"
+#include "vehicle/damage/damageable_object.h"
 #include "vehicle/drivers/race_ai_control.h"
 #include "vehicle/driving/car_controller.h"
 #include "vehicle/health/car_health.h"
@@ -78,6 +80,7 @@ protected:
                            event["destroyed"].AsString(), event["finish_position"].AsString());
     }
     static bool Shows(std::string_view object) { return static_cast<bool>(FindObject(object)); }
+    static void Wreck() { Car().EngineDamageableObject->Kill(); }
 
     TestEngine engine{{.firstScene = "InitScene"}, {{"device.yaml", "ads: none"}}};
 };
@@ -96,6 +99,18 @@ TEST_F(DeadEndRun, NothingMovesAndNoKeyWorksBeforeGo) {
     engine.Run(1.5f);
     EXPECT_GT(Car().CurrentSpeed(), 3);
     EXPECT_GT(Rival("Stuntman")->GetComponent<Vorn::RaceAIControl>()->Acceleration(), 0);
+}
+
+TEST_F(DeadEndRun, OneRivalOfTheQuarrysThreeIsDrawnToRace) {
+    Loader::SwitchToScene("DeadEndRun_LVL1");
+    Arrive("DeadEndRun_LVL1");
+    engine.Frames(2);
+    int active = 0;
+    for (const char* name : {"Foreman", "Surveyor", "Blaster"}) active += Rival(name)->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(active, 1);
+    const auto racers = FindObjectOfType<RacePlaceController>()->Racers();
+    ASSERT_EQ(racers.size(), 2U);
+    EXPECT_TRUE(racers[0]->gameObject().ActiveSelf() && racers[1]->gameObject().ActiveSelf());
 }
 
 TEST_F(DeadEndRun, AFirstWinUnlocksTheNextLevelAndAReplayOnlyRecordsAndPays) {
@@ -137,6 +152,33 @@ TEST_F(DeadEndRun, AFirstWinUnlocksTheNextLevelAndAReplayOnlyRecordsAndPays) {
         ASSERT_EQ(Events().size(), sent + 1);
         EXPECT_EQ(Describe(Events().back()), "level_4 True False 1");
         EXPECT_FALSE(SkillLevelWinPanel::LoadRecords(Zelq::Scenes::DeadEndRun_LVL4).TimeList.empty());
+    }
+}
+
+TEST_F(DeadEndRun, ACarWithoutARacerCountsAsFirstAndAWreckThatRollsInStillWins) {
+    struct Case {
+        bool racer;
+        bool wrecked;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {false, false, {}},
+        {true, true, {"level_4 False True 0", "level_4 True False 1"}},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.racer);
+        Preferences::DeleteKey("DeadEndRunLevels");
+        const std::size_t sent = Events().size();
+        Begin();
+        if (!given.racer) Destroy(*Car().GetComponent<Racer>());
+        if (given.wrecked) Wreck();
+        engine.Frames(3);
+        SendPlayer("WinZone");
+        EXPECT_EQ(Preferences::GetInt("DeadEndRunLevels"), 5);
+        std::vector<std::string> now;
+        for (std::size_t i = sent; i < Events().size(); ++i) now.push_back(Describe(Events()[i]));
+        EXPECT_EQ(now, given.events);
+        EXPECT_TRUE(engine.RunUntil([] { return Shows("WinPanel"); }, 3));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "modes/race/race_kit/racer.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
+#include "platform/sound/audio_source.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "support/test_engine.h"
@@ -122,11 +123,17 @@ TEST_F(RaceKit, TheNumberTurnsOnlyAboutTheVerticalTowardsTheCamera) {
 }
 
 TEST_F(RaceKit, TheCountdownCallsGoAfterThreeSecondsAndFadesASecondLater) {
-    const auto countdown = TestEngine::Spawn(
-                               "{CanvasGroup: {alpha: 0}, RaceStartCountdown: {countdownText: Count, canvasGroup: .},"
-                               " children: [{name: Count, Text: {}}]}")
-                               ->GetComponent<RaceStartCountdown>();
+    const auto countdown =
+        TestEngine::Spawn(
+            "{CanvasGroup: {alpha: 0}, RaceStartCountdown: {countdownText: Count, canvasGroup: ., beep: Beep, goBeep: "
+            "Go},"
+            " children: [{name: Count, Text: {}}, {name: Beep, AudioSource: {clip: Sounds/NonLanguage/countdown}},"
+            " {name: Go, AudioSource: {clip: Sounds/NonLanguage/countdown_go}}]}")
+            ->GetComponent<RaceStartCountdown>();
     const auto text = countdown->GetComponentInChildren<Text>();
+    int beeps = 0;
+    bool beeping = false;
+    bool goHeard = false;
     std::vector<std::pair<std::string, float>> shown;
     float wentAt = -1;
     countdown->OnCountdownFinished.Add([&] { wentAt = Time::Now(); });
@@ -138,6 +145,10 @@ TEST_F(RaceKit, TheCountdownCallsGoAfterThreeSecondsAndFadesASecondLater) {
         if (Time::Now() - start > 3.9f && Time::Now() - start < 3.95f) {
             EXPECT_EQ(countdown->GetComponent<CanvasGroup>()->Alpha(), 1);
         }
+        const bool now = TestEngine::Find<AudioSource>("Beep")->IsPlaying();
+        beeps += now && !beeping ? 1 : 0;
+        beeping = now;
+        goHeard = goHeard || TestEngine::Find<AudioSource>("Go")->IsPlaying();
         engine.Frames(1);
     }
     ASSERT_EQ(shown.size(), 4U);
@@ -147,6 +158,8 @@ TEST_F(RaceKit, TheCountdownCallsGoAfterThreeSecondsAndFadesASecondLater) {
         EXPECT_NEAR(shown[i].second, static_cast<float>(i), 0.05f) << texts[i];
     }
     EXPECT_NEAR(wentAt - start, 3, 0.05f);
+    EXPECT_EQ(beeps, 3);
+    EXPECT_TRUE(goHeard);
     EXPECT_EQ(countdown->GetComponent<CanvasGroup>()->Alpha(), 0);
     EXPECT_EQ(text->Alpha(), 0);
 }

@@ -20,6 +20,7 @@ Node ReadEvents() {
         found->second.push_back(event["parameters"]);
     }
     std::vector<Node::Entry> entries;
+    entries.reserve(byName.size());
     for (auto& [name, sent] : byName) entries.emplace_back(name, Node::List(std::move(sent)));
     return Node::Map(std::move(entries));
 }

@@ -1,6 +1,7 @@
 #include "modes/race/race_kit/race_place_controller.h"
 #include "modes/race/race_kit/race_start.h"
 #include "modes/race/race_kit/racer.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
 #include "player.h"
 #include "player_car.h"
@@ -9,11 +10,13 @@ namespace dentwell::playtest {
 namespace {
 
 Node ReadRacer(const Racer& racer) {
+    const Ref<Rigidbody> body = racer.GetComponent<Rigidbody>();
     return Node::Map({{"name", racer.gameObject().Name()},
                       {"tag", racer.gameObject().Tag()},
                       {"active", racer.gameObject().ActiveInHierarchy()},
                       {"place", racer.PlaceInRace()},
                       {"progress", racer.DistanceAlongTrack},
+                      {"speed", body ? Length(body->Velocity()) : 0.0f},
                       {"finished", racer.IsFinished}});
 }
 

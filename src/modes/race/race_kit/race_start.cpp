@@ -3,6 +3,7 @@
 #include "modes/race/race_kit/race_place_controller.h"
 #include "modes/race/race_kit/racer.h"
 #include "platform/prelude.h"
+#include "platform/sound/audio_source.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
@@ -31,6 +32,8 @@ void StopRacingBot(Vorn::RaceAIControl& bot) {
 void RaceStartCountdown::Describe(Fields& fields) {
     fields.Required("countdownText", countdownText);
     fields.Required("canvasGroup", canvasGroup);
+    fields.Optional("beep", beep);
+    fields.Optional("goBeep", goBeep);
     fields.Optional("OnCountdownFinished", OnCountdownFinished);
 }
 
@@ -42,9 +45,11 @@ Routine RaceStartCountdown::Count() {
     countdownText->SetAlpha(1);
     for (const char* number : {"3", "2", "1"}) {
         countdownText->SetText(number);
+        if (beep) beep->Play();
         co_await Seconds(kBeat);
     }
     countdownText->SetText("GO!");
+    if (goBeep) goBeep->Play();
     fadeTween.Kill();
     fadeTween = TweenAlpha(*countdownText, 0, kGoFade);
     OnCountdownFinished.Raise();

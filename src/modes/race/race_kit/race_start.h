@@ -9,6 +9,7 @@
 
 namespace dentwell {
 
+class AudioSource;
 class CanvasGroup;
 class CarModel;
 class RacePlaceController;
@@ -42,6 +43,8 @@ private:
 
     Ref<Text> countdownText;
     Ref<CanvasGroup> canvasGroup;
+    Ref<AudioSource> beep;    // with each number
+    Ref<AudioSource> goBeep;  // with "GO!"
     Tween fadeTween;
     bool counting = false;
 };
