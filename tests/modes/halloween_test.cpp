@@ -23,6 +23,7 @@
 #include "support/test_engine.h"
 #include "support/ui_driver.h"
 #include "vehicle/damage/damageable_object.h"
+#include "vehicle/damage/vehicle_damage_controller.h"
 #include "vehicle/drivers/pursuit_ai_control.h"
 #include "vehicle/driving/car_controller.h"
 #include "vehicle/health/car_health.h"
@@ -420,6 +421,34 @@ TEST_F(HalloweenNight, BombsFallEveryFiveSecondsTheOldestGoesEveryTwelveAndAFire
     const float after = Car().EngineDamageableObject->Health;
     engine.Run(1);
     EXPECT_EQ(Car().EngineDamageableObject->Health, after);
+}
+
+TEST_F(PinataNight, AGhoulPaysExtraForOneCrashASecondAlsoAfterItWasHiddenMidCooldown) {
+    Vorn::CarController& ghoul = *FindObject("Ghoul1")->GetComponent<Vorn::CarController>();
+    ghoul.GetComponent<Vorn::PursuitAIControl>()->SetEnabled(false);
+    const auto report = [&] { ghoul.DamageController()->OnDamageAction.Raise(Vorn::DamageData{}); };
+    const auto engineHealth = [&] { return ghoul.EngineDamageableObject->Health; };
+    float before = engineHealth();
+    report();
+    engine.Run(0.1f);
+    report();
+    report();
+    EXPECT_EQ(before - engineHealth(), 15) << "three reports of one crash";
+    engine.Run(1.2f);
+    before = engineHealth();
+    report();
+    EXPECT_EQ(before - engineHealth(), 15);
+
+    // A blow on the wreck in its last moment out, then hidden before its cooldown ended.
+    ghoul.EngineDamageableObject->Kill();
+    engine.Run(4.8f);
+    report();
+    ASSERT_TRUE(engine.RunUntil([&] { return !ghoul.gameObject().ActiveSelf(); }, 1));
+    ASSERT_TRUE(engine.RunUntil([&] { return ghoul.gameObject().ActiveSelf(); }, 2));
+    engine.Run(1);
+    before = engineHealth();
+    report();
+    EXPECT_EQ(before - engineHealth(), 15) << "the cooldown ended with its time";
 }
 
 TEST_F(PinataNight, AnEnemyInTheMagmaHidesTheTruckAndItsCycleStartsAgainAlone) {
