@@ -423,6 +423,21 @@ TEST_F(HalloweenNight, BombsFallEveryFiveSecondsTheOldestGoesEveryTwelveAndAFire
     EXPECT_EQ(Car().EngineDamageableObject->Health, after);
 }
 
+TEST_F(HalloweenNight, ABombOnACarCostsItTenAndLeavesNoFire) {
+    Open("Halloween_1");
+    ASSERT_TRUE(engine.RunUntil([] { return !Active("Bomb").empty(); }, 6));
+    const Ref<GameObject> bomb = Active("Bomb").front();
+    const Vec3 above = bomb->transform().Position();
+    const Ref<Rigidbody> body = Car().RB();
+    body->SetPosition({above.x, 0.4f, above.z});
+    body->SetVelocity({});
+    const float before = Car().EngineDamageableObject->Health;
+    ASSERT_TRUE(engine.RunUntil([&] { return Car().EngineDamageableObject->Health < before; }, 5));
+    engine.Run(2);
+    EXPECT_EQ(before - Car().EngineDamageableObject->Health, 10);
+    EXPECT_FALSE(bomb->transform().Find("Zone")->gameObject().ActiveSelf());
+}
+
 TEST_F(PinataNight, AGhoulPaysExtraForOneCrashASecondAlsoAfterItWasHiddenMidCooldown) {
     Vorn::CarController& ghoul = *FindObject("Ghoul1")->GetComponent<Vorn::CarController>();
     ghoul.GetComponent<Vorn::PursuitAIControl>()->SetEnabled(false);
