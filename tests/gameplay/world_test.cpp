@@ -1,5 +1,6 @@
 #include "gameplay/world/traffic.h"
 #include "level_track.h"
+#include "platform/physics/joints.h"
 
 namespace dentwell {
 namespace {
@@ -88,6 +89,25 @@ children:
     engine.Run(0.12f);
     EXPECT_LT(Distance(train->transform().Position(), {0, 0, 0}), 3)
         << "a lap of 2 s starts again from the first point";
+}
+
+TEST(WorldProps, ASwingingSignRestsOutOfSightAndSwingsAgainNearTheCamera) {
+    TestEngine engine;
+    const auto camera = TestEngine::Spawn("{name: Camera, tag: MainCamera, position: [0, 4, -10], Camera: {}}");
+    TestEngine::Spawn("{template: city/props/swinging_sign}");
+    const auto board = FindObject("Board");
+    const auto joint = board->GetComponent<HingeJoint>();
+    engine.Run(1);
+    EXPECT_TRUE(joint->useMotor) << "seen, it swings";
+
+    camera->transform().SetPosition({0, 4, -150});
+    camera->transform().SetRotation(Euler(0, 180, 0));
+    engine.Run(1);
+    EXPECT_FALSE(joint->useMotor) << "out of sight and far off, its motor rests";
+
+    camera->transform().SetPosition({0, 4, -90});
+    engine.Run(0.55f);
+    EXPECT_TRUE(joint->useMotor) << "within 100 m it swings even unseen";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../vehicle/test_track.h"
 #include "modes/race/wipe_out/flamethrower.h"
 #include "modes/race/wipe_out/moving_platform.h"
 #include "modes/race/wipe_out/rolling_spiky_log.h"
@@ -10,6 +11,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/scene/transform.h"
 #include "support/test_engine.h"
+#include "vehicle/damage/damageable_object.h"
 
 namespace dentwell {
 namespace {
@@ -36,6 +38,18 @@ std::string Lit(const GameObject& chain) {
         lit += flame->IsFireActive() ? '1' : '0';
     }
     return lit;
+}
+
+TEST(Flamethrower, BurnsABotOnlyWhenItIsToldTo) {
+    for (const bool bots : {true, false}) {
+        SCOPED_TRACE(bots);
+        Vorn::TestTrack track;
+        SpawnObstacle("flamethrower", fmt::format("{{onEntry: true, bots: {}}}", bots));
+        const auto bot = Vorn::TestTrack::AddCar("with: {tag: Enemy}, position: [0, 0.05, 0]");
+        const float before = bot->EngineDamageableObject->Health;
+        track.Run(1);
+        EXPECT_EQ(bot->EngineDamageableObject->Health < before, bots);
+    }
 }
 
 TEST(FlameChain, WalksItsDarkPlaceAlongTheRowUntilTheStopLine) {
@@ -94,7 +108,7 @@ TEST(LogThrower, RollsALogAlongXEverySecondAndGrowsItsPoolWhenAllAreOut) {
     };
     EXPECT_EQ(out(), 1);
     const auto first = pool->GetComponentsInChildren<RollingSpikyLog>()[0]->GetComponent<Rigidbody>();
-    EXPECT_NEAR(first->Velocity().x, 2400.0f / 300, 0.3f);
+    EXPECT_NEAR(first->Velocity().x, 1760 / first->Mass(), 0.3f);  // the template's throw
     EXPECT_NEAR(first->Velocity().z, 0, 0.05f);
     engine.Run(5);
     EXPECT_EQ(out(), 6);
@@ -175,13 +189,14 @@ TEST(MovingPlatform, CarriesACarAndStopsAtItsNextReturnToTheStart) {
 TEST(Drum, KeepsTurningAboutXWithoutStallingAtAQuarterTurn) {
     TestEngine engine;
     const auto drum = SpawnObstacle("drum", "{spin: 90}");
-    const Vec3 up = drum->transform().Up();
+    const Transform& roller = *drum->transform().Find("Roller");
+    const Vec3 up = roller.Up();
     engine.Run(1);
-    EXPECT_LT(Angle(drum->transform().Up(), AngleAxis(90, kRight) * up), 3);
+    EXPECT_LT(Angle(roller.Up(), AngleAxis(90, kRight) * up), 3);
     engine.Run(1);
-    EXPECT_LT(Angle(drum->transform().Up(), -up), 3) << "half a turn";
+    EXPECT_LT(Angle(roller.Up(), -up), 3) << "half a turn";
     engine.Run(1.5f);
-    EXPECT_LT(Angle(drum->transform().Up(), AngleAxis(315, kRight) * up), 4);
+    EXPECT_LT(Angle(roller.Up(), AngleAxis(315, kRight) * up), 4);
 }
 
 TEST(VanishingTile, DropsAwayAfterItsTimeFromATouchAndComesBack) {

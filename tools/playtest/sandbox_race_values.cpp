@@ -47,7 +47,7 @@ Node ReadSandboxRaces() {
                       {"current", current ? Node(current->RaceId()) : Node()},
                       {"bots", static_cast<int>(controller->SelectedBots().size())},
                       {"time", timer ? timer->ElapsedTime() : 0.0f},
-                      {"offTrack", boundary && boundary->IsOffTrack()}});
+                      {"offTrack", boundary && boundary->IsPlayerOffTrack()}});
 }
 
 const Printable kSandboxRaces{"race", &ReadSandboxRaces};

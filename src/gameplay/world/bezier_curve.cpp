@@ -80,26 +80,27 @@ void BezierCurve::Awake() {
     for (const Ref<BezierPoint>& point : points) {
         if (point && !point->Curve()) point->BelongTo(this);
     }
-    Upgrade();
+    BezierCurveUpgrade::Upgrade(*this);
     dirty = true;
 }
 
-/// Curves of the first version counted samples per unit of the whole curve; now a unit is the shortest segment.
-void BezierCurve::Upgrade() {
-    if (version > 1) return;
+void BezierCurveUpgrade::Upgrade(BezierCurve& curve) {
+    if (curve.version > 1) return;
+    const auto& points = curve.points;
     if (points.size() >= 2) {
-        Log::Info("[BezierCurve upgrade] adapting curve resolution value for '{}'", gameObject().Name());
+        Log::Info("[BezierCurve upgrade] adapting curve resolution value for '{}'", curve.gameObject().Name());
         float shortest = std::numeric_limits<float>::infinity();
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-            shortest = std::min(shortest, ApproximateLength(*points[i], *points[i + 1], kUpgradeSamples));
+            shortest = std::min(
+                shortest, BezierCurve::ApproximateLength(*points[i], *points[i + 1], BezierCurve::kUpgradeSamples));
         }
         // Two points in one place would make the resolution endless.
         if (shortest > 0) {
-            Log::Info("Old resolution: {}, new resolution: {}", resolution, resolution / shortest);
-            resolution /= shortest;
+            Log::Info("Old resolution: {}, new resolution: {}", curve.resolution, curve.resolution / shortest);
+            curve.resolution /= shortest;
         }
     }
-    version = 2;
+    curve.version = 2;
 }
 
 int BezierCurve::SegmentCount() const {

@@ -13,6 +13,12 @@ class BezierCurve;
 
 enum class HandleStyle { Connected, Broken, None };
 
+/// Curves of the first version counted samples per unit of the whole curve; now a unit is the shortest segment.
+/// Run as a curve wakes.
+struct BezierCurveUpgrade {
+    static void Upgrade(BezierCurve& curve);
+};
+
 /// A control point of a curve, on an object of its own, with an incoming and an outgoing handle in its own space.
 class BezierPoint : public Component {
 public:
@@ -129,8 +135,9 @@ private:
     static constexpr int kMostWalks = 10;
     static constexpr int kUpgradeSamples = 5;
 
+    friend struct BezierCurveUpgrade;
+
     void Awake() override;
-    void Upgrade();
     int SegmentCount() const;
     std::pair<const BezierPoint&, const BezierPoint&> Segment(int index) const;
 

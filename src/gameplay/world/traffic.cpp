@@ -32,7 +32,7 @@ void TrafficCar::Awake() {
     car = GetComponent<Vorn::CarController>();
     if (!car) throw Error("a traffic car needs a car");
     car->SetCarControl(this);
-    EnablePhysics(false);  // authored off, it waits for the manager
+    EnabablePhysics(false);  // authored off, it waits for the manager
 }
 
 /// A holder switched back on finds the car as it left it: driving again if it was on.
@@ -44,11 +44,11 @@ void TrafficCar::EnableTraffic(bool state) {
     if (state == isActive) return;
     isActive = state;
     driving.Stop();
-    EnablePhysics(state);
+    EnabablePhysics(state);
     if (state) driving = StartRoutine(DriveEvery());
 }
 
-void TrafficCar::EnablePhysics(bool state) {
+void TrafficCar::EnabablePhysics(bool state) {
     const Ref<Rigidbody> body = car->RB();
     if (!state) {
         body->SetVelocity({});

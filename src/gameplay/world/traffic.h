@@ -36,7 +36,7 @@ private:
 
     void Awake() override;
     void OnEnable() override;
-    void EnablePhysics(bool state);
+    void EnabablePhysics(bool state);
     Routine DriveEvery();
     void Drive();
     float ClearAhead() const;

@@ -1,3 +1,4 @@
+#include "platform/device/application.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/joints.h"
 #include "platform/physics/rigidbody.h"
@@ -235,8 +236,19 @@ class InteriorShadowDistanceController : public Component {
     RoutineHandle transition;
 };
 
-const Registered<ObjectRotation, FaceCamera, ResetCarDisabler, LockPosition, RandomObjectsRotation,
-                 HIngeJointVisibleHandler, InteriorShadowDistanceController>
+/// The first scene's wishes of the display: it may turn to either landscape, never to a portrait, and never sleeps.
+class InitScreenAutoRotation : public Component {
+    void Describe(Fields& /*fields*/) override {}
+    void Start() override {
+        Screen::Wishes& screen = Screen::Settings();
+        screen.rotateToLandscapeLeft = screen.rotateToLandscapeRight = true;
+        screen.rotateToPortrait = screen.rotateToPortraitUpsideDown = false;
+        screen.sleepTimeout = Screen::SleepTimeout::NeverSleep;
+    }
+};
+
+const Registered<InitScreenAutoRotation, ObjectRotation, FaceCamera, ResetCarDisabler, LockPosition,
+                 RandomObjectsRotation, HIngeJointVisibleHandler, InteriorShadowDistanceController>
     kTypes;
 
 }  // namespace

@@ -13,6 +13,10 @@ namespace dentwell {
 std::string_view Trim(std::string_view text);
 /// Keeps empty pieces. The views point into `text`.
 std::vector<std::string_view> Split(std::string_view text, char separator);
+/// A string that dies at the end of the call would leave the views dangling.
+template <class Dying>
+    requires std::is_same_v<Dying, std::string> std::vector<std::string_view> Split(Dying&& text, char separator)
+= delete;
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// These two know ASCII letters only.
 std::string ToLower(std::string_view text);

@@ -54,7 +54,6 @@ public:
     bool WentDown(KeyCode key) const { return held[Index(key)] && !wasHeld[Index(key)] && !taken[Index(key)]; }
     /// The UI has used this press: nothing else sees the key until it is let go.
     void Take(KeyCode key) { taken.set(Index(key)); }
-    bool IsTaken(KeyCode key) const { return taken[Index(key)]; }
     bool KeysMuted() const { return captured || typing; }
     /// Whether an on-screen control that takes input now holds this key through one of its named buttons.
     bool ControlHolds(KeyCode key) const;

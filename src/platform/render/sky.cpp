@@ -28,7 +28,17 @@ Ref<Sky> Sky::Current() {
     return skies.empty() ? nullptr : skies.back();
 }
 
+void Sky::Describe(Fields& fields) {
+    Atmosphere::Describe(fields);
+    fields.Optional("speedMin", speedMin);
+    fields.Optional("speedMax", speedMax);
+}
+
 void Sky::OnEnable() { RenderScene::Get().skies.push_back(this); }
+
+void Sky::Update() {
+    if (speedMax > 0) rotation += Time::Delta() * Random().Range(speedMin, speedMax);
+}
 
 void Sky::OnDisable() { std::erase(RenderScene::Get().skies, this); }
 

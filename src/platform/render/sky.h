@@ -29,17 +29,22 @@ struct Atmosphere {
     void Describe(Fields& fields);
 };
 
-/// The scene's sky, fill light and fog. The one enabled last holds.
+/// The scene's sky, fill light and fog. The one enabled last holds. Its clouds drift when it is given a speed.
 class Sky : public Component, public Atmosphere {
 public:
     /// Empty when the scene has none.
     static Ref<Sky> Current();
 
-    void Describe(Fields& fields) override { Atmosphere::Describe(fields); }
+    void Describe(Fields& fields) override;
+
+    // Degrees a second by which `rotation` grows, at a fresh random rate between the two each frame.
+    float speedMin = 0;
+    float speedMax = 0;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 };
 
 }  // namespace dentwell

@@ -27,6 +27,7 @@ constexpr std::array<std::array<KeyCode, 2>, 4> kArrowKeys{{{KeyCode::Up, KeyCod
                                                             {KeyCode::Right, KeyCode::PadRight}}};
 constexpr std::array kPressKeys{KeyCode::Return, KeyCode::PadA};
 constexpr std::array kBackKeys{KeyCode::Escape, KeyCode::PadB};
+constexpr KeyCode kHudKey = KeyCode::Tab;
 
 struct Held {
     KeyCode key = KeyCode::None;  // None for the stick
@@ -38,14 +39,20 @@ struct FocusState {
     Ref<Selectable> current;
     bool shown = false;
     bool picked = false;  // by the game rather than by the player, so it follows the screen while it builds up
+    bool onHud = false;   // Tab has lent the keys from the driving to the level's buttons
     std::map<std::uint64_t, Ref<Selectable>> lastOnFloor;  // by the life of what lies under each menu
+    // Where the focus stood when its control went away, as when a button opens a panel in its own place.
+    std::optional<Vec2> lostAt;
+    std::uint64_t lostOnFloor = 0;
+    Vec2 lastPlace;
+    std::uint64_t lastFloor = 0;
     std::vector<Lifetime> drivers;
+    FocusCandidates found;  // kept for its memory
     Pointer presser{kFocusFinger};
     KeyCode pressKey = KeyCode::None;
     Held held;
     int stickDirection = -1;
     Vec2 mouse{-1};
-    std::size_t touches = 0;
 };
 
 FocusState& State() { return RunState<FocusState>(); }
@@ -103,9 +110,8 @@ std::optional<Held> ArrowPressed(FocusState& state, const InputState& input) {
     if (const int stick = StickDirection(state, input); stick >= 0)
         return state.held = {KeyCode::None, stick, now + kFirstRepeat};
     Held& held = state.held;
-    const bool stillHeld = held.key == KeyCode::None
-                               ? state.stickDirection == held.direction && held.direction >= 0
-                               : input.held[InputState::Index(held.key)] && !input.IsTaken(held.key);
+    const bool stillHeld = held.key == KeyCode::None ? state.stickDirection == held.direction && held.direction >= 0
+                                                     : input.held[InputState::Index(held.key)];
     if (!stillHeld || held.direction < 0 || now < held.repeatAt) return std::nullopt;
     held.repeatAt = now + kRepeat;
     return held;
@@ -118,14 +124,20 @@ std::optional<KeyCode> AnyWentDown(const InputState& input, std::span<const KeyC
     return std::nullopt;
 }
 
-void Take(InputState& input, std::optional<KeyCode> key) {
-    if (key && *key != KeyCode::None) input.Take(*key);
+/// Whether the control went while its neighbours stayed, as a button does that opens a panel in its place; not when
+/// the whole screen went.
+bool HiddenAlone(const Ref<Selectable>& control) {
+    const Ref<Transform> parent = control ? control->transform().Parent() : nullptr;
+    return parent && parent->gameObject().ActiveInHierarchy();
 }
 
 Ref<Selectable> DefaultOf(const FocusState& state, const FocusCandidates& found) {
     if (const auto last = state.lastOnFloor.find(found.floor);
         last != state.lastOnFloor.end() && found.Has(last->second)) {
         return last->second;
+    }
+    if (state.lostAt && state.lostOnFloor == found.floor) {
+        if (const Ref<Selectable> near = found.Closest(*state.lostAt)) return near;
     }
     InputState& input = InputState::Get();
     for (const FocusCandidate& candidate : found.all) {
@@ -136,8 +148,9 @@ Ref<Selectable> DefaultOf(const FocusState& state, const FocusCandidates& found)
     if (const Ref<GameObject> selected = EventSystem::Selected()) {
         if (const Ref<Selectable> control = selected->GetComponent<Selectable>(); found.Has(control)) return control;
     }
-    // A dialog starts at its top; a screen at its biggest control, which is what it is about.
-    return found.floor ? found.First() : found.Largest();
+    // A dialog and a level's buttons start at the top; a menu's screen at its biggest control, which is what it is
+    // about.
+    return found.floor || state.onHud ? found.First() : found.Largest();
 }
 
 void PressNow(FocusState& state, Selectable& control, KeyCode key) {
@@ -163,8 +176,10 @@ void StepSlider(Slider& slider, int direction) {
 
 /// Returns whether the arrow was used.
 bool Move(FocusState& state, const FocusCandidates& found, const Held& arrow) {
+    // On the level's buttons, the keys are lent to the focus, even those of the driving controls.
+    const bool heldElsewhere = !state.onHud && arrow.key != KeyCode::None && InputState::Get().ControlHolds(arrow.key);
     if (!state.shown || !found.Has(state.current)) {
-        if (arrow.key != KeyCode::None && InputState::Get().ControlHolds(arrow.key)) return false;
+        if (heldElsewhere) return false;
         Show(state, DefaultOf(state, found));
         return true;
     }
@@ -174,7 +189,7 @@ bool Move(FocusState& state, const FocusCandidates& found, const Held& arrow) {
         return true;
     }
     Ref<Selectable> next = found.Nearest(*state.current, towards, FocusCandidates::Within::Group);
-    if (!next && arrow.key != KeyCode::None && InputState::Get().ControlHolds(arrow.key)) return false;
+    if (!next && heldElsewhere) return false;
     if (!next) next = found.Nearest(*state.current, towards, FocusCandidates::Within::Screen);
     if (next) Show(state, next);
     return true;
@@ -182,12 +197,9 @@ bool Move(FocusState& state, const FocusCandidates& found, const Held& arrow) {
 
 bool GoBack(FocusState& state, InputState& input, const FocusCandidates& found, KeyCode key) {
     if (const Ref<Selectable> back = found.TopmostBackKey()) {
-        Pointer& presser = state.presser;
-        presser.Withdraw();
-        presser.MoveTo(back->rectTransform().ScreenRect().Center(), back->gameObject());
-        presser.Press();
-        presser.Release(true);
-        presser.Withdraw();
+        PressNow(state, *back, key);
+        state.presser.Release(true);
+        state.presser.Withdraw();
         return true;
     }
     if (key != KeyCode::PadB) return false;
@@ -195,6 +207,52 @@ bool GoBack(FocusState& state, InputState& input, const FocusCandidates& found, 
     input.held.set(InputState::Index(KeyCode::Escape));
     input.Queue([](InputState& later) { return later.SetKey(KeyCode::Escape, false); });
     return true;
+}
+
+/// Notes where the focus stands, and when its control goes, puts it on another: for a while the game's choice,
+/// which follows the screen while it builds up.
+void FollowScreen(FocusState& state, const FocusCandidates& found) {
+    if (found.Has(state.current)) {
+        state.lastPlace = state.current->rectTransform().ScreenRect().Center();
+    } else if (state.shown && !state.picked && HiddenAlone(state.current)) {
+        state.lostAt = state.lastPlace;
+        state.lostOnFloor = state.lastFloor;
+    }
+    state.lastFloor = found.floor;
+    if (state.shown && (state.picked || !found.Has(state.current))) {
+        Show(state, DefaultOf(state, found));
+        state.picked = true;
+    }
+}
+
+/// What the player leads the focus to, it keeps.
+void LeadTo(FocusState& state) {
+    state.picked = false;
+    state.lostAt.reset();
+}
+
+void Press(FocusState& state, InputState& input, const FocusCandidates& found, KeyCode key) {
+    LeadTo(state);
+    if (!state.shown) Show(state, DefaultOf(state, found));
+    if (state.current && !state.current.As<Slider>()) PressNow(state, *state.current, key);
+    input.Take(key);
+}
+
+/// While the game drives, Tab takes the keys to the level's own buttons, such as the boosts, and back to the car.
+void ToggleHud(FocusState& state, InputState& input) {
+    state.onHud = !state.onHud;
+    state.shown = true;
+    state.picked = true;
+    input.Take(kHudKey);
+}
+
+/// Returns whether the back key went to the car.
+bool LeaveHud(FocusState& state) { return std::exchange(state.onHud, false); }
+
+void Remember(FocusState& state, const FocusCandidates& found) {
+    if (!state.current || state.picked) return;
+    std::erase_if(state.lastOnFloor, [](const auto& entry) { return !entry.second; });
+    state.lastOnFloor[found.floor] = state.current;
 }
 
 void Navigate() {
@@ -207,29 +265,26 @@ void Navigate() {
     const std::optional<Held> arrow = ArrowPressed(state, input);
     const std::optional<KeyCode> press = AnyWentDown(input, kPressKeys);
     const std::optional<KeyCode> back = AnyWentDown(input, kBackKeys);
-    if (!arrow && !press && !back && !state.shown) return;
+    const bool hudKey = input.WentDown(kHudKey);
+    if (!arrow && !press && !back && !hudKey && !state.shown) return;
 
-    const FocusCandidates found = FocusCandidates::Find(GameHasKeys());
-    if (state.shown && (state.picked || !found.Has(state.current))) {
-        Show(state, DefaultOf(state, found));
-        state.picked = true;
-    }
+    const bool driving = GameHasKeys();
+    if (hudKey && driving) ToggleHud(state, input);
+    state.onHud &= driving;
+    FocusCandidates& found = state.found;
+    found.Find(!driving      ? FocusCandidates::Scope::Screen
+               : state.onHud ? FocusCandidates::Scope::Hud
+                             : FocusCandidates::Scope::Menus);
+    FollowScreen(state, found);
     if (found.all.empty()) return;
-    // What the player leads it to, it keeps; keys that went to another control leave it where the game put it.
+    // Keys that went to another control leave the focus where the game put it.
     if (arrow && Move(state, found, *arrow)) {
-        Take(input, arrow->key);
-        state.picked = false;
+        if (arrow->key != KeyCode::None) input.Take(arrow->key);
+        LeadTo(state);
     }
-    if (press && (state.shown || !input.ControlHolds(*press))) {
-        state.picked = false;
-        if (!state.shown) Show(state, DefaultOf(state, found));
-        if (state.current && !state.current.As<Slider>()) PressNow(state, *state.current, *press);
-        input.Take(*press);
-    }
-    if (back && !InputCapture::Current() && GoBack(state, input, found, *back)) input.Take(*back);
-    if (!state.current || state.picked) return;
-    std::erase_if(state.lastOnFloor, [](const auto& entry) { return !entry.second; });
-    state.lastOnFloor[found.floor] = state.current;
+    if (press && (state.shown || !input.ControlHolds(*press))) Press(state, input, found, *press);
+    if (back && !InputCapture::Current() && (GoBack(state, input, found, *back) || LeaveHud(state))) input.Take(*back);
+    Remember(state, found);
 }
 
 const Hook kNavigate{Phase::Input, "focus", &Navigate, 15};

@@ -25,7 +25,14 @@ void KeysDriveGame(const Tracked& owner, bool drive);
 
 }  // namespace Focus
 
-/// Marks the control that Escape and the pad's B press while it can take input: a screen's Back, a dialog's Close.
-class BackKey final : public UiElement {};
+/// Marks the control that Escape and the pad's B press while it can take input: a dialog's Close, a panel's Done,
+/// a screen's Back. Of several, the last drawn wins, and one marked `fallback` only when no other is shown.
+class BackKey final : public UiElement {
+public:
+    void Describe(Fields& fields) override { fields.Optional("fallback", fallback); }
+
+    /// The screen's own way back, behind whatever it has opened.
+    bool fallback = false;
+};
 
 }  // namespace dentwell

@@ -1,11 +1,10 @@
 #include "platform/ui/focus_candidates.h"
 
-#include <set>
-
 #include "platform/device/application.h"
 #include "platform/prelude.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/focus.h"
+#include "platform/ui/keyed_control.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_tree.h"
@@ -31,9 +30,11 @@ enum class Reach { None, InView, ByScrolling };
 
 /// Whether a finger could press it, or could once its list has scrolled it into view.
 Reach ReachOf(const Selectable& control, const Rect& rect) {
+    const Rect screen{{0, 0}, Vec2(Screen::Size())};
     const float middle = rect.Center().y;
     for (const float share : {0.5f, 0.2f, 0.8f}) {
-        if (Owns(control, EventSystem::Raycast({rect.min.x + rect.size.x * share, middle}))) return Reach::InView;
+        const Vec2 point(rect.min.x + rect.size.x * share, middle);
+        if (screen.Contains(point) && Owns(control, EventSystem::Raycast(point))) return Reach::InView;
     }
     const Ref<ScrollRect> scroll = control.GetComponentInParent<ScrollRect>();
     if (!scroll) return Reach::None;
@@ -74,36 +75,41 @@ std::optional<float> Cost(const Rect& from, const Rect& to, Vec2 towards) {
 
 }  // namespace
 
-FocusCandidates FocusCandidates::Find(bool gameHasKeys) {
+void FocusCandidates::Find(Scope scope) {
     UiTree& tree = UiTree::Get();
-    const std::vector<UiTree::Layer>& layers = tree.Layers();
     const std::vector<UiTree::Scope>& scopes = tree.Scopes();
-    FocusCandidates found;
-    std::size_t order = 0, floorOrder = 0;
-    std::set<const Selectable*> seen;
-    for (const UiTree::Layer& layer : layers) {
+    all.clear();
+    floor = 0;
+    std::size_t order = 0;
+    for (const UiTree::Layer& layer : tree.Layers()) {
         if (layer.InWorld()) continue;
         for (const UiTree::Item& item : layer.items) {
             ++order;
             if (!item.graphic || item.IsCutOut()) continue;
             if (tree.IsBackdrop(item)) {
-                floorOrder = order;
-                found.floor = item.graphic->gameObject().Life().Id();
-                found.all.clear();
+                floor = item.graphic->gameObject().Life().Id();
+                all.clear();
                 continue;
             }
             const Ref<Selectable> control = ControlOf(scopes, item.scope);
-            if (control && seen.insert(control.Get()).second) found.all.push_back({control, {}, order});
+            // A control's graphics come together, but for those after a control inside it.
+            if (control && (all.empty() || all.back().control != control)) all.push_back({control, {}, order});
         }
     }
-    if (gameHasKeys && floorOrder == 0) found.all.clear();
-    std::erase_if(found.all, [](FocusCandidate& candidate) {
+    if (scope == Scope::Menus && floor == 0) return all.clear();
+    const bool keysOnly = scope == Scope::Hud && floor == 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto seenBefore = [&](const FocusCandidate& one) { return one.control == all[i].control; };
+        if (std::any_of(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(i), seenBefore))
+            all[i].control = nullptr;
+    }
+    std::erase_if(all, [keysOnly](FocusCandidate& candidate) {
+        if (!candidate.control || (keysOnly && candidate.control->GetComponent<KeyedControl>())) return true;
         candidate.rect = candidate.control->rectTransform().ScreenRect();
         const Reach reach = Takes(*candidate.control, candidate.rect);
         candidate.inView = reach == Reach::InView;
         return reach == Reach::None;
     });
-    return found;
 }
 
 bool FocusCandidates::Has(const Ref<Selectable>& control) const {
@@ -122,14 +128,24 @@ Ref<Selectable> FocusCandidates::Largest() const {
 }
 
 Ref<Selectable> FocusCandidates::First() const {
-    constexpr float kRowHeight = 8;  // pixels within which tops count as one row
-    const auto key = [](const FocusCandidate& one) {
-        return std::pair(std::round(-one.rect.Max().y / kRowHeight), one.rect.min.x);
+    constexpr float kRowHeight = 24;  // pixels within which tops count as one row
+    // A dialog's Close comes last, even where it stands first.
+    const auto isBack = [](const FocusCandidate& one) {
+        return static_cast<bool>(one.control->GetComponent<BackKey>());
     };
-    std::optional<FocusCandidate> first;
+    const bool onlyBack =
+        std::ranges::all_of(all, [&](const FocusCandidate& one) { return !one.inView || isBack(one); });
+    const auto eligible = [&](const FocusCandidate& one) { return one.inView && (onlyBack || !isBack(one)); };
+    float top = std::numeric_limits<float>::lowest();
     for (const FocusCandidate& candidate : all) {
-        if (!candidate.inView || candidate.control->GetComponent<BackKey>()) continue;
-        if (!first || key(candidate) < key(*first)) first = candidate;
+        if (eligible(candidate)) top = std::max(top, candidate.rect.Max().y);
+    }
+    std::optional<FocusCandidate> first;  // the leftmost of the top row
+    for (const FocusCandidate& candidate : all) {
+        if (eligible(candidate) && candidate.rect.Max().y >= top - kRowHeight &&
+            (!first || candidate.rect.min.x < first->rect.min.x)) {
+            first = candidate;
+        }
     }
     return first ? first->control : nullptr;
 }
@@ -152,11 +168,27 @@ Ref<Selectable> FocusCandidates::Nearest(const Selectable& from, Vec2 towards, W
     return best;
 }
 
-Ref<Selectable> FocusCandidates::TopmostBackKey() const {
-    for (auto candidate = all.rbegin(); candidate != all.rend(); ++candidate) {
-        if (candidate->control->GetComponent<BackKey>()) return candidate->control;
+Ref<Selectable> FocusCandidates::Closest(Vec2 point) const {
+    Ref<Selectable> best;
+    float nearest = std::numeric_limits<float>::max();
+    for (const FocusCandidate& candidate : all) {
+        const float distance = Distance(candidate.rect.Center(), point);
+        if (candidate.inView && distance < nearest) {
+            nearest = distance;
+            best = candidate.control;
+        }
     }
-    return {};
+    return best;
+}
+
+Ref<Selectable> FocusCandidates::TopmostBackKey() const {
+    Ref<Selectable> fallback;
+    for (auto candidate = all.rbegin(); candidate != all.rend(); ++candidate) {
+        const Ref<BackKey> back = candidate->control->GetComponent<BackKey>();
+        if (back && !back->fallback) return candidate->control;
+        if (back && !fallback) fallback = candidate->control;
+    }
+    return fallback;
 }
 
 }  // namespace dentwell

@@ -19,18 +19,26 @@ struct FocusCandidate {
 /// backdrop that covers the whole screen, if there is one.
 struct FocusCandidates {
     enum class Within { Group, Screen };
+    /// What takes part besides the menus over a backdrop.
+    enum class Scope {
+        Screen,  // everything on it
+        Menus,   // nothing else: the game drives with the keys
+        Hud,     // the level's own buttons, but for those that keys press already
+    };
 
-    /// With `gameHasKeys`, the screen's own controls are left out unless a backdrop covers them.
-    static FocusCandidates Find(bool gameHasKeys);
+    /// Refills the list, keeping its memory.
+    void Find(Scope scope);
 
     bool Has(const Ref<Selectable>& control) const;
     /// The biggest, and of equals the highest, then the leftmost.
     Ref<Selectable> Largest() const;
-    /// The first in reading order that is no `BackKey`.
+    /// The first in reading order, a `BackKey` only when there is nothing else.
     Ref<Selectable> First() const;
     /// The nearest whose middle lies that way, within the row, column or grid of `from`, or anywhere in view.
     Ref<Selectable> Nearest(const Selectable& from, Vec2 towards, Within within) const;
-    /// The last drawn that carries a `BackKey`.
+    /// The one in view whose middle is closest to the point.
+    Ref<Selectable> Closest(Vec2 point) const;
+    /// The last drawn that carries a `BackKey`, and failing that the last one that is a fallback.
     Ref<Selectable> TopmostBackKey() const;
 
     std::vector<FocusCandidate> all;

@@ -14,7 +14,7 @@ constexpr float kGap = 5;       // canvas units between the control and the ring
 constexpr float kWidth = 3.5f;  // canvas units
 constexpr float kPulseHz = 0.9f;
 const Color kRing = kWhite;
-const Color kHalo = Color(0.05f, 0.07f, 0.12f, 0.55f);
+const Color kHalo{0.05f, 0.07f, 0.12f, 0.55f};
 
 void PaintRing(DrawList& list) {
     const Ref<Selectable> control = Focus::Current();

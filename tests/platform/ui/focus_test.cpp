@@ -57,6 +57,24 @@ TEST_F(KeysFocus, ArrowsShowTheFocusThenMoveWithinARowBeforeTheScreen) {
     EXPECT_FALSE(Focus::IsShown());
 }
 
+TEST_F(KeysFocus, AHeldArrowOrStickStepsOnceAndThenRepeats) {
+    Show(kScreen);
+    Focus::Set(TestEngine::Find<Selectable>("A"));
+    InputFeed::Pad(PadAxis::LeftX, 0.9f);
+    engine.Frames(6);
+    EXPECT_EQ(Focused(), "B");
+    engine.Run(0.5f);
+    EXPECT_EQ(Focused(), "C");
+    InputFeed::Pad(PadAxis::LeftX, 0);
+    InputFeed::Key(KeyCode::Left, true);
+    engine.Frames(6);
+    EXPECT_EQ(Focused(), "B");
+    engine.Run(0.5f);
+    EXPECT_EQ(Focused(), "Big");  // along the row, and past its end
+    InputFeed::Key(KeyCode::Left, false);
+    engine.Frames();
+}
+
 TEST_F(KeysFocus, EnterPressesTheFocusAndEscapeTheTopmostBackKey) {
     Show(kScreen);
     PointerLog& a = Listen("A");
@@ -86,6 +104,19 @@ TEST_F(KeysFocus, EnterPressesTheFocusAndEscapeTheTopmostBackKey) {
     EXPECT_EQ(close.Take(), "down up click ");
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_FALSE(Input::GetButton("Reset"));
+}
+
+TEST_F(KeysFocus, EscapePressesWhatThePanelOpenedBeforeTheScreensOwnBack) {
+    Show(R"([{name: Back, Rect: {anchor: TopLeft, size: 60}, Image: {}, Button: {}, BackKey: {fallback: true}},
+             {name: Done, Rect: {anchor: Right, size: 60}, Image: {}, Button: {}, BackKey: {}}])");
+    PointerLog& back = Listen("Back");
+    PointerLog& done = Listen("Done");
+    PressKey(engine, KeyCode::Escape);
+    EXPECT_EQ(done.Take(), "down up click ");
+    Object("Done").SetActive(false);
+    PressKey(engine, KeyCode::Escape);
+    EXPECT_EQ(back.Take(), "down up click ");
+    EXPECT_EQ(done.Take(), "");
 }
 
 TEST_F(KeysFocus, WhileTheGameDrivesOnlyAMenuOverItTakesTheArrows) {

@@ -69,7 +69,7 @@ void SandBoxRaceController::OnEnable() {
     boundaryChecker->OnRespawnRequired.Add(this, &SandBoxRaceController::RespawnPlayer);
     raceFinishHandler->OnCompleteRace.Add(this, &SandBoxRaceController::EndRace);
     for (const Ref<PlayerDetectTrigger>& water : waterTriggers) {
-        water->OnPlayerDetected.Add(this, &SandBoxRaceController::IntoWater);
+        water->OnPlayerDetected.Add(this, &SandBoxRaceController::CarInWater);
     }
 }
 
@@ -85,7 +85,7 @@ void SandBoxRaceController::OnDisable() {
     }
     if (raceFinishHandler) raceFinishHandler->OnCompleteRace.Remove(this, &SandBoxRaceController::EndRace);
     for (const Ref<PlayerDetectTrigger>& water : waterTriggers) {
-        if (water) water->OnPlayerDetected.Remove(this, &SandBoxRaceController::IntoWater);
+        if (water) water->OnPlayerDetected.Remove(this, &SandBoxRaceController::CarInWater);
     }
 }
 
@@ -221,7 +221,7 @@ void SandBoxRaceController::RespawnPlayer() {
     raceCanvas->HideOffTrackWarning();
 }
 
-void SandBoxRaceController::IntoWater(Collider& /*car*/) {
+void SandBoxRaceController::CarInWater(Collider& /*car*/) {
     if (!playerRacer) return;
     if (const Ref<CarHealth> health = playerRacer->GetComponent<Vorn::CarController>()->CarHealth()) {
         health->AddDamage(kWaterDamage);

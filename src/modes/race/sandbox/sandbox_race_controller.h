@@ -64,7 +64,7 @@ private:
     void LeftTrack(float seconds);
     void ReturnedToTrack();
     void RespawnPlayer();
-    void IntoWater(Collider& car);
+    void CarInWater(Collider& car);
 
     Ref<TrafficManager> trafficManager;
     Ref<SandBoxRaceCanvas> raceCanvas;

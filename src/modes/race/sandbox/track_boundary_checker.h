@@ -19,7 +19,7 @@ public:
 
     void Init(SplineContainer& track, Transform& player);
     void Stop();
-    bool IsOffTrack() const { return isOffTrack; }
+    bool IsPlayerOffTrack() const { return isOffTrack; }
     /// Metres from the car to the nearest point of the track.
     float DistanceFromTrack() const;
 

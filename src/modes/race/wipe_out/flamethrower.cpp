@@ -4,6 +4,7 @@
 #include "platform/physics/collider.h"
 #include "platform/prelude.h"
 #include "platform/render/particle_system.h"
+#include "platform/sound/audio_source.h"
 #include "vehicle/health/car_health.h"
 
 namespace dentwell {
@@ -13,6 +14,7 @@ const Registered<Flamethrower> kTypes;
 void Flamethrower::Describe(Fields& fields) {
     fields.Required("fireEffect", fireEffect);
     fields.Optional("prepareEffect", prepareEffect);
+    fields.Optional("fireSound", fireSound);
     fields.Optional("damageTicDelay", damageTicDelay);
     fields.Optional("damageValue", damageValue);
     fields.Optional("reactOnBots", reactOnBots);
@@ -47,7 +49,7 @@ void Flamethrower::OnDisable() {
 
 void Flamethrower::PlayerEntered(Collider& other) {
     if (activateOnPlayerEntered) {
-        fireEffect->Play();
+        Burn(true);
         StartDamage(other);
     } else if (isFireActive) {
         StartDamage(other);
@@ -55,7 +57,7 @@ void Flamethrower::PlayerEntered(Collider& other) {
 }
 
 void Flamethrower::PlayerExited(Collider& /*other*/) {
-    if (activateOnPlayerEntered) fireEffect->Stop();
+    if (activateOnPlayerEntered) Burn(false);
     StopDamagePlayer();
 }
 
@@ -79,9 +81,18 @@ Routine Flamethrower::DamagePlayer(Ref<CarHealth> health) {
 void Flamethrower::SetFireActive(bool on) {
     isFireActive = on;
     playerDectector->gameObject().SetActive(on);
-    if (on) return fireEffect->Play();
-    fireEffect->Stop();
-    StopDamagePlayer();
+    Burn(on);
+    if (!on) StopDamagePlayer();
+}
+
+void Flamethrower::Burn(bool on) {
+    if (on) {
+        fireEffect->Play();
+        if (fireSound) fireSound->Play();
+    } else {
+        fireEffect->Stop();
+        if (fireSound) fireSound->Stop();
+    }
 }
 
 void Flamethrower::PlayPrepare() {

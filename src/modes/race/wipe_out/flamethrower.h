@@ -4,6 +4,7 @@
 
 namespace dentwell {
 
+class AudioSource;
 class ParticleSystem;
 class PlayerDetectTrigger;
 
@@ -27,10 +28,13 @@ private:
     void PlayerEntered(Collider& other);
     void PlayerExited(Collider& other);
     void StartDamage(Collider& other);
+    /// The flame and its roar.
+    void Burn(bool on);
     Routine DamagePlayer(Ref<class CarHealth> health);
 
     Ref<ParticleSystem> fireEffect;
     Ref<ParticleSystem> prepareEffect;
+    Ref<AudioSource> fireSound;
     float damageTicDelay = 0.2f;  // seconds between burns
     float damageValue = 1;        // health units each part loses at a burn
     bool reactOnBots = false;

@@ -53,8 +53,9 @@ private:
 
     void OnEnable() override {
         SkillLevelControllerBase::OnEnable();
-        for (const auto& checkpoint : checkpoints)
+        for (const auto& checkpoint : checkpoints) {
             checkpoint->OnActivate.Add(this, &WipeOutLevelController::OnCheckPointEnter);
+        }
         losePanel->OnAdsRestartButtonClick.Add(this, &WipeOutLevelController::AdsRestartButtonClick);
     }
 

@@ -22,10 +22,11 @@ constexpr std::string_view kWindowSizeKey = "WindowSize";
 /// The size the window had when it was last left in a window, if the game keeps it.
 glm::ivec2 OpeningSize(glm::ivec2 asked) {
     if (!Engine::Options().reopenWindowAsLeft) return asked;
-    const auto sides = Split(Preferences::GetString(kWindowSizeKey), 'x');
+    const std::string kept = Preferences::GetString(kWindowSizeKey);  // the pieces below point into it
+    const auto sides = Split(kept, 'x');
     if (sides.size() != 2) return asked;
-    const glm::ivec2 kept(ParseInt(sides[0]).value_or(0), ParseInt(sides[1]).value_or(0));
-    return glm::all(glm::greaterThanEqual(kept, kSmallestWindow)) ? kept : asked;
+    const glm::ivec2 size(ParseInt(sides[0]).value_or(0), ParseInt(sides[1]).value_or(0));
+    return glm::all(glm::greaterThanEqual(size, kSmallestWindow)) ? size : asked;
 }
 
 class WindowContext final : public GraphicsContext {
