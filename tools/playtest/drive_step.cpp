@@ -27,9 +27,9 @@ constexpr float kYawGain = 15;       // degrees of lock for each radian a second
 constexpr float kKeyOvershoot = 0.08f;
 constexpr float kKeyPedal = 0.25f;
 // A timid driver looks this far ahead, and brakes to the crawl wherever the route turns more than this there.
-constexpr float kTimidLook = 40;          // metres
+constexpr float kTimidLook = 40;  // metres
 constexpr float kTimidBend = 8 * kDegToRad;
-constexpr float kTimidCrawl = 14;         // m/s
+constexpr float kTimidCrawl = 14;  // m/s
 
 // A passing driver goes round a car that it sees this far ahead within this much of its line, on the other side.
 constexpr float kPassingLook = 35;  // metres
@@ -133,7 +133,8 @@ private:
         const float speed = runs[run][step].speed;
         if (!style.timid) return speed;
         const auto heading = [&](float metres) {
-            const Vec3 along = OnRoute(step + static_cast<std::size_t>(metres) + 1) - OnRoute(step + static_cast<std::size_t>(metres));
+            const Vec3 along =
+                OnRoute(step + static_cast<std::size_t>(metres) + 1) - OnRoute(step + static_cast<std::size_t>(metres));
             return std::atan2(along.x, along.z);
         };
         for (float metres = 5; metres <= kTimidLook; metres += 5) {
