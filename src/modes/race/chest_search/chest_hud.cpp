@@ -21,7 +21,8 @@ void AppearingText::ShowText(std::string text, float showDuration, float hideDur
     textComponent->SetText(std::move(text));
     _fadeSequence = Tween::Sequence(*this)
                         .Append(TweenAlpha(*textComponent, 1, showDuration))
-                        .Append(TweenAlpha(*textComponent, 0, hideDuration));
+                        // Held near full for most of the hide, so the title reads at a glance, then gone quickly.
+                        .Append(TweenAlpha(*textComponent, 0, hideDuration).SetEase(Ease::InCubic));
 }
 
 void CollectedChestsVisualization::Describe(Fields& fields) {
