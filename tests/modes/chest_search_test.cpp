@@ -137,9 +137,8 @@ TEST_F(ChestSearch, TheHuntStartsBesideAStandardChestAndHandsOverAfterTheTour) {
     EXPECT_TRUE(Shows("TourCamera"));
     EXPECT_FALSE(Shows("Controls"));
     EXPECT_TRUE(ShowsText("Wave 1"));
-    // The clock shows the time that the first wave will give before it starts.
-    EXPECT_TRUE(Shows("TimeLeft"));
-    EXPECT_EQ(Label("TimeLeft"), TimerDisplay::GetTimeString(kTimeForWave));
+    // The clock is paused through the tour, and a paused clock hides its time.
+    EXPECT_FALSE(Shows("TimeLeft"));
     ASSERT_TRUE(engine.RunUntil([] { return Shows("Controls"); }, 20));
     EXPECT_NEAR(Time::UnscaledNow() - start, kTour, 0.25f);
     EXPECT_FALSE(Shows("TourCamera"));
@@ -235,8 +234,7 @@ TEST_F(ChestSearch, AWreckIsRepairedForAVideoEveryTimeWhileTheClockWaits) {
         const float left = Clock().TimeLeft();
         engine.Run(2);
         EXPECT_FLOAT_EQ(Clock().TimeLeft(), left);
-        EXPECT_TRUE(Shows("TimeLeft"));
-        EXPECT_EQ(Label("TimeLeft"), TimerDisplay::GetTimeString(left));
+        EXPECT_FALSE(Shows("TimeLeft"));
         Tap(engine, "Continue");
         ASSERT_TRUE(engine.RunUntil([] { return Shows("Controls"); }, 3));
         EXPECT_FLOAT_EQ(Car().CarHealth()->GetCurrentHealth(), 1);

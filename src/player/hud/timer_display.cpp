@@ -70,12 +70,6 @@ void TimerDisplay::DecreaseTime(float seconds) {
 
 void TimerDisplay::SetTextVisible(bool visible) { timerText->gameObject().SetActive(visible); }
 
-void TimerDisplay::ShowTime(float seconds) {
-    SetTextVisible(true);
-    timerText->SetColor(kWhite);
-    timerText->SetText(MinutesAndSeconds(seconds));
-}
-
 std::string TimerDisplay::GetTotalSpentTime() const { return MinutesAndSeconds(TimeSpent()); }
 
 std::string TimerDisplay::GetTimeString(float seconds) { return MinutesAndSeconds(seconds); }

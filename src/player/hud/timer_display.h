@@ -48,8 +48,6 @@ public:
     /// Stops without raising anything.
     void Finish() { isFinished = true; }
     void SetTextVisible(bool visible);
-    /// Shows a time that has not begun yet, such as the first wave's, without starting the timer.
-    void ShowTime(float seconds);
 
     bool IsActive() const { return !isFinished; }
     bool IsPaused() const { return isPaused; }

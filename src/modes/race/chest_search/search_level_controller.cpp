@@ -94,8 +94,6 @@ void SearchLevelController::Start() {
     _completedWaveRank = startFromRank == ChestRank::None ? ChestRank::None
                                                           : static_cast<ChestRank>(static_cast<int>(startFromRank) - 1);
     StopCar();
-    // The tour of the first wave already shows the time that the wave will give.
-    timer->ShowTime(timeForWave);
     StartRoutine(StartAfterDelay());
 }
 
@@ -127,10 +125,15 @@ void SearchLevelController::StopCar() {
     car->RB()->SetVelocity({});
 }
 
-// A paused clock keeps showing the time that is left, as a stopped watch does.
-void SearchLevelController::PauseTimer() { timer->Pause(); }
+void SearchLevelController::PauseTimer() {
+    timer->Pause();
+    timer->SetTextVisible(false);
+}
 
-void SearchLevelController::ResumeTimer() { timer->Resume(); }
+void SearchLevelController::ResumeTimer() {
+    timer->SetTextVisible(true);
+    timer->Resume();
+}
 
 void SearchLevelController::ResumeGame() {
     mobileInputUI->SetActive(true);
