@@ -23,7 +23,6 @@ constexpr float kCornerSpeed = 9;       // m/s through a corner of 90 degrees
 constexpr float kStuckSpeed = 1;        // m/s: slower than this with the throttle down is stuck...
 constexpr float kStuckSeconds = 1.5f;   // ...for this long
 constexpr float kBackOffSeconds = 1.2f;
-constexpr float kBackOffRoom = 8;   // metres of ground behind that backing off needs
 constexpr float kTooSharp = 70;     // degrees off the nose...
 constexpr float kTurningRoom = 10;  // ...within this many metres: it cannot be reached going forward
 constexpr float kRunUp = 12;        // metres that a ram needs to gather speed
@@ -82,7 +81,9 @@ public:
     /// A car that is to be rammed again and stands too near for a blow backs away first, if there is ground behind.
     void TakeRunUp() {
         if (quarry.kind != "live" || Distance(Here(), target->transform().Position()) >= kRunUp) return;
-        if (GroundBehind(kRunUp)) backingOff = kRunUpSeconds;
+        const Vec3 behind = Here() - car->RB()->Rotation() * kForward * kRunUp + kUp;
+        const LayerMask ground = LayerMask::Of({*LayerNamed("Ground")});
+        if (Physics::Raycast(behind, -kUp, kGroundBelow, ground)) backingOff = kRunUpSeconds;
     }
 
     void Drive() {
@@ -93,7 +94,7 @@ public:
         const float steering = SteeringTowards(corners.front());
         // A target inside the turning circle is orbited for ever: back away from it first.
         if (backingOff <= 0 && std::abs(Bearing(corners.front())) > kTooSharp &&
-            Distance(Flat(Here()), Flat(corners.front())) < kTurningRoom && GroundBehind(kBackOffRoom))
+            Distance(Flat(Here()), Flat(corners.front())) < kTurningRoom)
             backingOff = kBackOffSeconds;
         if (backingOff > 0) {
             backingOff -= Player::kFrame;
@@ -103,19 +104,13 @@ public:
         stuck = car->CurrentSpeed() < kStuckSpeed ? stuck + Player::kFrame : 0;
         if (stuck > kStuckSeconds) {
             stuck = 0;
-            if (GroundBehind(kBackOffRoom)) backingOff = kBackOffSeconds;
+            backingOff = kBackOffSeconds;
         }
         Press(steering, Pedals());
     }
 
 private:
     Vec3 Here() const { return car->RB()->Position(); }
-
-    /// Whether there is ground that far behind the car: no driver reverses off a ring or a deck.
-    bool GroundBehind(float metres) const {
-        const Vec3 behind = Here() - car->RB()->Rotation() * kForward * metres + kUp;
-        return static_cast<bool>(Physics::Raycast(behind, -kUp, kGroundBelow, LayerMask::Of({*LayerNamed("Ground")})));
-    }
     static Vec3 Flat(Vec3 point) { return {point.x, 0, point.z}; }
 
     /// Over the navigation mesh when the scene has one that reaches both ends, else straight at the target.
