@@ -1,5 +1,7 @@
 // What a war or a derby shows of its bots: `print bots` counts the awake cars tagged "Enemy", the live ones and those
-// that have fallen below the level's ground, and gives each one's health by name.
+// that have fallen below the level's ground, and gives each one's health by name; `print crashes` gives what the
+// level's rams have paid so far: `{collisions, money}`.
+#include "gameplay/crash_rewards/level_collision_manager.h"
 #include "platform/prelude.h"
 #include "player.h"
 #include "vehicle/driving/car_controller.h"
@@ -27,7 +29,15 @@ Node ReadBots() {
                       {"health", Node::Map(std::move(bots))}});
 }
 
+Node ReadCrashes() {
+    const Ref<LevelCollisionManager> level = FindObjectOfType<LevelCollisionManager>();
+    if (!level) return Node();
+    const LevelCollisionStatistics& paid = level->GetStatistics();
+    return Node::Map({{"collisions", paid.TotalCollisionsCount}, {"money", paid.TotalMoneyAmount}});
+}
+
 const Printable kBots{"bots", &ReadBots};
+const Printable kCrashes{"crashes", &ReadCrashes};
 
 }  // namespace
 }  // namespace dentwell::playtest

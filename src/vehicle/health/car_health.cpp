@@ -43,6 +43,7 @@ void CarHealth::Describe(Fields& fields) {
     fields.Optional("healthCanvas", healthCanvas);
     fields.Optional("healthImage", healthImage);
     fields.Optional("healthbarShowScale", healthbarShowScale);
+    fields.Optional("wreckedAt", wreckedAt);
     fields.Optional("precentageText", precentageText);
     fields.Optional("meshHealthText", meshHealthText);
     fields.Optional("wheelsAndEngineHealthText", wheelsAndEngineHealthText);
@@ -96,7 +97,7 @@ float CarHealth::GetCurrentHealth() const { return WheelsAndEngineHealth() * Mes
 
 bool CarHealth::IsAlive() const {
     ForEachPart([](auto& part) { part.InitDamageObject(); });
-    return GetCurrentHealth() > minHealthValue;
+    return GetCurrentHealth() > wreckedAt;
 }
 
 int CarHealth::GetHealthPercent(float currentHealth) {

@@ -19,10 +19,11 @@ class DamageableObject;
 /// Folds the wheels, the engine and the dents into one health, and says when the car is dead.
 /// Authored, all optional: `healthCanvas` (the small bar on the car) with its `healthImage`, `precentageText`, `from`,
 /// `to` and `healthbarShowScale`; `healthCanvasPrefab` (the bar on the screen); `meshHealthText` and
-/// `wheelsAndEngineHealthText` (for tuning).
+/// `wheelsAndEngineHealthText` (for tuning); `wreckedAt`, the health at or below which the car is dead (a bot in a
+/// war can be made to give up sooner than a player's car).
 class CarHealth : public Component {
 public:
-    /// The car is alive above this.
+    /// The car is alive above this, unless the scene says otherwise.
     static constexpr float minHealthValue = 0.05f;
 
     /// Once for each death.
@@ -63,6 +64,7 @@ private:
     Ref<GameObject> healthCanvas;
     Ref<Image> healthImage;
     float healthbarShowScale = 0.0352f;
+    float wreckedAt = minHealthValue;
     Ref<Text> precentageText;
     Ref<Text> meshHealthText;
     Ref<Text> wheelsAndEngineHealthText;
