@@ -1,4 +1,5 @@
 // Smooths stairs by blurring along the edge that the four corners of a pixel reveal: far cheaper than more samples.
+// With PLAIN it only stretches the picture over the screen.
 uniform sampler2D picture;
 uniform vec4 values[1];  // xy: a pixel of the picture
 
@@ -10,6 +11,9 @@ vec3 Beside(vec2 pixels) { return textureLod(picture, place + pixels * values[0]
 float Brightness(vec2 pixels) { return dot(Beside(pixels), vec3(0.35, 0.5, 0.15)); }
 
 void main() {
+#ifdef PLAIN
+    result = textureLod(picture, place, 0.0);
+#else
     float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
     float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
     vec2 along = vec2(falling - rising, falling + rising);
@@ -18,4 +22,5 @@ void main() {
     along *= min(0.5 / (min(abs(along.x), abs(along.y)) + 0.02), 1.3 / (contrast + 1e-4));
     along *= Saturate(contrast * 14.0 - 0.4);
     result = vec4((Beside(along) + Beside(-along)) * 0.5, 1.0);
+#endif
 }

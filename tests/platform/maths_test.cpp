@@ -44,6 +44,63 @@ TEST(Maths, ASplineIsMeasuredInMetresAndFindsItsNearestPoint) {
     EXPECT_LT(Distance(spline.TangentAt(0), kRight), 0.01f);
 }
 
+// Every try of the even search, then the same narrowing down: what the skipping search must answer to the bit.
+Spline::Nearest NearestByEveryTry(const Spline& spline, Vec3 point, int resolution, int passes) {
+    const auto wrapped = [&](float distance) {
+        return spline.IsClosed() ? Repeat(distance, spline.Length()) : Clamp(distance, 0, spline.Length());
+    };
+    Spline::Nearest best;
+    float bestGap = std::numeric_limits<float>::max();
+    const auto consider = [&](float distance) {
+        const Vec3 candidate = spline.PointAt(distance);
+        if (SqrLength(candidate - point) >= bestGap) return;
+        bestGap = SqrLength(candidate - point);
+        best = {candidate, wrapped(distance), wrapped(distance) / spline.Length()};
+    };
+    const int segments = static_cast<int>(spline.Points().size()) - (spline.IsClosed() ? 0 : 1);
+    const int tries = segments * resolution;
+    float spacing = spline.Length() / static_cast<float>(tries);
+    for (int i = 0; i <= tries; ++i) consider(spacing * static_cast<float>(i));
+    for (int pass = 0; pass < passes; ++pass) {
+        const float around = best.distance;
+        spacing /= 4;
+        for (const float step : {-3.0f, -2.0f, -1.0f, 1.0f, 2.0f, 3.0f}) consider(around + spacing * step);
+    }
+    return best;
+}
+
+TEST(Maths, ASplineFindsTheSameNearestPointAsATryOfEveryPlace) {
+    RandomStream random(7);
+    for (int line = 0; line < 60; ++line) {
+        // Bends, hairpins, points on top of each other, and far from the origin.
+        std::vector<Vec3> points;
+        const Vec3 origin(random.Range(-3000.0f, 3000.0f), random.Range(-50.0f, 50.0f),
+                          random.Range(-3000.0f, 3000.0f));
+        const int count = random.Range(2, 40);
+        for (int i = 0; i < count; ++i) {
+            const bool repeat = !points.empty() && random.Range(0, 6) == 0;
+            points.push_back(repeat ? points.back()
+                                    : origin + Vec3(random.Range(-200.0f, 200.0f), random.Range(-10.0f, 10.0f),
+                                                    random.Range(-200.0f, 200.0f)));
+        }
+        const Spline spline(points, line % 2 == 0);
+        if (spline.Length() <= 0) continue;
+        for (int query = 0; query < 40; ++query) {
+            const float reach = query % 4 == 0 ? 2000.0f : 60.0f;
+            const Vec3 point =
+                spline.PointAt(random.Range(0.0f, spline.Length())) +
+                Vec3(random.Range(-reach, reach), random.Range(-5.0f, 5.0f), random.Range(-reach, reach));
+            for (const auto [resolution, passes] : {std::pair{8, 4}, std::pair{4, 2}, std::pair{1, 0}}) {
+                const Spline::Nearest found = spline.NearestTo(point, resolution, passes);
+                const Spline::Nearest expected = NearestByEveryTry(spline, point, resolution, passes);
+                ASSERT_EQ(found.point, expected.point) << "line " << line << ", query " << query;
+                ASSERT_EQ(found.distance, expected.distance);
+                ASSERT_EQ(found.fraction, expected.fraction);
+            }
+        }
+    }
+}
+
 enum class Cog { Reverse = -1, Neutral, Top = 53 };
 
 TEST(Text, NamesAndNumbersGoBothWays) {

@@ -58,7 +58,10 @@ void Player::Frame() {
     const auto start = std::chrono::steady_clock::now();
     engine->Frame(kFrame);
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-    if (frameSeconds) frameSeconds->push_back(taken.count());
+    const bool afterLoad = std::exchange(lastFrameLoaded, Engine::LastFrameLoadedScene());
+    if (!frameSeconds) return;
+    frameSeconds->push_back(taken.count());
+    if (afterLoad || lastFrameLoaded) loadSeconds += taken.count();
 }
 
 void Player::Run(float seconds) {

@@ -48,8 +48,11 @@ public:
 
     /// While it holds a list, every frame adds the seconds that the machine took over it.
     std::optional<std::vector<double>> frameSeconds;
+    /// With it, the seconds of the frames that loaded a scene and of the first picture after each.
+    double loadSeconds = 0;
 
 private:
+    bool lastFrameLoaded = false;
     EngineOptions options;
     std::optional<Engine> engine;
 };

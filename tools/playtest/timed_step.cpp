@@ -20,8 +20,11 @@ Node Timed(Player& player, const Arguments& words) {
     Arguments step = words;
     const std::string label = step.Shift();
     player.frameSeconds.emplace();
+    player.loadSeconds = 0;
     const std::clock_t start = std::clock();
     Perform(player, step);
+    // A step that ends on a load also times the level's first picture, which finishes it.
+    if (Engine::LastFrameLoadedScene()) player.Frame();
     const double processorSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     std::vector<double> seconds = *std::exchange(player.frameSeconds, std::nullopt);
     if (seconds.empty()) throw Error("the step ran no frame");
@@ -29,10 +32,11 @@ Node Timed(Player& player, const Arguments& words) {
     std::ranges::sort(seconds);
     const auto frames = static_cast<double>(seconds.size());
     const double median = seconds[seconds.size() / 2];
+    const std::string loads = player.loadSeconds > 0 ? fmt::format("  loads {:.2f} s", player.loadSeconds) : "";
     return fmt::format(
-        "{:<34} {:6.1f} frames/s  median {:5.1f} ms  worst {:5.1f} ms ({:.1f}x)  all cores {:5.1f} ms  peak {} MiB",
+        "{:<34} {:6.1f} frames/s  median {:5.1f} ms  worst {:5.1f} ms ({:.1f}x)  all cores {:5.1f} ms  peak {} MiB{}",
         label, frames / std::reduce(seconds.begin(), seconds.end()), median * 1000, seconds.back() * 1000,
-        seconds.back() / median, processorSeconds / frames * 1000, PeakMegabytes());
+        seconds.back() / median, processorSeconds / frames * 1000, PeakMegabytes(), loads);
 }
 
 const Step kTimed{"timed", &Timed};

@@ -36,9 +36,17 @@ private:
     Vec3 Control(int index) const;
     Vec3 AtIndex(float index) const;
     float Wrapped(float distance) const;
+    /// For each segment, the least squared distance from `point` to it or to either neighbour.
+    std::vector<float> LeastGaps(Vec3 point) const;
+
+    struct Bound {
+        Vec3 centre;
+        float radius = 0;
+    };
 
     std::vector<Vec3> points;
     std::vector<float> lengths;  // from the start to each sample
+    std::vector<Bound> bounds;   // a ball round each segment's curve
     bool closed = false;
 };
 

@@ -125,4 +125,6 @@ const EngineOptions& Engine::Options() {
 
 int Engine::ObjectCount() { return World::Get().ObjectCount(); }
 
+bool Engine::LastFrameLoadedScene() { return CurrentRun() && CurrentRun()->lastFrameLoadedScene; }
+
 }  // namespace dentwell

@@ -46,6 +46,8 @@ public:
 
     static const EngineOptions& Options();
     static int ObjectCount();
+    /// Whether the last frame loaded a scene: its time went to the load, not to play.
+    static bool LastFrameLoadedScene();
 };
 
 }  // namespace dentwell

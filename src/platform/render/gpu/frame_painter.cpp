@@ -81,14 +81,16 @@ void FramePainter::PaintCameras() {
     if (cameras.front()->backdrop == Backdrop::None) Clear(target, kBlack);
     for (const Camera* camera : cameras)
         PaintCamera(*camera, target, camera == cameras.front() ? Shadows::Place : Shadows::Reuse);
-    if (quality.smoothEdges && quality.samples <= 1) return SmoothEdges();
-    if (!direct) scene.CopyTo(screen);
+    if (direct) return;
+    if (quality.samples > 1) return scene.CopyTo(screen);  // resolves the samples
+    // A software rasteriser blits a smaller picture up pixel by pixel on one core; drawn, it is shared out.
+    ShowScene(quality.smoothEdges ? 0u : static_cast<unsigned>(kPlain));
 }
 
-void FramePainter::SmoothEdges() {
+void FramePainter::ShowScene(unsigned features) {
     screen.Bind();
     gpu.modes.Set({.testsDepth = false});
-    gpu.shaders.Use({ShaderKind::Edges}).SetValues(std::array{Vec4(1.0f / Vec2(scene.Size()), 0, 0)});
+    gpu.shaders.Use({ShaderKind::Edges, features}).SetValues(std::array{Vec4(1.0f / Vec2(scene.Size()), 0, 0)});
     glBindTexture(GL_TEXTURE_2D, scene.ColorTexture());
     CoverTarget();
 }

@@ -26,7 +26,8 @@ private:
     void BeginFrame();
     void PaintCameras();
     void PaintCamera(const Camera& camera, const RenderTarget& target, Shadows shadowRole);
-    void SmoothEdges();
+    /// Stretches the scene's picture over the screen, smoothing its edges unless `features` has kPlain.
+    void ShowScene(unsigned features);
     void FillQueue(const Camera& camera);
     void SendView(const Camera& camera, float aspect);
     void PaintQueue(const Camera& camera);

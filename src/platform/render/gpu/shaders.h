@@ -27,6 +27,7 @@ enum ShaderFeature : unsigned {
     kTextured = 1u << 10,
     kDistanceField = 1u << 11,
     kInWorld = 1u << 12,
+    kPlain = 1u << 13,  // the picture is only stretched, not smoothed
 };
 
 enum TextureUnit { kPictureUnit, kNoiseUnit, kShadowUnit };
