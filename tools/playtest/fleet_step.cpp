@@ -123,6 +123,9 @@ Node Fleet(Player& player, const Arguments& words) {
 }
 
 const Step kFleet{"fleet", &Fleet};
+const Printable kGround{"ground", [] {
+                            return Node::Map({{"under", IsUnderTheGround(PlayerCar().transform().Position())}});
+                        }};
 
 }  // namespace
 }  // namespace dentwell::playtest
