@@ -13,6 +13,7 @@
 #include "player/catalogue/cars_data.h"
 #include "player/hud/timer_display.h"
 #include "save/save_manager.h"
+#include "support/sound_recorder.h"
 #include "support/test_engine.h"
 #include "support/ui_driver.h"
 #include "vehicle/damage/damageable_object.h"
@@ -95,6 +96,7 @@ protected:
     /// Drives into the chest, as far as the chest can tell, and waits for it to go.
     void Collect(const Chest& chest) {
         MoveCar(chest.transform().Position() + Vec3(0, 0.3f, 0));
+        EXPECT_THAT(SoundsPlaying(), testing::Contains("box_click"));
         engine.Run(0.6f);
     }
     /// Collects a whole wave, checking the pay and the counter as it goes; gives the wave's chest pay.
@@ -108,6 +110,9 @@ protected:
             EXPECT_EQ(Save().money - before, reward);
             paid += Save().money - before;
             EXPECT_EQ(Label("Count"), fmt::format("{}/3", taken + 1));
+            if (taken < 2) {
+                EXPECT_TRUE(ShowsText(fmt::format(" + {}$", reward)));
+            }
         }
         return paid;
     }
@@ -271,6 +276,24 @@ TEST_F(ChestSearch, TheMapOpensOnceForTwoQuickPressesAndItsButtonHintsAtHalfAndL
     }
 }
 
+TEST_F(ChestSearch, AVideoCarriesTheCarBackToTheLastGatePassedAsOftenAsAsked) {
+    Begin();
+    EXPECT_FALSE(Shows("CarryButton"));
+    const Ref<Chest> chest = ChestsOut().front();
+    const Transform& gate = *chest->transform().Parent()->Find("Gate");
+    MoveCar(gate.Position() + Vec3(0, 0.3f, 0));
+    engine.Run(0.5f);
+    ASSERT_TRUE(Shows("CarryButton"));
+    for (int carry = 0; carry < 2; ++carry) {
+        MoveCar({0, 0.3f, -100});
+        Tap(engine, "CarryButton");
+        engine.Run(0.5f);
+        EXPECT_LT(Distance(Car().RB()->Position(), gate.Position()), 1);
+        EXPECT_TRUE(Shows("Controls"));
+        EXPECT_FALSE(Clock().IsPaused());
+    }
+}
+
 class ChestSearchWithoutVideos : public ChestSearch {
 protected:
     ChestSearchWithoutVideos() : ChestSearch("ads: {fill: false}") {}
@@ -288,6 +311,19 @@ TEST_F(ChestSearchWithoutVideos, AContinueTakesPressesOnceThePanelHasGrownAndSta
         EXPECT_TRUE(CanTap("LoseButtons/Continue"));
         EXPECT_FALSE(Shows("Controls"));
     }
+}
+
+TEST_F(ChestSearchWithoutVideos, ACarryWithNoVideoLeavesTheCarWhereItStands) {
+    Begin();
+    const Ref<Chest> chest = ChestsOut().front();
+    MoveCar(chest->transform().Parent()->Find("Gate")->Position() + Vec3(0, 0.3f, 0));
+    engine.Run(0.5f);
+    MoveCar({0, 0.3f, -100});
+    Tap(engine, "CarryButton");
+    engine.Run(1);
+    EXPECT_LT(Distance(Car().RB()->Position(), Vec3(0, 0, -100)), 1.5f);
+    EXPECT_TRUE(Shows("Controls"));
+    EXPECT_FALSE(Clock().IsPaused());
 }
 
 TEST(ChestSpawner, RefusesAWaveWithTooFewSpotsAndTheMarkerWantsTheMainCamera) {

@@ -4,6 +4,7 @@
 #include "gameplay/demolition/destructible_object.h"
 #include "modes/events/halloween/boss.h"
 #include "modes/events/halloween/destructible_objects_spawner.h"
+#include "modes/events/halloween/floating_reward.h"
 #include "modes/events/halloween/halloween_loser_panel.h"
 #include "modes/events/halloween/halloween_points.h"
 #include "modes/events/halloween/magma.h"
@@ -22,6 +23,7 @@
 #include "support/test_engine.h"
 #include "support/ui_driver.h"
 #include "vehicle/damage/damageable_object.h"
+#include "vehicle/damage/vehicle_damage_controller.h"
 #include "vehicle/drivers/pursuit_ai_control.h"
 #include "vehicle/driving/car_controller.h"
 #include "vehicle/health/car_health.h"
@@ -384,6 +386,137 @@ TEST_F(BossNight, ADeathBeforeTheDevilEndsTheNightAtOnceAndARepairedCarBanksNoMo
     EXPECT_EQ(Sent("pumpkins_collected"), std::vector<std::string>{"3"});
     engine.Run(30);
     EXPECT_FALSE(Boss().IsActive()) << "no boss after the end";
+}
+
+/// Objects of that name that are out.
+std::vector<Ref<GameObject>> Active(std::string_view name) {
+    std::vector<Ref<GameObject>> found;
+    for (const auto& place : FindObjectsOfType<Transform>()) {
+        if (place->gameObject().Name() == name) found.emplace_back(place->gameObject());
+    }
+    return found;
+}
+
+TEST_F(HalloweenNight, BombsFallEveryFiveSecondsTheOldestGoesEveryTwelveAndAFireBurnsTheCarInIt) {
+    Open("Halloween_1");
+    const float start = Time::SinceSceneLoad();
+    ASSERT_TRUE(engine.RunUntil([&] { return Time::SinceSceneLoad() - start >= 60.5f; }, 70));
+    EXPECT_EQ(Active("Bomb").size(), 12u - 5u);
+
+    // A fire with no other near it.
+    const auto fires = Active("Zone");
+    const auto alone = std::ranges::find_if(fires, [&](const Ref<GameObject>& fire) {
+        return std::ranges::count_if(fires, [&](const Ref<GameObject>& other) {
+                   return Distance(other->transform().Position(), fire->transform().Position()) < 8;
+               }) == 1;
+    });
+    ASSERT_NE(alone, fires.end());
+    const Ref<Rigidbody> body = Car().RB();
+    body->SetPosition((*alone)->transform().Position() + Vec3(0, 0.4f, 0));
+    body->SetVelocity({});
+    const float before = Car().EngineDamageableObject->Health;
+    engine.Run(1.8f);
+    EXPECT_NEAR(before - Car().EngineDamageableObject->Health, 4, 0.01f) << "at once, then every half second";
+    body->SetPosition({0, 0.4f, -60});
+    const float after = Car().EngineDamageableObject->Health;
+    engine.Run(1);
+    EXPECT_EQ(Car().EngineDamageableObject->Health, after);
+}
+
+TEST_F(HalloweenNight, ABombOnACarCostsItTenAndLeavesNoFire) {
+    Open("Halloween_1");
+    ASSERT_TRUE(engine.RunUntil([] { return !Active("Bomb").empty(); }, 6));
+    const Ref<GameObject> bomb = Active("Bomb").front();
+    const Vec3 above = bomb->transform().Position();
+    const Ref<Rigidbody> body = Car().RB();
+    body->SetPosition({above.x, 0.4f, above.z});
+    body->SetVelocity({});
+    const float before = Car().EngineDamageableObject->Health;
+    ASSERT_TRUE(engine.RunUntil([&] { return Car().EngineDamageableObject->Health < before; }, 5));
+    engine.Run(2);
+    EXPECT_EQ(before - Car().EngineDamageableObject->Health, 10);
+    EXPECT_FALSE(bomb->transform().Find("Zone")->gameObject().ActiveSelf());
+}
+
+TEST_F(PinataNight, AGhoulPaysExtraForOneCrashASecondAlsoAfterItWasHiddenMidCooldown) {
+    Vorn::CarController& ghoul = *FindObject("Ghoul1")->GetComponent<Vorn::CarController>();
+    ghoul.GetComponent<Vorn::PursuitAIControl>()->SetEnabled(false);
+    const auto report = [&] { ghoul.DamageController()->OnDamageAction.Raise(Vorn::DamageData{}); };
+    const auto engineHealth = [&] { return ghoul.EngineDamageableObject->Health; };
+    float before = engineHealth();
+    report();
+    engine.Run(0.1f);
+    report();
+    report();
+    EXPECT_EQ(before - engineHealth(), 15) << "three reports of one crash";
+    engine.Run(1.2f);
+    before = engineHealth();
+    report();
+    EXPECT_EQ(before - engineHealth(), 15);
+
+    // A blow on the wreck in its last moment out, then hidden before its cooldown ended.
+    ghoul.EngineDamageableObject->Kill();
+    engine.Run(4.8f);
+    report();
+    ASSERT_TRUE(engine.RunUntil([&] { return !ghoul.gameObject().ActiveSelf(); }, 1));
+    ASSERT_TRUE(engine.RunUntil([&] { return ghoul.gameObject().ActiveSelf(); }, 2));
+    engine.Run(1);
+    before = engineHealth();
+    report();
+    EXPECT_EQ(before - engineHealth(), 15) << "the cooldown ended with its time";
+}
+
+TEST_F(PinataNight, AnEnemyInTheMagmaHidesTheTruckAndItsCycleStartsAgainAlone) {
+    const auto truckOut = [] { return !Active("Truck0").empty() || !Active("Truck1").empty(); };
+    ASSERT_TRUE(engine.RunUntil(truckOut, 30));
+    engine.Run(5);
+    ASSERT_TRUE(truckOut());
+    const Ref<Rigidbody> ghoul = FindObject("Ghoul0")->GetComponent<Rigidbody>();
+    ghoul->SetPosition(FindObjectOfType<Magma>()->transform().Position() + Vec3(0, 2, 0));
+    ASSERT_TRUE(engine.RunUntil([&] { return !truckOut(); }, 2));
+    const float hidden = Time::SinceSceneLoad();
+    ASSERT_TRUE(engine.RunUntil(truckOut, 30));
+    EXPECT_NEAR(Time::SinceSceneLoad() - hidden, 25, 0.1f) << "another comes the spawn delay after the hide";
+    engine.Run(18);
+    EXPECT_TRUE(truckOut()) << "the hidden truck's time out ended with it";
+    engine.Run(2.5f);
+    EXPECT_FALSE(truckOut());
+}
+
+TEST(Counter, QuickAdditionsCountAtOnceAndShowOnceHalfASecondAfterTheLast) {
+    TestEngine engine;
+    const auto counter =
+        engine.Spawn("{Text: {text: '0'}, HalloweenPointsDisplay: {text: .}}")->GetComponent<HalloweenPointsDisplay>();
+    const auto& label = *counter->GetComponent<Text>();
+    engine.Frames(1);
+    counter->AddPoints(1);
+    engine.Run(0.2f);
+    counter->AddPoints(1);
+    EXPECT_EQ(counter->Collected(), 2);
+    engine.Run(0.45f);
+    EXPECT_EQ(label.GetText(), "0") << "the first change was cut short";
+    engine.Run(0.1f);
+    EXPECT_EQ(label.GetText(), "2");
+}
+
+TEST(Rewards, IconsLeaveATenthOfASecondApartAndEachArrivesOnce) {
+    TestEngine engine;
+    engine.Spawn(R"(
+        name: Flight
+        FloatingRewardAnimator: {prefab: {name: Icon, FloatingItem: {}}, startPoint: From, endPoint: To, flyDuration: 0.5}
+        children: [{name: From, position: [0, 0, 0]}, {name: To, position: [100, 0, 0]}])");
+    const auto animator = engine.Find<FloatingRewardAnimator>("Flight");
+    std::vector<float> arrivals;
+    animator->OnFloatingItemEndReach.Add([&] { arrivals.push_back(Time::Now()); });
+    animator->AnimateReward(0);
+    engine.Run(1);
+    EXPECT_TRUE(arrivals.empty());
+    const float start = Time::Now();
+    animator->AnimateReward(3);
+    engine.Run(1);
+    ASSERT_EQ(arrivals.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(arrivals[i] - start, 0.5f + 0.1f * static_cast<float>(i), 0.04f);
+    EXPECT_TRUE(Active("Icon").empty()) << "back in the pool";
 }
 
 }  // namespace

@@ -16,12 +16,21 @@ constexpr float kHideDelay = 0.6f;  // a touched chest stays out for half a seco
 constexpr float kProgress = 2;      // metres nearer the chest that a leg must bring the car...
 constexpr int kStuckLegs = 2;       // ...or after so many legs it backs out, turning, as a driver would
 constexpr float kBackOut = 1.4f;    // seconds
+constexpr float kUpright = 0.6f;    // the least share of the car's up that points up, on its wheels
+constexpr float kHop = 1.5f;        // seconds for the hop to land
 
 Vec3 CarPosition() { return PlayerCar().RB()->Position(); }
 
 Vec3 At(const Node& place) {
     const std::span<const Node> xyz = place.Items();
     return {xyz[0].AsFloat(), xyz[1].AsFloat(), xyz[2].AsFloat()};
+}
+
+/// On its side or its roof, the car hops back onto its wheels, as a player would with the reset key.
+void RightTheCar(Player& player) {
+    if ((PlayerCar().RB()->Rotation() * kUp).y > kUpright) return;
+    Perform(player, Arguments("key R press"));
+    player.Run(kHop);
 }
 
 void BackOut(Player& player, float steering) {
@@ -55,6 +64,7 @@ Node Hunt(Player& player, const Arguments& words) {
             stuckLegs = closer ? 0 : stuckLegs + 1;
             if (stuckLegs < kStuckLegs) continue;
             stuckLegs = 0;
+            RightTheCar(player);
             BackOut(player, taken % 2 == 0 ? 1.0f : -1.0f);
             spent += kBackOut;
             continue;

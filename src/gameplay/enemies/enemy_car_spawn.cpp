@@ -27,9 +27,19 @@ Ref<CarHealth> HealthOf(const Vorn::CarController& car) {
     return car.CarHealth() ? car.CarHealth() : car.GetComponent<CarHealth>();
 }
 
+static_assert(EnemyCarSpawn::maxTestingBotsCount == 15 && EnemyCarSpawn::minTestingBotsCount == 1,
+              "the buttons name the bounds");
+
 struct BotsTesting {
     int count = 0;
 };
+
+/// One press of a button of the block: a count of 0, none yet, also becomes 1.
+void StepBots(Text& count, int step) {
+    int& bots = EnemyCarSpawn::BotsTestingCount();
+    bots = std::clamp(bots + step, EnemyCarSpawn::minTestingBotsCount, EnemyCarSpawn::maxTestingBotsCount);
+    EnemyCarSpawn::UpdateBotsText(count);
+}
 
 constexpr float kLineHeight = 25;
 constexpr float kButtonsHeight = 70;
@@ -113,16 +123,8 @@ float EnemyCarSpawn::AddBlockToHiddenMenu(RectTransform& parent, float heightPos
     RectTransform& row = CanvasConstructor::AddHorizontal(parent, kButtonsHeight, y + kLineHeight);
     Text& count = CanvasConstructor::AddText("", parent, kLineHeight, y + kLineHeight + kButtonsHeight);
     UpdateBotsText(count);
-    CanvasConstructor::AddButton(row, fmt::format("Add bot (Max = {})", maxTestingBotsCount),
-                                 {&count, [&count] {
-                                      BotsTestingCount() = std::min(BotsTestingCount() + 1, maxTestingBotsCount);
-                                      UpdateBotsText(count);
-                                  }});
-    CanvasConstructor::AddButton(row, fmt::format("Remove bot (Min = {})", minTestingBotsCount),
-                                 {&count, [&count] {
-                                      BotsTestingCount() = std::max(BotsTestingCount() - 1, minTestingBotsCount);
-                                      UpdateBotsText(count);
-                                  }});
+    CanvasConstructor::AddButton(row, "Add bot (Max = 15)", {&count, [&count] { StepBots(count, 1); }});
+    CanvasConstructor::AddButton(row, "Remove bot (Min = 1)", {&count, [&count] { StepBots(count, -1); }});
     return y + kLineHeight * 2 + kButtonsHeight;
 }
 

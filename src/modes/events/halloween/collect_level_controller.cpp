@@ -7,7 +7,6 @@
 #include "platform/render/particle_system.h"
 #include "player/car/car_model.h"
 #include "player/hud/timer_display.h"
-#include "save/save_manager.h"
 #include "services/analytics/analytics_sender.h"
 #include "vehicle/driving/car_controller.h"
 #include "vehicle/health/car_health.h"

@@ -6,10 +6,39 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
 #include "platform/render/particle_system.h"
+#include "player/car/car_model.h"
+#include "vehicle/damage/damageable_object.h"
+#include "vehicle/driving/car_controller.h"
 
 namespace dentwell {
+namespace {
 
-const Registered<Magma> kTypes;
+/// Lava that the player's car does not come out of: it wrecks it, for a level that ends only with a wreck.
+class LethalMagma : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields.Required("magma", magma);
+        fields.Required("carModel", carModel);
+    }
+
+private:
+    void OnEnable() override { magma->OnPlayerDetected.Add(this, &LethalMagma::Burn); }
+    void OnDisable() override {
+        if (magma) magma->OnPlayerDetected.RemoveAll(this);
+    }
+    void Burn() {
+        if (const auto car = carModel->CurrentCarController(); car && car->EngineDamageableObject) {
+            car->EngineDamageableObject->Kill();
+        }
+    }
+
+    Ref<Magma> magma;
+    Ref<CarModel> carModel;
+};
+
+const Registered<Magma, LethalMagma> kTypes;
+
+}  // namespace
 
 void Magma::Describe(Fields& fields) {
     fields.Optional("_trigger", trigger);

@@ -151,7 +151,11 @@ private:
         if (loserPanel) loserPanel->OnPumpkinsDoubledByAds.RemoveAll(this);
         if (rewardAnimator) rewardAnimator->OnFloatingItemEndReach.RemoveAll(this);
     }
-    void Start() override { totalPoints = HalloweenPointsCollected(); }
+    // As the pinata night does, so that the label never shows a total that is not the player's.
+    void Start() override {
+        totalPoints = HalloweenPointsCollected();
+        loserPanel->SetTotalPointsText(totalPoints);
+    }
 
     void AddPoints() { pointsDisplay->AddPoints(pointsForPumpkin); }
     void IncreaseTotalPoints() { loserPanel->SetTotalPointsText(++totalPoints); }

@@ -1,5 +1,6 @@
 #include "modes/race/chest_search/chest.h"
 
+#include "gameplay/level/checkpoint.h"
 #include "gameplay/level/player_detect_trigger.h"
 #include "platform/physics/collider.h"
 #include "platform/prelude.h"
@@ -52,7 +53,7 @@ void ChestSpawnPoint::Describe(Fields& fields) {
 
 Chest& ChestSpawnPoint::SpawnChest(Camera& camera) {
     _camera = camera;
-    if (checkpoint) checkpoint->SetActive(true);
+    if (checkpoint) checkpoint->gameObject().SetActive(true);
     chestPrefab->transform().SetPosition(spawnPoint->Position());
     return *chestPrefab;
 }

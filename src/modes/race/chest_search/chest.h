@@ -7,6 +7,7 @@
 namespace dentwell {
 
 class Camera;
+class Checkpoint;
 class ParticleSystem;
 
 /// A chest's rank, which is also the number of the wave that it belongs to.
@@ -64,7 +65,7 @@ private:
     Ref<Transform> cameraPoint;
     Ref<Chest> chestPrefab;
     Ref<Transform> carNearSpawnPoint;
-    Ref<GameObject> checkpoint;  // a check point's object, inactive until the chest is out
+    Ref<Checkpoint> checkpoint;  // inactive until the chest is out
     Ref<Camera> _camera;
     Tween _moveTween;
 };

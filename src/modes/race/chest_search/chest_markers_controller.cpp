@@ -22,8 +22,10 @@ Vec3 PlaceEdgeMarker(Vec3 projected, bool behind, Vec2 markerSize, glm::ivec2 sc
     const Vec2 size(screen);
     float x = projected.x, y = projected.y;
     if (behind) {
-        x = projected.x < static_cast<float>(screen.x / 2) ? size.x - half.x : half.x;
-        y = projected.y < static_cast<float>(screen.y / 2) ? size.y - half.y : half.y;
+        // The middle in whole pixels, as the screen counts them.
+        const glm::ivec2 middle = screen / 2;
+        x = projected.x < static_cast<float>(middle.x) ? size.x - half.x : half.x;
+        y = projected.y < static_cast<float>(middle.y) ? size.y - half.y : half.y;
     }
     x = std::clamp(x, half.x, size.x - half.x);
     y = std::clamp(y, half.y, size.y - half.y);

@@ -64,6 +64,11 @@ void ChestSearchLosePanel::Describe(Fields& fields) {
     GameEndPanelBase::Describe(fields);
     fields.Required("continueButton", continueButton);
     fields.Required("contunieButtonText", contunieButtonText);
+    fields.Optional("titleText", titleText);
+}
+
+void ChestSearchLosePanel::SetTitle(std::string_view key) {
+    if (titleText) titleText->SetText(Zelq::LocalizationManager::GetString(key));
 }
 
 void ChestSearchLosePanel::OnDestroy() {
@@ -71,9 +76,15 @@ void ChestSearchLosePanel::OnDestroy() {
     if (continueButton) continueButton->onClick.RemoveAll(this);
 }
 
-void ChestSearchLosePanel::ShowTimeEnd() { ShowContinue(addTimeKey, &ChestSearchLosePanel::AddExtraTime); }
+void ChestSearchLosePanel::ShowTimeEnd() {
+    ShowContinue(addTimeKey, &ChestSearchLosePanel::AddExtraTime);
+    SetTitle(timeOutTitleKey);
+}
 
-void ChestSearchLosePanel::ShowCarCrashed() { ShowContinue(restoreCarKey, &ChestSearchLosePanel::RestoreCar); }
+void ChestSearchLosePanel::ShowCarCrashed() {
+    ShowContinue(restoreCarKey, &ChestSearchLosePanel::RestoreCar);
+    SetTitle(wreckedTitleKey);
+}
 
 void ChestSearchLosePanel::ShowContinue(std::string_view key, void (ChestSearchLosePanel::*action)()) {
     contunieButtonText->SetText(Zelq::LocalizationManager::GetString(key));

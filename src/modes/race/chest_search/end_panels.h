@@ -42,6 +42,8 @@ class ChestSearchLosePanel : public GameEndPanelBase {
 public:
     static constexpr std::string_view addTimeKey = "addTime";
     static constexpr std::string_view restoreCarKey = "restoreCar";
+    static constexpr std::string_view timeOutTitleKey = "chests.time_out";
+    static constexpr std::string_view wreckedTitleKey = "chests.wrecked";
 
     Event<> OnCarRestored;
     Event<> OnTimeAdded;
@@ -50,6 +52,8 @@ public:
 
     void ShowTimeEnd();
     void ShowCarCrashed();
+    /// The localized text of the key, over the panel.
+    void SetTitle(std::string_view key);
 
 private:
     void OnDestroy() override;
@@ -60,6 +64,7 @@ private:
 
     Ref<Button> continueButton;
     Ref<Text> contunieButtonText;
+    Ref<Text> titleText;  // says what the offer is for, when the scene gives one; a plain loss keeps the last
 };
 
 class ChestSearchWinPanel : public GameEndPanelBase {

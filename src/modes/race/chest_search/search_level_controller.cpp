@@ -1,6 +1,7 @@
 #include "modes/race/chest_search/search_level_controller.h"
 
 #include "framework/localization/localization_manager.h"
+#include "modes/race/chest_search/check_points_manager.h"
 #include "modes/race/chest_search/chest_hud.h"
 #include "modes/race/chest_search/chest_spawner.h"
 #include "modes/race/chest_search/end_panels.h"
@@ -52,6 +53,7 @@ void SearchLevelController::Describe(Fields& fields) {
     fields.Required("losePanel", losePanel);
     fields.Required("consumableItemsPanel", consumableItemsPanel);
     fields.Required("carPackRewardPanel", carPackRewardPanel);
+    fields.Required("checkPointsManager", checkPointsManager);
     fields.Optional("startFromRank", startFromRank);
 }
 
@@ -65,6 +67,7 @@ void SearchLevelController::OnEnable() {
     spawner->OnWaveSpawned.Add(this, &Self::OnWaveSpawned);
     timer->OnTimeEnd.Add(this, &Self::TimeEnd);
     consumableItemsPanel->OnConsumableUseClick.Add(this, &Self::ConsumableUsed);
+    checkPointsManager->OnMoveToCheckpointClick.Add(this, &Self::MoveCarToCheckpointClick);
 }
 
 void SearchLevelController::OnDisable() {
@@ -75,6 +78,7 @@ void SearchLevelController::OnDisable() {
     }
     if (timer) timer->OnTimeEnd.RemoveAll(this);
     if (consumableItemsPanel) consumableItemsPanel->OnConsumableUseClick.RemoveAll(this);
+    if (checkPointsManager) checkPointsManager->OnMoveToCheckpointClick.RemoveAll(this);
 }
 
 void SearchLevelController::OnDestroy() {
@@ -196,6 +200,7 @@ void SearchLevelController::TimeEnd() {
     StopCar();
     if (_extraTimeUsed) {
         _isFinallyLost = true;
+        losePanel->SetTitle(ChestSearchLosePanel::timeOutTitleKey);
         losePanel->Show({});
         return;
     }

@@ -6,6 +6,7 @@ namespace dentwell {
 
 class AppearingText;
 class CarModel;
+class CheckPointsManager;
 class ChestSearchLosePanel;
 class ChestSearchWinPanel;
 class ChestSpawner;
@@ -77,6 +78,7 @@ private:
     Ref<ChestSearchLosePanel> losePanel;
     Ref<ConsumableItemsPanel> consumableItemsPanel;
     Ref<ScaledPanel> carPackRewardPanel;
+    Ref<CheckPointsManager> checkPointsManager;
     ChestRank startFromRank = ChestRank::None;
 
     ChestRank _completedWaveRank = ChestRank::None;
