@@ -4,10 +4,12 @@
 #include "modes/race/chest_search/chest.h"
 #include "modes/race/chest_search/chest_markers_controller.h"
 #include "modes/race/chest_search/chest_spawner.h"
+#include "platform/device/application.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "player/car/car_model.h"
 #include "player/catalogue/cars_data.h"
@@ -135,6 +137,8 @@ TEST_F(ChestSearch, TheHuntStartsBesideAStandardChestAndHandsOverAfterTheTour) {
     EXPECT_TRUE(Shows("TourCamera"));
     EXPECT_FALSE(Shows("Controls"));
     EXPECT_TRUE(ShowsText("Wave 1"));
+    // The clock is paused through the tour, and a paused clock hides its time.
+    EXPECT_FALSE(Shows("TimeLeft"));
     ASSERT_TRUE(engine.RunUntil([] { return Shows("Controls"); }, 20));
     EXPECT_NEAR(Time::UnscaledNow() - start, kTour, 0.25f);
     EXPECT_FALSE(Shows("TourCamera"));
@@ -230,6 +234,7 @@ TEST_F(ChestSearch, AWreckIsRepairedForAVideoEveryTimeWhileTheClockWaits) {
         const float left = Clock().TimeLeft();
         engine.Run(2);
         EXPECT_FLOAT_EQ(Clock().TimeLeft(), left);
+        EXPECT_FALSE(Shows("TimeLeft"));
         Tap(engine, "Continue");
         ASSERT_TRUE(engine.RunUntil([] { return Shows("Controls"); }, 3));
         EXPECT_FLOAT_EQ(Car().CarHealth()->GetCurrentHealth(), 1);
@@ -291,6 +296,31 @@ TEST_F(ChestSearch, AVideoCarriesTheCarBackToTheLastGatePassedAsOftenAsAsked) {
         EXPECT_LT(Distance(Car().RB()->Position(), gate.Position()), 1);
         EXPECT_TRUE(Shows("Controls"));
         EXPECT_FALSE(Clock().IsPaused());
+    }
+}
+
+class ChestSearchWithBanner : public ChestSearch {
+protected:
+    ChestSearchWithBanner() : ChestSearch("{}") {}
+};
+
+TEST_F(ChestSearchWithBanner, TheClockAndTheTitlesStayClearOfTheBannerOnWideAndSquareScreens) {
+    // With a gap that the eye sees: touching the banner reads as being under it.
+    const auto below = [](std::string_view object, const Rect& banner) {
+        return RectTransform::Of(*FindObject(object)).ScreenRect().Max().y + 10 <= banner.min.y;
+    };
+    Loader::SwitchToScene("City_1");
+    Arrive("City_1");
+    engine.Run(3);
+    for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1680, 720)}) {
+        SCOPED_TRACE(screen.x);
+        Screen::SetSize(screen);
+        engine.Run(0.1f);
+        const Ref<GameObject> banner = FindObject("Banner");
+        ASSERT_TRUE(banner);
+        const Rect bannerRect = RectTransform::Of(*banner).ScreenRect();
+        EXPECT_NEAR(bannerRect.Max().y, static_cast<float>(screen.y), 0.5f);
+        for (const std::string_view shown : {"ClockPlate", "WaveTitle"}) EXPECT_TRUE(below(shown, bannerRect)) << shown;
     }
 }
 

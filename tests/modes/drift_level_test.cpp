@@ -211,6 +211,17 @@ TEST_F(DriftCity, AMissionOutOfTimePaysOnceAndUnlocksNothing) {
     EXPECT_EQ(Preferences::GetInt("DriftLevels", 1), 1);
 }
 
+TEST_F(DriftCity, AWreckInAMissionStopsItsClockAndShowsWasted) {
+    Enter(1);
+    car->CarHealth()->OnDie.Raise();
+    engine.Run(3);
+    EXPECT_TRUE(FindObject("Shade", Inactive::Include)->ActiveInHierarchy());
+    EXPECT_FALSE(TestEngine::Find<CountDownTimer>("CountDown")->IsRunning());
+    EXPECT_FALSE(PanelShown("ResultPanel"));
+    engine.Run(10);
+    EXPECT_FALSE(PanelShown("ResultPanel")) << "the stopped clock never runs out";
+}
+
 TEST_F(DriftCity, WaterPutsTheCarBackAtItsSpawnPointAtRest) {
     Enter(1);
     car->RB()->SetPosition({120, 0.6f, 0});

@@ -122,6 +122,50 @@ TEST_F(RaceKit, TheNumberTurnsOnlyAboutTheVerticalTowardsTheCamera) {
     EXPECT_LT(Angle(board.LocalRotation(), before), 0.01f);
 }
 
+// The game's own billboard: the player's car shows the small badge over its roof, a rival's number keeps its share of
+// the view near and far, and both say the same place.
+TEST_F(RaceKit, ThePlayersOwnNumberIsABadgeAndARivalsKeepsItsShareOfTheView) {
+    const auto eye = TestEngine::Spawn("{tag: MainCamera, position: [0, 3, -6], Camera: {fieldOfView: 60}}");
+    const auto spawnCar = [](std::string_view tag, float x) {
+        return TestEngine::Spawn(fmt::format("{{tag: {}, position: [{}, 0, 0], Rigidbody: {{isKinematic: true}}, "
+                                             "Racer: {{positionBillboard: PlaceBillboard}}, children: [{{template: "
+                                             "modes/race_kit/place_billboard, with: {{height: 2, roof: 1.5}}}}]}}",
+                                             tag, x))
+            ->GetComponent<Racer>();
+    };
+    const Ref<Racer> own = spawnCar("Player", 0), rival = spawnCar("Enemy", 3);
+    const auto looks = [](const Ref<Racer>& car) {
+        const auto board = car->GetComponentInChildren<RacePositionBillboard>(Inactive::Include);
+        return std::pair{board->transform().Find("Own"), board->transform().Find("Rival")};
+    };
+    for (const auto& car : {own, rival}) {
+        car->ShowPlaceBillboard();
+        car->ChangePlace(car == own ? 2 : 1);
+    }
+    engine.Frames(2);
+    const auto [ownBadge, ownHidden] = looks(own);
+    EXPECT_TRUE(ownBadge->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(ownHidden->gameObject().ActiveInHierarchy());
+    EXPECT_LT(ownBadge->Position().y, 2);
+    EXPECT_EQ(ownBadge->GetComponentInChildren<Text>()->GetText(), "2");
+    const auto [rivalHidden, rivalNumber] = looks(rival);
+    EXPECT_FALSE(rivalHidden->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(rivalNumber->GetComponentInChildren<Text>()->GetText(), "1");
+
+    // The rival's number is 0.6 m tall at its own scale, and takes 4.5% to 8% of the view's height.
+    struct Case {
+        float distance;  // metres from the camera
+        float scale;
+    };
+    const float viewPerMetre = 2 * std::tan(30 * kDegToRad);
+    for (const Case c : {Case{4, 0.08f * 4 * viewPerMetre / 0.6f}, Case{10, 1},
+                         Case{30, 0.045f * 30 * viewPerMetre / 0.6f}, Case{200, 4}}) {
+        eye->transform().SetPosition(rivalNumber->Position() - Vec3(0, 0, c.distance));
+        engine.Frames(1);
+        EXPECT_NEAR(rivalNumber->LocalScale().x, c.scale, 0.01f) << c.distance;
+    }
+}
+
 TEST_F(RaceKit, TheCountdownCallsGoAfterThreeSecondsAndFadesASecondLater) {
     const auto countdown =
         TestEngine::Spawn(

@@ -105,6 +105,30 @@ TEST_F(Hints, AStepWithoutOneIsAnError) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST(HintHoles, HoldThePedalUnderThem) {
+    TestEngine engine;
+    engine.Spawn(R"(
+        template: ui/kit/canvas
+        HintsManager: {hints: [Gas]}
+        children:
+          - {template: rig/controls}
+          - name: Gas
+            template: hints/hint
+            with: {key: pass.hint, pointers: [{name: AtGas, template: hints/pointer, with: {target: Throttle, interaction: PointerDown}}]}
+            TutorialHint: {tutorialStateType: StartDrive, tutorialUIPointers: [AtGas], autoCloseTime: 0, blockTouches: true})");
+    engine.Frames();
+    const auto manager = FindObjectOfType<HintsManager>();
+    manager->ShowHint(StartDrive);
+    const Vec2 pedal = TestEngine::Find<RectTransform>("Throttle")->ScreenRect().Center();
+    InputFeed::PointerDown(1, pedal);
+    engine.Frames(2);
+    EXPECT_EQ(Time::Scale(), 1) << "the hint has closed";
+    EXPECT_TRUE(Vorn::MobileUI::AccelerometrButtonPressed()) << "while the hole still lies over the pedal";
+    InputFeed::PointerUp(1, pedal);
+    engine.Frames(2);
+    EXPECT_FALSE(Vorn::MobileUI::AccelerometrButtonPressed());
+}
+
 TEST(ButtonSimulator, HoldsTheThrottleUntilToldToLetGo) {
     TestEngine engine;
     engine.Spawn("template: rig/controls");

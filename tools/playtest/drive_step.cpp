@@ -26,11 +26,28 @@ constexpr float kYawGain = 15;       // degrees of lock for each radian a second
 // gamepad's would be down this far.
 constexpr float kKeyOvershoot = 0.08f;
 constexpr float kKeyPedal = 0.25f;
+// A timid driver looks this far ahead, and brakes to the crawl wherever the route turns more than this there.
+constexpr float kTimidLook = 40;  // metres
+constexpr float kTimidBend = 8 * kDegToRad;
+constexpr float kTimidCrawl = 14;  // m/s
+
+// A passing driver goes round a car that it sees this far ahead within this much of its line, on the other side.
+constexpr float kPassingLook = 35;  // metres
+constexpr float kPassingRoom = 3;   // metres
+constexpr float kSwerveRate = 4;    // metres a second to the side
+
+/// How the driver takes the route: as well as it can, braking hard for every bend, or this many metres to its right;
+/// and whether it goes round the cars in its way.
+struct Style {
+    bool timid = false;
+    float aside = 0;  // metres
+    bool passing = false;
+};
 
 class RouteDriver {
 public:
-    RouteDriver(std::vector<DemonstrationRoute::Run> route, Vorn::CarController& driven, bool onKeys)
-        : runs(std::move(route)), car(driven), here(car->RB()->Position()), keys(onKeys) {
+    RouteDriver(std::vector<DemonstrationRoute::Run> route, Vorn::CarController& driven, bool onKeys, Style manner = {})
+        : runs(std::move(route)), car(driven), here(car->RB()->Position()), keys(onKeys), style(manner) {
         JoinRoute();
     }
     RouteDriver(const RouteDriver&) = delete;
@@ -44,6 +61,7 @@ public:
     void Drive() {
         if (!car) throw Error("the car is gone");
         KeepTrack();
+        LookForTraffic();
         if (car->VehicleIsGrounded()) {
             widest = std::max(widest, std::abs(Aside()));
             Press(Steering(), Pedals());
@@ -79,13 +97,51 @@ private:
         if (std::exchange(held[button], down) != down) InputFeed::Button(button, down);
     }
 
-    /// Beyond its end a run goes straight on.
+    /// Beyond its end a run goes straight on. The line is the route's, moved aside as the style says.
     Vec3 Ahead(float metres) const {
+        const Vec3 point = OnRoute(step + static_cast<std::size_t>(metres));
+        const float right = style.aside + swerve;
+        if (right == 0) return point;
+        const Vec3 along = OnRoute(step + static_cast<std::size_t>(metres) + 1) - point;
+        return point + Normalized(Cross(kUp, along)) * right;
+    }
+
+    /// Moves the line to one side while another car is in the way ahead, and back when it is passed.
+    void LookForTraffic() {
+        if (!style.passing) return;
+        float wanted = 0;
+        for (const auto& other : FindObjectsOfType<Vorn::CarController>()) {
+            if (&*other == &*car || !other->RB()) continue;
+            const Vec3 offset = OwnAxes(other->RB()->Position() - here);
+            if (offset.z < 1 || offset.z > kPassingLook) continue;
+            const float line = OwnAxes(OnRoute(step + static_cast<std::size_t>(offset.z)) - here).x + style.aside;
+            if (std::abs(offset.x - line) < kPassingRoom) wanted = offset.x > line ? -kPassingRoom : kPassingRoom;
+        }
+        swerve += Clamp(wanted - swerve, -kSwerveRate * Player::kFrame, kSwerveRate * Player::kFrame);
+    }
+
+    Vec3 OnRoute(std::size_t index) const {
         const auto& steps = runs[run];
-        const std::size_t last = steps.size() - 1, index = step + static_cast<std::size_t>(metres);
+        const std::size_t last = steps.size() - 1;
         if (index <= last || last == 0) return steps[std::min(index, last)].position;
         const Vec3 onward = Normalized(steps[last].position - steps[last - 1].position);
         return steps[last].position + onward * static_cast<float>(index - last);
+    }
+
+    /// The route's speed here, or for a timid driver the crawl wherever a bend is in sight.
+    float WantedSpeed() const {
+        const float speed = runs[run][step].speed;
+        if (!style.timid) return speed;
+        const auto heading = [&](float metres) {
+            const Vec3 along =
+                OnRoute(step + static_cast<std::size_t>(metres) + 1) - OnRoute(step + static_cast<std::size_t>(metres));
+            return std::atan2(along.x, along.z);
+        };
+        for (float metres = 5; metres <= kTimidLook; metres += 5) {
+            const float turn = std::remainder(heading(metres) - heading(0), 2 * kPi);
+            if (std::abs(turn) > kTimidBend) return std::min(speed, kTimidCrawl);
+        }
+        return speed;
     }
 
     Vec3 OwnAxes(Vec3 vector) const { return Inverse(car->RB()->Rotation()) * vector; }
@@ -96,7 +152,7 @@ private:
     void JoinRoute() {
         for (std::size_t r = run; r < runs.size(); ++r) {
             for (std::size_t s = 0; s < runs[r].size(); ++s) {
-                if (Distance(here, runs[r][s].position) >= Distance(here, Ahead(0))) continue;
+                if (Distance(here, runs[r][s].position) >= Distance(here, OnRoute(step))) continue;
                 run = r;
                 step = s;
             }
@@ -147,7 +203,7 @@ private:
 
     /// It coasts while it is only a little too fast.
     float Pedals() const {
-        const float lacking = runs[run][step].speed - car->CurrentSpeed();
+        const float lacking = WantedSpeed() - car->CurrentSpeed();
         return lacking > 0 ? lacking : std::min(0.0f, (lacking + 1) / 2);
     }
 
@@ -157,17 +213,33 @@ private:
     std::size_t run = 0;
     std::size_t step = 0;
     float stalled = 0;  // seconds
+    float swerve = 0;   // metres to the right, to go round a car
     float widest = 0;   // metres beside the route
     bool keys;
+    Style style;
     std::map<std::string, bool> held;
 };
 
+/// `drive [SECONDS] [timid | aside METRES | passing] [keys]`
 Node Drive(Player& player, const Arguments& words) {
     const auto route = FindObjectOfType<DemonstrationRoute>();
     if (!route) throw Error("this scene has no demonstration route");
-    const bool keys = words.Count() > 0 && words.Text(words.Count() - 1) == "keys";
-    const float limit = words.Count() > (keys ? 1 : 0) ? words.Number(0) : std::numeric_limits<float>::infinity();
-    RouteDriver driver(route->Runs(), PlayerCar(), keys);
+    std::size_t count = words.Count();
+    const bool keys = count > 0 && words.Text(count - 1) == "keys";
+    if (keys) --count;
+    Style style;
+    if (count > 0 && words.Text(count - 1) == "timid") {
+        style.timid = true;
+        --count;
+    } else if (count > 0 && words.Text(count - 1) == "passing") {
+        style.passing = true;
+        --count;
+    } else if (count > 1 && words.Text(count - 2) == "aside") {
+        style.aside = words.Number(count - 1);
+        count -= 2;
+    }
+    const float limit = count > 0 ? words.Number(0) : std::numeric_limits<float>::infinity();
+    RouteDriver driver(route->Runs(), PlayerCar(), keys, style);
     float seconds = 0;
     for (; seconds < limit && !driver.HasArrived(); seconds += Player::kFrame) {
         driver.Drive();

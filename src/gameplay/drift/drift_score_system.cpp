@@ -65,7 +65,6 @@ void DriftScoreSystem::StartDrift() {
 
 // Deliberately unguarded: after the race, points still grow behind the hidden counter.
 void DriftScoreSystem::UpdateScore(float angle) {
-    int multiplier = 1;
     const DriftMultiplier& row = RowFor(driftMultipliers, angle, multiplier);
     scorePerSecond = multiplier * baseScorePerSecond;
     currentDriftScore += Time::Delta() * static_cast<float>(scorePerSecond);

@@ -35,7 +35,7 @@ public:
     int CollectedPointsOnSession() const { return collectedPointsOnSession; }
     float CurrentDriftScore() const { return currentDriftScore; }
     /// The multiplier of the last sliding frame.
-    int CurrentMultiplier() const { return scorePerSecond / baseScorePerSecond; }
+    int CurrentMultiplier() const { return multiplier; }
     bool IsFinished() const { return finished; }
 
     /// Banks the running drift; later drifts no longer show the counter.
@@ -63,6 +63,7 @@ private:
 
     float currentDriftScore = 0;
     int scorePerSecond = 0;
+    int multiplier = 0;  // of the last sliding frame
     int totalDriftScore = 0;
     int collectedPointsOnSession = 0;
     bool startDrift = false;

@@ -59,6 +59,8 @@ public:
 
     std::string GetStepAnalyticsMessage() const override { return std::string(DriftTutorialStepMessage); }
 
+    using TutorialBase::StartTutorial;
+    /// Announces the tutorial, then begins at its first step.
     void StartTutorial() {
         SendAnalytics(DriftTutorialStarted);
         TransitionToState(StartDrive);

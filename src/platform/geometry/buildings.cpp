@@ -31,6 +31,7 @@ class Buildings : public Component {
         fields.Optional("peak", peak);
         fields.Optional("falloff", falloff);
         fields.Optional("farDistance", farDistance);
+        fields.Optional("cullDistance", cullDistance);
         fields.Optional("seed", seed);
     }
 
@@ -107,6 +108,7 @@ class Buildings : public Component {
             renderer.SetMaterials(materials);
             renderer.farMesh = farMesh;
             renderer.farDistance = farDistance;
+            renderer.cullDistance = cullDistance;
             renderer.isStatic = true;
         });
         AddMeshCollider(block, walls.BuildAsset());
@@ -123,6 +125,7 @@ class Buildings : public Component {
     Vec2 peak;                // where the tallest stand, in the grid's space
     float falloff = 0;        // metres from the peak to the lowest; 0 mixes them everywhere
     float farDistance = 160;  // metres
+    float cullDistance = 0;   // metres; 0 keeps a skyline in sight as far as it shows
     int seed = 1;
 };
 

@@ -14,14 +14,17 @@ constexpr float kJumpScale = 1.5f;
 
 }  // namespace
 
-void AppearingText::Describe(Fields& fields) { fields.Required("textComponent", textComponent); }
+void AppearingText::Describe(Fields& fields) {
+    fields.Required("textComponent", textComponent);
+    fields.Optional("hideEase", hideEase);
+}
 
 void AppearingText::ShowText(std::string text, float showDuration, float hideDuration) {
     _fadeSequence.Kill();
     textComponent->SetText(std::move(text));
     _fadeSequence = Tween::Sequence(*this)
                         .Append(TweenAlpha(*textComponent, 1, showDuration))
-                        .Append(TweenAlpha(*textComponent, 0, hideDuration));
+                        .Append(TweenAlpha(*textComponent, 0, hideDuration).SetEase(hideEase));
 }
 
 void CollectedChestsVisualization::Describe(Fields& fields) {

@@ -19,6 +19,7 @@ private:
     void OnDestroy() override { _fadeSequence.Kill(); }
 
     Ref<Text> textComponent;
+    Ease hideEase = kDefaultEase;  // InCubic holds it near full for most of the hide, to read at a glance
     Tween _fadeSequence;
 };
 

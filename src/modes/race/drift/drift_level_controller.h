@@ -75,7 +75,6 @@ private:
 
     int needPoints = 0;  // for the next drift car; 0 when there is none
     bool isFinished = false;
-    bool carBound = false;
 };
 
 }  // namespace dentwell

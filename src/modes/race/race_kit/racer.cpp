@@ -9,12 +9,32 @@ namespace dentwell {
 
 const Registered<RacePositionBillboard, Racer> kTypes;
 
-void RacePositionBillboard::Describe(Fields& fields) { fields.Required("postionText", postionText); }
+void RacePositionBillboard::Describe(Fields& fields) {
+    fields.Required("postionText", postionText);
+    fields.Optional("rivalLook", rivalLook);
+    fields.Optional("ownLook", ownLook);
+    fields.Optional("ownText", ownText);
+    fields.Optional("size", size);
+    fields.Optional("screenShare", screenShare);
+}
 
-void RacePositionBillboard::SetPosition(int position) { postionText->SetText(std::to_string(position)); }
+void RacePositionBillboard::SetPosition(int position) {
+    postionText->SetText(std::to_string(position));
+    if (ownText) ownText->SetText(std::to_string(position));
+}
 
 void RacePositionBillboard::Awake() {
-    if (const Ref<Camera> camera = Camera::Main()) mainCameraTransform = &camera->transform();
+    if (const Ref<Camera> camera = Camera::Main()) {
+        mainCamera = camera;
+        mainCameraTransform = &camera->transform();
+    }
+}
+
+void RacePositionBillboard::OnEnable() {
+    const Ref<Racer> car = GetComponentInParent<Racer>();
+    own = ownLook && car && car->gameObject().Tag() == "Player";
+    if (ownLook) ownLook->SetActive(own);
+    if (rivalLook) rivalLook->SetActive(!own);
 }
 
 void RacePositionBillboard::LateUpdate() {
@@ -24,11 +44,20 @@ void RacePositionBillboard::LateUpdate() {
     }
     constexpr float kClosest = 0.001f;  // squared metres: right above or below the camera, the last turn stays
     Vec3 toCamera = mainCameraTransform->Position() - transform().Position();
+    if (!own) KeepOnScreenShare(Length(toCamera));
     toCamera.y = 0;
     if (SqrLength(toCamera) <= kClosest) return;
     const Quat facing = Euler(0, EulerAngles(LookRotation(toCamera)).y, 0);
     const Ref<Transform> parent = transform().Parent();
     transform().SetLocalRotation(parent ? Inverse(parent->Rotation()) * facing : facing);
+}
+
+void RacePositionBillboard::KeepOnScreenShare(float distance) {
+    constexpr float kMostGrowth = 4;  // times its own size, so that a far one never towers over the hills
+    if (size <= 0 || !rivalLook || !mainCamera) return;
+    const float viewHeight = 2 * distance * std::tan(mainCamera->fieldOfView * kDegToRad / 2);
+    const float wanted = Clamp(size, screenShare.x * viewHeight, screenShare.y * viewHeight);
+    rivalLook->transform().SetLocalScale(Vec3(std::min(wanted / size, kMostGrowth)));
 }
 
 void Racer::Describe(Fields& fields) { fields.Optional("positionBillboard", positionBillboard); }

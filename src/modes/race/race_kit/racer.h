@@ -5,11 +5,14 @@
 
 namespace dentwell {
 
+class Camera;
 class Rigidbody;
 class Text;
 
 /// The place number that floats over a racing car: turned about the vertical towards the camera, and upright however
-/// the car tilts.
+/// the car tilts. Over the player's own car it shows `ownLook` instead, a small badge low over the roof that leaves
+/// the road ahead clear; over a rival the number keeps between `screenShare` of the view's height, so that it reads
+/// far down the road and does not fill the view alongside.
 class RacePositionBillboard : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -17,13 +20,24 @@ public:
     int ExecutionOrder() const override { return 1000; }
 
     void SetPosition(int position);
+    /// Whether it is over the player's own car, which is told by the car's tag.
+    bool IsOwn() const { return own; }
 
 private:
     void Awake() override;
+    void OnEnable() override;
     void LateUpdate() override;
+    void KeepOnScreenShare(float distance);
 
     Ref<Text> postionText;
+    Ref<GameObject> rivalLook;
+    Ref<GameObject> ownLook;
+    Ref<Text> ownText;
+    float size = 0;          // metres: the rival's number's height at its own scale
+    Vec2 screenShare{0, 1};  // the least and most of the view's height that it takes
     Ref<Transform> mainCameraTransform;
+    Ref<Camera> mainCamera;
+    bool own = false;
 };
 
 /// A car in a race, the player's or a bot's: its progress along the track, its place, and how far it has driven.
