@@ -31,15 +31,22 @@ bool StoppedWithoutReason() {
     return Time::Scale() == 0 && !showsPause && !FindObjectOfType<YesNoPanel>() && !TestHelper::IsOn();
 }
 
+template <class T>
+bool AnyIsSlowing() {
+    return std::ranges::any_of(FindObjectsOfType<T>(), [](const auto& object) { return object->IsSlowMotion(); });
+}
+
+bool HintIsShown() {
+    return std::ranges::any_of(FindObjectsOfType<TutorialHint>(), [](const auto& hint) { return hint->IsShown(); });
+}
+
+/// What may rightly run time slow for a while. A mode that slows it adds what says so here.
+constexpr std::array kRightfulSlowing{&HintIsShown, &AnyIsSlowing<SlowMotionTrigger>,
+                                      &AnyIsSlowing<CrashTestLevelController>, &AnyIsSlowing<SlowMotionZone>};
+
 bool SlowedWithoutReason() {
     return Time::Scale() != 0 && Time::Scale() != 1 && !TestHelper::IsOn() &&
-           std::ranges::none_of(FindObjectsOfType<TutorialHint>(), [](const auto& hint) { return hint->IsShown(); }) &&
-           std::ranges::none_of(FindObjectsOfType<SlowMotionTrigger>(),
-                                [](const auto& zone) { return zone->IsSlowMotion(); }) &&
-           std::ranges::none_of(FindObjectsOfType<CrashTestLevelController>(),
-                                [](const auto& race) { return race->IsSlowMotion(); }) &&
-           std::ranges::none_of(FindObjectsOfType<SlowMotionZone>(),
-                                [](const auto& zone) { return zone->IsSlowMotion(); });
+           std::ranges::none_of(kRightfulSlowing, [](auto says) { return says(); });
 }
 
 bool NothingTakesInput() { return std::ranges::none_of(UiProbe::Visible(), &UiProbe::Entry::tappable); }

@@ -40,15 +40,14 @@ Node Arrive(Player& player, const Arguments& arguments) {
     return {};
 }
 
-/// Takes the way that the menu's Play button takes.
+/// Takes the way that the menu's Play button takes, closing a full-screen ad on the way as `arrive` does.
 Node GoTo(Player& player, const Arguments& arguments) {
     const std::string& scene = arguments.Text(0);
     if (!SceneManager::CanLoad(scene)) throw Error("there is no scene {} in the build", scene);
     AwaitScene(player, IsSceneActive(zero_scene) ? first_scene() : GetTargetSceneName(), kDefaultTimeout);
     ChooseCar(static_cast<int>(arguments.Number(1, 0)));
     SwitchViaEmpty(scene);
-    AwaitScene(player, scene, kDefaultTimeout);
-    return {};
+    return Arrive(player, Arguments(scene));
 }
 
 const Step kUntilScene{"until scene", &UntilScene};
