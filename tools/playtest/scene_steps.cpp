@@ -44,7 +44,9 @@ Node Arrive(Player& player, const Arguments& arguments) {
 Node GoTo(Player& player, const Arguments& arguments) {
     const std::string& scene = arguments.Text(0);
     if (!SceneManager::CanLoad(scene)) throw Error("there is no scene {} in the build", scene);
-    AwaitScene(player, IsSceneActive(zero_scene) ? first_scene() : GetTargetSceneName(), kDefaultTimeout);
+    // A copy: the name of a transition's target dies with the transition, which may end while it waits.
+    const std::string booting = IsSceneActive(zero_scene) ? first_scene() : GetTargetSceneName();
+    AwaitScene(player, booting, kDefaultTimeout);
     ChooseCar(static_cast<int>(arguments.Number(1, 0)));
     SwitchViaEmpty(scene);
     return Arrive(player, Arguments(scene));
