@@ -54,16 +54,7 @@ protected:
         Send(Car().gameObject(), zone, speed);
         engine.Frames(6);
     }
-    std::vector<Node> Events() const {
-        std::vector<Node> found;
-        const std::string lines = Files::Read(engine.DataFolder() / "events.jsonl").value_or("");
-        for (const std::string_view line : Split(lines, '\n')) {
-            const Node event = line.empty() ? Node() : Node::FromJson(line);
-            if (event["event"] == Node(CrashTestLevelController::EndLevelEventName))
-                found.push_back(event["parameters"]);
-        }
-        return found;
-    }
+    std::vector<Node> Events() const { return engine.Events(CrashTestLevelController::EndLevelEventName); }
     static std::string Describe(const Node& event) {
         return fmt::format("{} {} {} {}", event["lvl_id"].AsString(), event["completed"].AsString(),
                            event["destroyed"].AsString(), event["finish_position"].AsString());

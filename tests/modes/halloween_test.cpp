@@ -75,11 +75,7 @@ protected:
     /// The texts of each analytics event of that name so far.
     std::vector<std::string> Sent(std::string_view name) const {
         std::vector<std::string> found;
-        const std::string lines = Files::Read(engine.DataFolder() / "events.jsonl").value_or("");
-        for (const std::string_view line : Split(lines, '\n')) {
-            const Node event = line.empty() ? Node() : Node::FromJson(line);
-            if (event["event"] == Node(name)) found.push_back(event["parameters"]["message"].AsString());
-        }
+        for (const Node& parameters : engine.Events(name)) found.push_back(parameters["message"].AsString());
         return found;
     }
 };
