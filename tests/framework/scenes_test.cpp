@@ -38,11 +38,10 @@ TEST_F(NumberedScenes, ANumberedSceneIsReadAndWrittenByNameAndKeepsItsNumber) {
     EXPECT_EQ(authored, Scenes{60});
 }
 
-TEST_F(NumberedScenes, ANumberThatIsTakenOrASceneOutsideTheBuildIsAnError) {
+TEST_F(NumberedScenes, ANumberOrANameThatIsTakenIsAnError) {
     const std::pair<Node, std::string> cases[] = {
         {Node::Map({{"Rings", 5}}), "the number 5, which Level_1 has"},
         {Node::Map({{"Level_1", 70}}), "Level_1 has its number already"},
-        {Node::Map({{"Nowhere", 61}}), "the scene Nowhere, which is not in its list"},
     };
     for (const auto& [numbers, message] : cases) {
         SCOPED_TRACE(message);
