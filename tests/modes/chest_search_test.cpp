@@ -68,14 +68,6 @@ protected:
         Arrive("City_1");
         ASSERT_TRUE(engine.RunUntil([] { return Shows("Controls"); }, 20));
     }
-    /// By its name, or as "Parent/Name".
-    static bool Shows(std::string_view object) {
-        const std::size_t slash = object.find('/');
-        if (slash == std::string_view::npos) return static_cast<bool>(FindObject(object));
-        const Ref<GameObject> parent = FindObject(object.substr(0, slash), Inactive::Include);
-        const Ref<Transform> child = parent ? parent->transform().Find(object.substr(slash + 1)) : nullptr;
-        return child && child->gameObject().ActiveInHierarchy();
-    }
     static TimerDisplay& Clock() { return *FindObjectOfType<TimerDisplay>(); }
     static std::string Label(std::string_view object) { return TestEngine::Find<Text>(object)->GetText(); }
     static std::vector<Ref<Chest>> ChestsOut() { return FindObjectsOfType<Chest>(); }

@@ -59,7 +59,6 @@ protected:
         return fmt::format("{} {} {} {}", event["lvl_id"].AsString(), event["completed"].AsString(),
                            event["destroyed"].AsString(), event["finish_position"].AsString());
     }
-    static bool Shows(std::string_view object) { return static_cast<bool>(FindObject(object)); }
     static void Wreck() { Car().EngineDamageableObject->Kill(); }
 };
 

@@ -47,7 +47,6 @@ protected:
         EXPECT_TRUE(engine.RunUntil([&] { return wanted->ActiveInHierarchy(); })) << object;
         return Time::UnscaledNow() - start;
     }
-    static bool Shows(std::string_view object) { return static_cast<bool>(FindObject(object)); }
     static Timer& Clock() { return *FindObjectOfType<Timer>(); }
 
     void MoveCar(Vec3 position) {

@@ -45,7 +45,6 @@ protected:
 
     static Timer& Clock() { return *FindObjectOfType<Timer>(); }
     static CheckpointData& Record() { return *Save().CheckpointData; }
-    static bool Shows(std::string_view object) { return static_cast<bool>(FindObject(object)); }
     static Vec3 GatePosition(std::string_view gate) {
         return FindObject(gate, Inactive::Include)->transform().Position();
     }

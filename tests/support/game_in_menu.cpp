@@ -24,6 +24,14 @@ void GameInMenu::Open(std::string_view scene) {
     Arrive(scene);
 }
 
+bool GameInMenu::Shows(std::string_view object) {
+    const std::size_t slash = object.find('/');
+    if (slash == std::string_view::npos) return static_cast<bool>(FindObject(object));
+    const Ref<GameObject> parent = FindObject(object.substr(0, slash), Inactive::Include);
+    const Ref<Transform> child = parent ? parent->transform().Find(object.substr(slash + 1)) : nullptr;
+    return child && child->gameObject().ActiveInHierarchy();
+}
+
 Vorn::CarController& GameInMenu::Car() { return *FindObjectOfType<CarModel>()->CurrentCarController(); }
 
 SaveManager& GameInMenu::Save() { return *SaveManager::instance(); }

@@ -26,6 +26,8 @@ protected:
     /// Switches to that scene and arrives there.
     void Open(std::string_view scene);
 
+    /// Whether the object of that name, or "Parent/Name", is active.
+    static bool Shows(std::string_view object);
     /// The player's car in the level.
     static Vorn::CarController& Car();
     static SaveManager& Save();
