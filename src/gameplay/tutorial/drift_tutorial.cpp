@@ -31,11 +31,9 @@ public:
     std::string Name() const override { return "WaitDriftState"; }
 
 private:
-    void ExitState() override { RestoreActiveHint(); }
     bool ButtonsHeld() const override {
-        const bool steers =
-            stateType == WaitDriftLeft ? Vorn::MobileUI::LeftButtonPressed() : Vorn::MobileUI::RightButtonPressed();
-        return steers && Vorn::MobileUI::AccelerometrButtonPressed();
+        const bool steers = stateType == WaitDriftLeft ? DrivingControls::Left() : DrivingControls::Right();
+        return steers && DrivingControls::Accelerator();
     }
     float TargetSeconds() const override { return HoldButtonsTargetDuration; }
 };

@@ -1,5 +1,6 @@
 #include "gameplay/tutorial/tutorial_base.h"
 
+#include "platform/input/input.h"
 #include "platform/prelude.h"
 #include "platform/ui/canvas.h"
 #include "player/hints/hints_manager.h"
@@ -8,6 +9,22 @@
 #include "vehicle/rig/mobile_ui.h"
 
 namespace dentwell {
+namespace DrivingControls {
+namespace {
+
+// How far a stick or trigger must go to count as a held button.
+constexpr float kHeldPush = 0.5f;
+
+}  // namespace
+
+bool Accelerator() {
+    return Vorn::MobileUI::AccelerometrButtonPressed() || Input::GetAxisPushed("Vertical") >= kHeldPush;
+}
+bool Brake() { return Vorn::MobileUI::BrakeButtonPressed() || Input::GetAxisPushed("Vertical") <= -kHeldPush; }
+bool Left() { return Vorn::MobileUI::LeftButtonPressed() || Input::GetAxisPushed("Horizontal") <= -kHeldPush; }
+bool Right() { return Vorn::MobileUI::RightButtonPressed() || Input::GetAxisPushed("Horizontal") >= kHeldPush; }
+
+}  // namespace DrivingControls
 
 void TutorialBase::Describe(Fields& fields) {
     fields.Required("hintsManager", hintsManager);
@@ -45,6 +62,7 @@ void TutorialBase::ShowWinPanel() {
 void TutorialBase::SetCurrentActiveHint(TutorialStateType type) { hintsManager->SetCurrentActiveHint(type); }
 void TutorialBase::RestoreActiveHint() { hintsManager->RestoreActiveHint(); }
 void TutorialBase::ShowHint(TutorialStateType type) { hintsManager->ShowHint(type); }
+void TutorialBase::ReachShownHintGoal() { hintsManager->ReachShownHintGoal(); }
 
 void TutorialBase::HintCLoseHandle(TutorialStateType type) {
     if (currentState) currentState->HintClosedHandle(type);
@@ -54,7 +72,7 @@ void TutorialBase::SendAnalytics(std::string_view text) const {
     if (const auto sender = AnalyticsSender::instance()) sender->SendGlobal(text);
 }
 
-bool StartDriveState::ButtonsHeld() const { return Vorn::MobileUI::AccelerometrButtonPressed(); }
+bool StartDriveState::ButtonsHeld() const { return DrivingControls::Accelerator(); }
 
 WaitControlButtonHoldState::WaitControlButtonHoldState(TutorialStateType stateType, TutorialStateType nextStateType,
                                                        TutorialBase& context, float holdAccelerometerTargetDuration,
@@ -78,9 +96,9 @@ void WaitControlButtonHoldState::ExitState() {
 bool WaitControlButtonHoldState::ButtonsHeld() const {
     switch (controlButtonType) {
         case ControlButtonType::Accelerometr:
-            return Vorn::MobileUI::AccelerometrButtonPressed();
+            return DrivingControls::Accelerator();
         case ControlButtonType::Brake:
-            return Vorn::MobileUI::BrakeButtonPressed();
+            return DrivingControls::Brake();
         case ControlButtonType::None:
             return false;
     }

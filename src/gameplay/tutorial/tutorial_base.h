@@ -14,6 +14,15 @@ class PopUpPanel;
 
 enum class ControlButtonType { None, Accelerometr, Brake };
 
+/// What the player holds, as the car reads it: the on-screen control, or keys or a pad's axis pushed the same way.
+/// Touch plays as it always has; a player on keys or a pad gets through the same steps.
+namespace DrivingControls {
+bool Accelerator();
+bool Brake();
+bool Left();
+bool Right();
+}  // namespace DrivingControls
+
 /// One step of a tutorial: it decides when it is done, and its hint shows what to press.
 class StateBase {
 public:
@@ -44,6 +53,7 @@ public:
     void RestoreActiveHint();
     void ShowHint(TutorialStateType type);
     void HintCLoseHandle(TutorialStateType type);
+    void ReachShownHintGoal();
     void SendAnalytics(std::string_view text) const;
 
     /// The step shown now; `None` before the first and after the last.
@@ -98,10 +108,12 @@ public:
     void EnterState() override {
         this->SetActiveHint();
         this->ShowHint();
+        heldWatch = this->context->StartRoutine(CloseHintWhileHeld());
     }
 
     void ExitState() override {
         hold.Stop();
+        heldWatch.Stop();
         this->RestoreActiveHint();
     }
 
@@ -128,7 +140,17 @@ protected:
         }
     }
 
+    // A hole takes a finger or a key, but a pad's stick or trigger never presses it: holding what the hint asks by
+    // any means closes it.
+    Routine CloseHintWhileHeld() {
+        while (true) {
+            if (ButtonsHeld()) this->context->ReachShownHintGoal();
+            co_await NextFrame();
+        }
+    }
+
     RoutineHandle hold;
+    RoutineHandle heldWatch;
     bool holdStarted = false;
     float held = 0;  // seconds of game time
 };
