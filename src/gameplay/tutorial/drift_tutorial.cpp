@@ -31,9 +31,9 @@ public:
     std::string Name() const override { return "WaitDriftState"; }
 
 private:
-    bool ButtonsHeld() const override {
-        const bool steers = stateType == WaitDriftLeft ? DrivingControls::Left() : DrivingControls::Right();
-        return steers && DrivingControls::Accelerator();
+    bool ButtonsHeld(DrivingControls::Means means) const override {
+        const bool steers = stateType == WaitDriftLeft ? DrivingControls::Left(means) : DrivingControls::Right(means);
+        return steers && DrivingControls::Accelerator(means);
     }
     float TargetSeconds() const override { return HoldButtonsTargetDuration; }
 };

@@ -15,14 +15,16 @@ namespace {
 // How far a stick or trigger must go to count as a held button.
 constexpr float kHeldPush = 0.5f;
 
+bool Held(bool onScreen, std::string_view axis, float direction, Means means) {
+    return onScreen || (means == Means::Any && Input::GetAxisPushed(axis) * direction >= kHeldPush);
+}
+
 }  // namespace
 
-bool Accelerator() {
-    return Vorn::MobileUI::AccelerometrButtonPressed() || Input::GetAxisPushed("Vertical") >= kHeldPush;
-}
-bool Brake() { return Vorn::MobileUI::BrakeButtonPressed() || Input::GetAxisPushed("Vertical") <= -kHeldPush; }
-bool Left() { return Vorn::MobileUI::LeftButtonPressed() || Input::GetAxisPushed("Horizontal") <= -kHeldPush; }
-bool Right() { return Vorn::MobileUI::RightButtonPressed() || Input::GetAxisPushed("Horizontal") >= kHeldPush; }
+bool Accelerator(Means means) { return Held(Vorn::MobileUI::AccelerometrButtonPressed(), "Vertical", 1, means); }
+bool Brake(Means means) { return Held(Vorn::MobileUI::BrakeButtonPressed(), "Vertical", -1, means); }
+bool Left(Means means) { return Held(Vorn::MobileUI::LeftButtonPressed(), "Horizontal", -1, means); }
+bool Right(Means means) { return Held(Vorn::MobileUI::RightButtonPressed(), "Horizontal", 1, means); }
 
 }  // namespace DrivingControls
 
@@ -72,7 +74,7 @@ void TutorialBase::SendAnalytics(std::string_view text) const {
     if (const auto sender = AnalyticsSender::instance()) sender->SendGlobal(text);
 }
 
-bool StartDriveState::ButtonsHeld() const { return DrivingControls::Accelerator(); }
+bool StartDriveState::ButtonsHeld(DrivingControls::Means means) const { return DrivingControls::Accelerator(means); }
 
 WaitControlButtonHoldState::WaitControlButtonHoldState(TutorialStateType stateType, TutorialStateType nextStateType,
                                                        TutorialBase& context, float holdAccelerometerTargetDuration,
@@ -93,12 +95,12 @@ void WaitControlButtonHoldState::ExitState() {
     if (additionalMessage) additionalMessage->SetAlpha(0);
 }
 
-bool WaitControlButtonHoldState::ButtonsHeld() const {
+bool WaitControlButtonHoldState::ButtonsHeld(DrivingControls::Means means) const {
     switch (controlButtonType) {
         case ControlButtonType::Accelerometr:
-            return DrivingControls::Accelerator();
+            return DrivingControls::Accelerator(means);
         case ControlButtonType::Brake:
-            return DrivingControls::Brake();
+            return DrivingControls::Brake(means);
         case ControlButtonType::None:
             return false;
     }

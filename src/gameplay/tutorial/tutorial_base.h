@@ -17,10 +17,12 @@ enum class ControlButtonType { None, Accelerometr, Brake };
 /// What the player holds, as the car reads it: the on-screen control, or keys or a pad's axis pushed the same way.
 /// Touch plays as it always has; a player on keys or a pad gets through the same steps.
 namespace DrivingControls {
-bool Accelerator();
-bool Brake();
-bool Left();
-bool Right();
+/// `Screen` asks only of the on-screen controls, which a finger or a key presses, and a hint's holes with them.
+enum class Means { Screen, Any };
+bool Accelerator(Means means = Means::Any);
+bool Brake(Means means = Means::Any);
+bool Left(Means means = Means::Any);
+bool Right(Means means = Means::Any);
 }  // namespace DrivingControls
 
 /// One step of a tutorial: it decides when it is done, and its hint shows what to press.
@@ -120,7 +122,7 @@ public:
     float HeldSeconds() const { return held; }
 
 protected:
-    virtual bool ButtonsHeld() const = 0;
+    virtual bool ButtonsHeld(DrivingControls::Means means) const = 0;
     virtual float TargetSeconds() const = 0;
 
     // The transition ends this step, and the routine with it; nothing of the step is touched after it.
@@ -131,7 +133,7 @@ protected:
                 this->Next();
                 co_return;
             }
-            if (ButtonsHeld()) {
+            if (ButtonsHeld(DrivingControls::Means::Any)) {
                 held += Time::Delta();
             } else {
                 this->ShowHint();
@@ -140,11 +142,13 @@ protected:
         }
     }
 
-    // A hole takes a finger or a key, but a pad's stick or trigger never presses it: holding what the hint asks by
-    // any means closes it.
+    // A hole takes a finger or a key, and closes the hint itself; a pad's stick or trigger never presses it. So
+    // holding what the hint asks with an axis among the means closes it.
     Routine CloseHintWhileHeld() {
         while (true) {
-            if (ButtonsHeld()) this->context->ReachShownHintGoal();
+            if (ButtonsHeld(DrivingControls::Means::Any) && !ButtonsHeld(DrivingControls::Means::Screen)) {
+                this->context->ReachShownHintGoal();
+            }
             co_await NextFrame();
         }
     }
@@ -163,7 +167,7 @@ public:
     std::string Name() const override { return "StartDriveState"; }
 
 private:
-    bool ButtonsHeld() const override;
+    bool ButtonsHeld(DrivingControls::Means means) const override;
     float TargetSeconds() const override { return HoldAccelerometerTargetDuration; }
 };
 
@@ -203,7 +207,7 @@ public:
     void ExitState() override;
 
 private:
-    bool ButtonsHeld() const override;
+    bool ButtonsHeld(DrivingControls::Means means) const override;
     float TargetSeconds() const override { return holdAccelerometerTargetDuration; }
 
     float holdAccelerometerTargetDuration;
