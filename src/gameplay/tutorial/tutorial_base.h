@@ -19,10 +19,10 @@ enum class ControlButtonType { None, Accelerometr, Brake };
 namespace DrivingControls {
 /// `Screen` asks only of the on-screen controls, which a finger or a key presses, and a hint's holes with them.
 enum class Means { Screen, Any };
-bool Accelerator(Means means = Means::Any);
-bool Brake(Means means = Means::Any);
-bool Left(Means means = Means::Any);
-bool Right(Means means = Means::Any);
+bool Accelerator(Means means);
+bool Brake(Means means);
+bool Left(Means means);
+bool Right(Means means);
 }  // namespace DrivingControls
 
 /// One step of a tutorial: it decides when it is done, and its hint shows what to press.
