@@ -26,6 +26,7 @@ constexpr float kMostCatchUp = 6;     // m/s
 constexpr float kLettingBy = 2;       // m/s slower than a rival behind: more, and it only slows down behind the car
 constexpr float kPushing = 0.5f;      // m/s faster than the rival while pushing
 constexpr float kTouching = 2.5f;     // metres between the centres: side by side, touching
+constexpr float kTailSeconds = 1.2f;  // seconds of a rival on the car's tail before it is let by on the other side
 constexpr float kBlowSeconds = 0.4f;  // seconds of leaning on the rival before drawing off for another blow
 constexpr float kSwingRoom = 0.8f;    // metres short of the line beside it from which the next blow starts
 constexpr float kPushedAway = 5.5f;   // metres between the centres, once touched: the rival is off its line
@@ -99,20 +100,30 @@ private:
     Course Lean(Vec3 there, float rivalLine, float rivalSpeed) {
         const float ahead = there.z - kQuarter;
         const bool level = std::abs(ahead) < kLevel;
+        // A rival that sits on the car's tail is let by on the other side after a while.
+        const bool tailing = std::abs(there.x) < kTouching && there.z < -kLevel && there.z > -2 * kClose;
+        if (tailing && (tailed += Player::kFrame) > kTailSeconds) {
+            tailed = 0;
+            tieSide = -tieSide;
+        }
         // Leaning alone gets nowhere against a car that steers back: it is a run of blows, each from a little way off.
-        if (std::abs(there.x) < kTouching && std::abs(there.z) < kClose) touched = true;
+        if (!tailing && std::abs(there.x) < kTouching && std::abs(there.z) < kClose) touched = true;
         if (level && std::abs(there.x) < kTouching && !backingOff && (leaning += Player::kFrame) > kBlowSeconds)
             backingOff = true;
         if (backingOff && std::abs(there.x) > kBeside - kSwingRoom) {
             backingOff = false;
             leaning = 0;
         }
-        // A rival right behind is let by on the right.
-        if (!touched) side = rivalLine < Across(Here(), Nearest(Here())) - kSameLine ? -1.0f : 1.0f;
+        if (!touched) {
+            const float own = Across(Here(), Nearest(Here()));
+            side = rivalLine < own - kSameLine ? -1.0f : rivalLine > own + kSameLine ? 1.0f : tieSide;
+        }
         // With the boost to draw level, as a player would.
         Boost(ahead > kLevel);
         if (level && !backingOff) return {rivalLine + side * kLean, rivalSpeed + kPushing};
-        return {rivalLine - side * kBeside, rivalSpeed + Clamp(ahead * kCatchUp, -kLettingBy, kMostCatchUp)};
+        // Slowing for a rival on the car's tail only slows it down too: it is let by at its own pace.
+        const float letting = tailing ? 0 : kLettingBy;
+        return {rivalLine - side * kBeside, rivalSpeed + Clamp(ahead * kCatchUp, -letting, kMostCatchUp)};
     }
 
     void Boost(bool on) {
@@ -150,6 +161,8 @@ private:
     DemonstrationRoute::Run route;
     float side = 1;  // where the rival is, and where it is pushed: -1 on the left of the car
     bool touched = false;
+    float tieSide = 1;  // which way a rival on the car's own line is let by: on the right first
+    float tailed = 0;   // seconds that the rival has sat on the car's tail
     bool boosting = false;
     bool backingOff = false;  // drawing off for the next blow
     float leaning = 0;        // seconds against the rival in this blow
