@@ -99,6 +99,17 @@ TEST(Interstitials, ATransitionWaitsForOneAndTheyKeepTheirInterval) {
     game.GoTo("Train");
 }
 
+TEST(Interstitials, OneThatHasClosedKeepsNoPictureInMemory) {
+    OnlineGame game("ads: {interstitialInterval: 10}");
+    game.GoTo("Train");
+    game.engine.Run(10);
+    Zelq::SceneLoaderBase::SwitchToScene("Level_3");
+    ASSERT_TRUE(game.engine.RunUntil([] { return isFullscreenAdVisible(); }));
+    Tap(game.engine, "CloseAd");
+    game.Reach("Level_3");
+    EXPECT_EQ(Resources::UnloadUnused("pictures/ads"), 0);
+}
+
 TEST(Interstitials, NoTransitionStaysDarkForOneThatDoesNotCome) {
     for (const std::string fault : {"failToShow: true", "fill: false"}) {
         OnlineGame game("ads: {interstitialInterval: 0, " + fault + "}");
