@@ -32,7 +32,7 @@ struct Body final : TransformWatcher {
     /// New each time it is enabled, and 0 while it is not.
     std::uint64_t id = 0;
     bool stale = false;
-    bool weighed = false;  // its centre of mass and inertia are still those of its fixtures
+    bool weighed = false;     // its centre of mass and inertia are still those of its fixtures
     int depth = 0;            // in the scene's tree
     Body* carrier = nullptr;  // the nearest body above it
     std::vector<Fixture*> fixtures;
