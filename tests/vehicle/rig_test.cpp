@@ -110,6 +110,53 @@ TEST_F(Rig, RoundALoopTheViewTurnsWithTheCarAndLooksUpTheRoadAndThenTheWorldIsUp
     EXPECT_GT(Dot(eye.Up(), kUp), 0.9f);
 }
 
+TEST_F(Rig, ACarAtRestOnItsSideOrItsRoofKeepsTheWorldUpAndTheViewAboveIt) {
+    // Its wheels touch the wall beside it, or the beam over it, as they would round a loop.
+    struct Case {
+        float roll;
+        Vec3 wall;
+        Vec3 size;
+    };
+    const float wheelsOut = track.car->Bounds().Max().y;
+    for (const Case& lying : {Case{90, {0.6f, 3, 0}, {1, 6, 20}}, Case{180, {0, wheelsOut + 0.6f, 0}, {8, 1, 3}}}) {
+        SCOPED_TRACE(lying.roll);
+        const Ref<GameObject> wall = track.Block(lying.wall, lying.size);
+        track.car->transform().SetWorldPose({{0, wheelsOut + 0.1f, 0}, Euler(0, 0, lying.roll)});
+        track.Run(3);
+        ASSERT_TRUE(track.car->VehicleIsGrounded());
+        const Transform& eye = Camera::Main()->transform();
+        EXPECT_GT(Dot(eye.Up(), kUp), 0.9f);
+        EXPECT_GT(eye.Position().y, track.car->transform().TransformPoint(track.car->Bounds().center).y + 1);
+        DestroyNow(*wall);
+    }
+}
+
+TEST_F(Rig, AWallJustBehindTheCarLiftsTheViewOverTheRoofRatherThanIntoTheBody) {
+    const Bounds body = track.car->Bounds();
+    const float face = body.Min().z - 0.4f;
+    const Ref<GameObject> wall = track.Block({0, 2, face - 0.5f}, {10, 8, 1});
+    track.Run(2);
+    const Vec3 eye = Eye();
+    EXPECT_GT(eye.z, face);
+    const Bounds aroundTheNearPlane{body.center, body.extents + Vec3(0.2f)};
+    EXPECT_FALSE(aroundTheNearPlane.Contains(eye)) << eye.x << " " << eye.y << " " << eye.z;
+    EXPECT_GT(eye.y, body.Max().y + 1);
+    // Looking down on the car from there.
+    EXPECT_LT(Dot(Camera::Main()->transform().Forward(), kUp), -0.5f);
+
+    // Once the wall is gone, the view comes back round to the chase gently, not in one jump.
+    DestroyNow(*wall);
+    Vec3 last = Eye();
+    EXPECT_LT(track.Most(3,
+                         [&] {
+                             const float step = Distance(Eye(), last);
+                             last = Eye();
+                             return step;
+                         }),
+              0.2f);
+    EXPECT_LT(Eye().z, -4);
+}
+
 TEST_F(Rig, ADragTurnsTheViewUntilTheCarHasMovedOn) {
     Drag(track, {500, 500}, {750, 500}, 0.5f);
     track.Run(2);

@@ -111,7 +111,8 @@ void CameraController::UpdateActiveCamera(bool fastCameraRotation) {
         softMove.Stop();
         view->SetLocalPose(PresetPose());
         localCameraPos = view->LocalPosition();
-        rayDistance = Length(localCameraPos);
+        localCameraRot = view->LocalRotation();
+        clearance = Length(localCameraPos);
     }
     OnChangeCameraAction.Raise(ActivePreset().IsFirstPerson);
 }
@@ -131,7 +132,7 @@ Routine CameraController::GlideToPreset() {
         pose = {Lerp(pose.position, target.position, share), Lerp(pose.rotation, target.rotation, share)};
         view->SetLocalPose(pose);
         localCameraPos = pose.position;
-        rayDistance = Length(localCameraPos) + distanceToObstacle;
+        localCameraRot = pose.rotation;
         PlaceView();
     }
 }

@@ -53,14 +53,21 @@ private:
     void OnResetCar();
 
     void TurnByHand(Vec2 drag);
-    /// 0 on the flat, on a bank or in the air; 1 for a car on its wheels round a loop or along a wall, where the view
-    /// turns with the car and looks up the road, since the world's way up would show only the road over it.
+    /// 0 on the flat, on a bank or in the air; 1 for a car driving on its wheels round a loop or along a wall, where
+    /// the view turns with the car and looks up the road, since the world's way up would show only the road over it.
+    /// A car that has rolled over, or come to rest on its side or its roof, keeps the world's way up.
     float LoopShare() const;
     void TurnWithTheCar(Vec3 target);
     void UpdateRotation(Vec3 target);
     void UpdatePosition(Vec3 target);
     void PlaceView();
+    /// Keeps the view in front of the scenery behind the car and out of the car's own body: where there is no room
+    /// between the two, it rises over the car and looks down on it. Answers whether anything was in the way.
     bool CheckObstacles();
+    /// How far a ball the size of the view can go from the car's middle that way before it meets scenery.
+    float ClearDistance(Vec3 origin, Vec3 direction, float reach) const;
+    /// How far from `origin` that way the view is clear of the car's own box.
+    float BeyondTheBody(Vec3 origin, Vec3 direction) const;
     void ApplyGForce();
     void UpdateWind();
     void UpdateShake();
@@ -88,6 +95,8 @@ private:
     RandomStream random;
     Vec3 prevTargetPoint;
     Vec3 localCameraPos;
+    Quat localCameraRot;
+    float clearance = 0;  // metres of the chase distance left clear; eases out again after something has passed
     Vec3 shakeTarget;
     float yawTarget = 0;
     float pitchTarget = 0;
@@ -95,7 +104,6 @@ private:
     float followSpeed = 0;
     float carSpeedDelta = 0;  // smoothed, per fixed step
     float prevCarSpeed = 0;
-    float rayDistance = 0;
 };
 
 }  // namespace dentwell::Vorn
