@@ -124,6 +124,9 @@ TEST(WorldProps, ASwingingSignRestsOutOfSightAndSwingsAgainNearTheCamera) {
     camera->transform().SetRotation(Euler(0, 180, 0));
     engine.Run(1);
     EXPECT_FALSE(joint->useMotor) << "out of sight and far off, its motor rests";
+    engine.Run(2);
+    EXPECT_LT(Length(board->GetComponent<Rigidbody>()->AngularVelocity()), 0.01f)
+        << "and the board hangs still, clear of its bracket";
 
     camera->transform().SetPosition({0, 4, -90});
     engine.Run(0.55f);
