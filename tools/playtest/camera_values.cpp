@@ -1,4 +1,3 @@
-#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/prelude.h"
 #include "platform/render/camera.h"
@@ -8,9 +7,16 @@
 namespace dentwell::playtest {
 namespace {
 
-/// Where the main camera is, as the player's car sees it (x to its right, y up, z along it), how high its own up
-/// stands (1 upright, -1 upside down), whether it is inside the car's box, and whether solid scenery stands between
-/// it and the middle of the car.
+/// The layers that hide the car from the view: the ground and what stands on it.
+LayerMask Solid() {
+    LayerMask mask;
+    for (const char* layer : {"Default", "Ground", "Obstacle", "Floor"})
+        mask = mask | LayerMask::Of({*LayerNamed(layer)});
+    return mask;
+}
+
+/// Where the main camera is, as the player's car sees it, how upright it stands, whether it is inside the car's box,
+/// and whether solid scenery stands between it and the middle of the car.
 Node ReadCamera() {
     const Vorn::CarController& car = PlayerCar();
     const Ref<Camera> camera = Camera::Main();
@@ -19,14 +25,11 @@ Node ReadCamera() {
     const Vec3 middle = car.transform().TransformPoint(car.Bounds().center);
     const Vec3 local = car.transform().InverseTransformPoint(eye);
     const float gap = Distance(eye, middle);
-    const auto hit =
-        gap <= 0 ? std::nullopt : Physics::Raycast(eye, (middle - eye) / gap, gap, LayerMask::Of({0, 10, 11, 21}));
-    const bool hidden = hit.has_value();
+    const bool hidden = gap > 0 && Physics::Raycast(eye, (middle - eye) / gap, gap, Solid()).has_value();
     return Node::Map({{"local", WriteField(local)},
                       {"up", Dot(camera->transform().Up(), kUp)},
                       {"inside", car.Bounds().Contains(local)},
-                      {"hidden", hidden},
-                      {"by", hit ? hit->collider->gameObject().Name() : std::string()}});
+                      {"hidden", hidden}});
 }
 
 const Printable kCamera{"camera", &ReadCamera};
