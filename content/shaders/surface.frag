@@ -39,8 +39,12 @@ vec4 SurfaceColor(vec3 normal) {
 #ifdef SHADOWS
 float Sunlit(vec3 normal) {
     vec2 across = (mat3(toSun) * place).xy;
+#ifdef FAR_SHADOWS_ONLY
+    const bool isNear = false;
+#else
     vec2 fromNear = abs(across - nearShadow.xy) * nearShadow.z;
     bool isNear = max(fromNear.x, fromNear.y) < 0.49;
+#endif
     vec4 map = isNear ? nearShadow : farShadow;
     vec3 seen = mat3(toSun) * (place + normal * map.w);
     vec2 fromCentre = (seen.xy - map.xy) * map.z;

@@ -33,7 +33,6 @@ public:
     bool IsMusicLike() const { return group_settings.isMusicLike; }
     /// A new sound stops the others.
     bool Solo() const { return solo_playing; }
-    void SetSolo(bool solo) { solo_playing = solo; }
     /// Pitch follows the time scale.
     bool HandleTimeScale() const { return handle_time_scale; }
     void SetHandleTimeScale(bool handle);

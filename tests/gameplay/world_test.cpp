@@ -56,6 +56,26 @@ TEST(Traffic, StoppedTrafficVanishesAndDrivesAgainWithinHalfASecondOfResuming) {
     EXPECT_FALSE(track.other->IsActive());
 }
 
+TEST(Traffic, ACarMadeWhileTheLevelRunsLandsKeepsItsLaneAndStopsShortOfAnEdge) {
+    LevelTrack track("name: Level", "{name: Traffic, TrafficManager: {trafficTag: Lane}}");
+    Vorn::TestTrack::Block({40, 5, 0}, {8, 10, 80});  // a deck from z -40 to 40, its top 10 m up
+    const Ref<TrafficCar> lane = Vorn::TestTrack::AddCar("tag: Lane, position: [40, 12, -30], TrafficCar: {speed: 8}")
+                                     ->GetComponent<TrafficCar>();
+    track.Run(1.2f);
+    EXPECT_TRUE(lane->IsActive()) << "the player's car, found by its tag, is 40 m away";
+    track.Run(12);
+    const Vec3 stopped = lane->transform().Position();
+    EXPECT_NEAR(stopped.x, 40, 0.5f) << "straight on along its heading";
+    EXPECT_GT(stopped.y, 9.5f) << "still on the deck";
+    EXPECT_GT(stopped.z, 20);
+    EXPECT_LT(stopped.z, 40 - 2.6f);
+    EXPECT_LT(Length(lane->GetComponent<Rigidbody>()->Velocity()), 0.3f);
+
+    track.Place({0, 0, 500});
+    track.Run(1.1f);
+    EXPECT_FALSE(lane->IsActive()) << "taken on, it is switched like any other";
+}
+
 TEST(Trains, AStraightTrainRunsOnUntilALineEndTakesIt) {
     TestEngine engine;
     TestEngine::Spawn(
@@ -104,6 +124,9 @@ TEST(WorldProps, ASwingingSignRestsOutOfSightAndSwingsAgainNearTheCamera) {
     camera->transform().SetRotation(Euler(0, 180, 0));
     engine.Run(1);
     EXPECT_FALSE(joint->useMotor) << "out of sight and far off, its motor rests";
+    engine.Run(2);
+    EXPECT_LT(Length(board->GetComponent<Rigidbody>()->AngularVelocity()), 0.01f)
+        << "and the board hangs still, clear of its bracket";
 
     camera->transform().SetPosition({0, 4, -90});
     engine.Run(0.55f);

@@ -12,9 +12,9 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "player/car/car_model.h"
-#include "player/catalogue/cars_data.h"
 #include "player/hud/timer_display.h"
 #include "save/save_manager.h"
+#include "support/game_in_menu.h"
 #include "support/sound_recorder.h"
 #include "support/test_engine.h"
 #include "support/ui_driver.h"
@@ -58,35 +58,17 @@ TEST(EdgeMarker, StaysOnTheScreenGoesToTheFarEdgeForWhatIsBehindAndKeepsOutFromU
     }
 }
 
-class ChestSearch : public testing::Test {
+class ChestSearch : public GameInMenu {
 protected:
-    explicit ChestSearch(std::string device = "ads: none")
-        : engine{{.firstScene = "InitScene"}, {{"device.yaml", std::move(device)}}} {
-        Arrive("MainMenu");
-        Resources::Load<CurrentCarData>("catalogue/current_car")
-            ->Clone(Resources::Load<CarsData>("catalogue/cars")->CarsInfo()[0]);
-    }
+    explicit ChestSearch(std::string device = "ads: none") : GameInMenu(std::move(device)) {}
 
-    void Arrive(std::string_view scene) {
-        ASSERT_TRUE(engine.RunUntil([&] { return Loader::IsSceneActive(scene) && !Loader::IsLoadingLevel(); }));
-    }
     /// Into the hunt, until the first wave's controls come.
     void Begin() {
         Loader::SwitchToScene("City_1");
         Arrive("City_1");
         ASSERT_TRUE(engine.RunUntil([] { return Shows("Controls"); }, 20));
     }
-    /// By its name, or as "Parent/Name".
-    static bool Shows(std::string_view object) {
-        const std::size_t slash = object.find('/');
-        if (slash == std::string_view::npos) return static_cast<bool>(FindObject(object));
-        const Ref<GameObject> parent = FindObject(object.substr(0, slash), Inactive::Include);
-        const Ref<Transform> child = parent ? parent->transform().Find(object.substr(slash + 1)) : nullptr;
-        return child && child->gameObject().ActiveInHierarchy();
-    }
-    static Vorn::CarController& Car() { return *FindObjectOfType<CarModel>()->CurrentCarController(); }
     static TimerDisplay& Clock() { return *FindObjectOfType<TimerDisplay>(); }
-    static SaveManager& Save() { return *SaveManager::instance(); }
     static std::string Label(std::string_view object) { return TestEngine::Find<Text>(object)->GetText(); }
     static std::vector<Ref<Chest>> ChestsOut() { return FindObjectsOfType<Chest>(); }
 
@@ -125,8 +107,6 @@ protected:
         return found;
     }
     std::string Events() const { return Files::Read(engine.DataFolder() / "events.jsonl").value_or(""); }
-
-    TestEngine engine;
 };
 
 TEST_F(ChestSearch, TheHuntStartsBesideAStandardChestAndHandsOverAfterTheTour) {

@@ -14,8 +14,8 @@
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "player/car/car_model.h"
-#include "player/catalogue/cars_data.h"
 #include "save/save_manager.h"
+#include "support/game_in_menu.h"
 #include "support/test_engine.h"
 #include "support/ui_driver.h"
 #include "vehicle/damage/damageable_object.h"
@@ -31,26 +31,15 @@ namespace Loader = Zelq::SceneLoaderBase;
 // A rival for certain, and an open edge over the ravine.
 constexpr const char* kLevel = "DeadEndRun_LVL4";
 
-class DeadEndRun : public testing::Test {
+class DeadEndRun : public GameInMenu {
 protected:
-    DeadEndRun() {
-        Arrive("MainMenu");
-        Resources::Load<CurrentCarData>("catalogue/current_car")
-            ->Clone(Resources::Load<CarsData>("catalogue/cars")->CarsInfo()[0]);
-    }
-
-    void Arrive(std::string_view scene) {
-        ASSERT_TRUE(engine.RunUntil([&] { return Loader::IsSceneActive(scene) && !Loader::IsLoadingLevel(); }));
-    }
     /// Until "GO!".
     void Begin() {
         Loader::SwitchToScene(kLevel);
         Arrive(kLevel);
         ASSERT_TRUE(engine.RunUntil([] { return Clock().IsCounting(); }, 5));
     }
-    static Vorn::CarController& Car() { return *FindObjectOfType<CarModel>()->CurrentCarController(); }
     static Timer& Clock() { return *FindObjectOfType<Timer>(); }
-    static SaveManager& Save() { return *SaveManager::instance(); }
     static Ref<GameObject> Rival(std::string_view name) { return FindObject(name, Inactive::Include); }
 
     /// Just short of a zone, heading into it.
@@ -65,24 +54,12 @@ protected:
         Send(Car().gameObject(), zone, speed);
         engine.Frames(6);
     }
-    std::vector<Node> Events() const {
-        std::vector<Node> found;
-        const std::string lines = Files::Read(engine.DataFolder() / "events.jsonl").value_or("");
-        for (const std::string_view line : Split(lines, '\n')) {
-            const Node event = line.empty() ? Node() : Node::FromJson(line);
-            if (event["event"] == Node(CrashTestLevelController::EndLevelEventName))
-                found.push_back(event["parameters"]);
-        }
-        return found;
-    }
+    std::vector<Node> Events() const { return engine.Events(CrashTestLevelController::EndLevelEventName); }
     static std::string Describe(const Node& event) {
         return fmt::format("{} {} {} {}", event["lvl_id"].AsString(), event["completed"].AsString(),
                            event["destroyed"].AsString(), event["finish_position"].AsString());
     }
-    static bool Shows(std::string_view object) { return static_cast<bool>(FindObject(object)); }
     static void Wreck() { Car().EngineDamageableObject->Kill(); }
-
-    TestEngine engine{{.firstScene = "InitScene"}, {{"device.yaml", "ads: none"}}};
 };
 
 TEST_F(DeadEndRun, NothingMovesAndNoKeyWorksBeforeGo) {

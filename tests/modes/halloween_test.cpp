@@ -17,9 +17,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "player/car/car_model.h"
-#include "player/catalogue/cars_data.h"
 #include "player/hud/timer_display.h"
 #include "save/save_manager.h"
+#include "support/game_in_menu.h"
 #include "support/test_engine.h"
 #include "support/ui_driver.h"
 #include "vehicle/damage/damageable_object.h"
@@ -34,28 +34,15 @@ namespace {
 namespace Loader = Zelq::SceneLoaderBase;
 
 /// The real game, brought to a Halloween night with the ads off, so that a doubling pays at once.
-class HalloweenNight : public testing::Test {
+class HalloweenNight : public GameInMenu {
 protected:
     explicit HalloweenNight(int pointsBefore = 0) {
-        Arrive("MainMenu");
-        Resources::Load<CurrentCarData>("catalogue/current_car")
-            ->Clone(Resources::Load<CarsData>("catalogue/cars")->CarsInfo()[0]);
         if (pointsBefore > 0) {
             Save().ThematicEventsData.GetEventData(ThematicEventType::Halloween2025)->PointsCollected = pointsBefore;
         }
     }
 
-    void Arrive(std::string_view scene) {
-        ASSERT_TRUE(engine.RunUntil([&] { return Loader::IsSceneActive(scene) && !Loader::IsLoadingLevel(); }));
-    }
-    void Open(const char* scene) {
-        Loader::SwitchToScene(scene);
-        Arrive(scene);
-    }
-
-    static SaveManager& Save() { return *SaveManager::instance(); }
     static int Total() { return HalloweenPointsCollected(); }
-    static Vorn::CarController& Car() { return *FindObjectOfType<CarModel>()->CurrentCarController(); }
     static TimerDisplay& Clock() { return *FindObjectOfType<TimerDisplay>(); }
     static HalloweenPointsDisplay& Counter() { return *FindObjectOfType<HalloweenPointsDisplay>(); }
     /// `Parent/Child`, found by the parent's name.
@@ -88,15 +75,9 @@ protected:
     /// The texts of each analytics event of that name so far.
     std::vector<std::string> Sent(std::string_view name) const {
         std::vector<std::string> found;
-        const std::string lines = Files::Read(engine.DataFolder() / "events.jsonl").value_or("");
-        for (const std::string_view line : Split(lines, '\n')) {
-            const Node event = line.empty() ? Node() : Node::FromJson(line);
-            if (event["event"] == Node(name)) found.push_back(event["parameters"]["message"].AsString());
-        }
+        for (const Node& parameters : engine.Events(name)) found.push_back(parameters["message"].AsString());
         return found;
     }
-
-    TestEngine engine{{.firstScene = "InitScene"}, {{"device.yaml", "ads: none"}}};
 };
 
 TEST_F(HalloweenNight, TheHuntStartsAtThreeMinutesAndEachPumpkinBuysOrCostsTenSeconds) {

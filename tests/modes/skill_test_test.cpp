@@ -18,8 +18,8 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/toggle.h"
 #include "player/car/car_model.h"
-#include "player/catalogue/cars_data.h"
 #include "save/save_manager.h"
+#include "support/game_in_menu.h"
 #include "support/test_engine.h"
 #include "support/ui_driver.h"
 #include "vehicle/damage/damageable_object.h"
@@ -34,21 +34,8 @@ namespace Loader = Zelq::SceneLoaderBase;
 constexpr const char* kPlain = "Level_4";
 constexpr const char* kFilmed = "Level_1";
 
-class SkillTest : public testing::Test {
+class SkillTest : public GameInMenu {
 protected:
-    SkillTest() {
-        Arrive("MainMenu");
-        Resources::Load<CurrentCarData>("catalogue/current_car")
-            ->Clone(Resources::Load<CarsData>("catalogue/cars")->CarsInfo()[0]);
-    }
-
-    void Arrive(std::string_view scene) {
-        ASSERT_TRUE(engine.RunUntil([&] { return Loader::IsSceneActive(scene) && !Loader::IsLoadingLevel(); }));
-    }
-    void Open(const char* scene) {
-        Loader::SwitchToScene(scene);
-        Arrive(scene);
-    }
     void Begin(const char* scene = kPlain) {
         Open(scene);
         SecondsUntil("Controls");
@@ -60,10 +47,7 @@ protected:
         EXPECT_TRUE(engine.RunUntil([&] { return wanted->ActiveInHierarchy(); })) << object;
         return Time::UnscaledNow() - start;
     }
-    static bool Shows(std::string_view object) { return static_cast<bool>(FindObject(object)); }
-    static Vorn::CarController& Car() { return *FindObjectOfType<CarModel>()->CurrentCarController(); }
     static Timer& Clock() { return *FindObjectOfType<Timer>(); }
-    static SaveManager& Save() { return *SaveManager::instance(); }
 
     void MoveCar(Vec3 position) {
         Car().RB()->SetPosition(position);
@@ -75,8 +59,6 @@ protected:
         ASSERT_FALSE(Shows("LosePanel"));
     }
     static void Wreck() { Car().EngineDamageableObject->Kill(); }
-
-    TestEngine engine{{.firstScene = "InitScene"}, {{"device.yaml", "ads: none"}}};
 };
 
 TEST_F(SkillTest, TheCarAndTheClockWaitForTheOpening) {

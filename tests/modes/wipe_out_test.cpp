@@ -8,8 +8,8 @@
 #include "platform/scene/transform.h"
 #include "platform/storage/preferences.h"
 #include "player/car/car_model.h"
-#include "player/catalogue/cars_data.h"
 #include "save/save_manager.h"
+#include "support/game_in_menu.h"
 #include "support/test_engine.h"
 #include "support/ui_driver.h"
 #include "vehicle/damage/damageable_object.h"
@@ -24,17 +24,8 @@ namespace Loader = Zelq::SceneLoaderBase;
 constexpr const char* kCourse = "WipeOutLevel1";
 constexpr float kCourseTime = 90;  // seconds on its clock
 
-class WipeOut : public testing::Test {
+class WipeOut : public GameInMenu {
 protected:
-    WipeOut() {
-        Arrive("MainMenu");
-        Resources::Load<CurrentCarData>("catalogue/current_car")
-            ->Clone(Resources::Load<CarsData>("catalogue/cars")->CarsInfo()[0]);
-    }
-
-    void Arrive(std::string_view scene) {
-        ASSERT_TRUE(engine.RunUntil([&] { return Loader::IsSceneActive(scene) && !Loader::IsLoadingLevel(); }));
-    }
     /// Into the course, or back into it by the lose panel's button, until the car may drive.
     void Begin() {
         Loader::SwitchToScene(kCourse);
@@ -52,11 +43,8 @@ protected:
         Reenter();
     }
 
-    static Vorn::CarController& Car() { return *FindObjectOfType<CarModel>()->CurrentCarController(); }
     static Timer& Clock() { return *FindObjectOfType<Timer>(); }
-    static SaveManager& Save() { return *SaveManager::instance(); }
     static CheckpointData& Record() { return *Save().CheckpointData; }
-    static bool Shows(std::string_view object) { return static_cast<bool>(FindObject(object)); }
     static Vec3 GatePosition(std::string_view gate) {
         return FindObject(gate, Inactive::Include)->transform().Position();
     }
@@ -94,7 +82,6 @@ protected:
         EXPECT_LT(Clock().TimeSpent(), 0.1f);
     }
 
-    TestEngine engine{{.firstScene = "InitScene"}, {{"device.yaml", "ads: none"}}};
     Vec3 start;    // where the course begins
     Vec3 arrival;  // where the car was as the scene began
 };

@@ -99,6 +99,17 @@ TEST(Interstitials, ATransitionWaitsForOneAndTheyKeepTheirInterval) {
     game.GoTo("Train");
 }
 
+TEST(Interstitials, OneThatHasClosedKeepsNoPictureInMemory) {
+    OnlineGame game("ads: {interstitialInterval: 10}");
+    game.GoTo("Train");
+    game.engine.Run(10);
+    Zelq::SceneLoaderBase::SwitchToScene("Level_3");
+    ASSERT_TRUE(game.engine.RunUntil([] { return isFullscreenAdVisible(); }));
+    Tap(game.engine, "CloseAd");
+    game.Reach("Level_3");
+    EXPECT_EQ(Resources::UnloadUnused("pictures/ads"), 0);
+}
+
 TEST(Interstitials, NoTransitionStaysDarkForOneThatDoesNotCome) {
     for (const std::string fault : {"failToShow: true", "fill: false"}) {
         OnlineGame game("ads: {interstitialInterval: 0, " + fault + "}");
@@ -208,10 +219,11 @@ TEST(InGameAds, EachPosterSeenIsReportedOnceHoweverManyScenesCameBefore) {
         TestEngine::Spawn(kBillboardScene);
         game.engine.Run(5);
     }
-    const std::vector<Node> impressions = game.Events("ad_impression");
+    const std::vector<Node> impressions = game.engine.Events("ad_impression");
     ASSERT_EQ(impressions.size(), 2);
     EXPECT_EQ(impressions[1]["ad_unit_name"], Node("ahead"));
-    EXPECT_DOUBLE_EQ(game.Events("impression").at(1)["revenue"].AsDouble(), impressions[1]["value"].AsDouble() * 1000);
+    EXPECT_DOUBLE_EQ(game.engine.Events("impression").at(1)["revenue"].AsDouble(),
+                     impressions[1]["value"].AsDouble() * 1000);
     Zelq::AdsInterop::SetEnabledAds(AdTypeFlags::None);
     game.engine.Frames(2);
     EXPECT_FALSE(FindObject("Poster"));

@@ -23,7 +23,7 @@ TEST(Analytics, FieldsReachTheServiceTypedTrimmedAndCut) {
     while (hundred.size() < 200) hundred += "ж";
     AnalyticsManager::Log("typed", {{"real", 2.5f}, {"flag", true}, {"absent", {}}, {"text", "  " + hundred + "more"}});
     AnalyticsManager::LogEvent("typed", "a:12;;:;b: 1.5 :x;c:1.2.3;alone;d:-4");
-    const std::vector<Node> events = game.Events("typed");
+    const std::vector<Node> events = game.engine.Events("typed");
     ASSERT_EQ(events.size(), 2);
     EXPECT_EQ(events[0].ToJson(), R"({"real":2.5,"flag":"True","absent":0,"text":")" + hundred + "\"}");
     EXPECT_EQ(events[1].ToJson(), R"({"a":12,"b":1.5,"c":"1.2.3","message":"alone","d":"-4"})");
@@ -33,8 +33,8 @@ TEST(Analytics, DropsLongNamesAndHugeIntegers) {
     OnlineGame game;
     for (const std::size_t length : {40, 41}) AnalyticsManager::Log(std::string(length, 'n'));
     AnalyticsManager::Log("huge", "count", std::int64_t{1} << 31);
-    EXPECT_EQ(game.Events(std::string(40, 'n')).size(), 1);
-    EXPECT_TRUE(game.Events("huge").empty());
+    EXPECT_EQ(game.engine.Events(std::string(40, 'n')).size(), 1);
+    EXPECT_TRUE(game.engine.Events("huge").empty());
     EXPECT_THAT(game.engine.TakeErrors(), ElementsAre(HasSubstr("1..40 characters"), HasSubstr("32 bits")));
 }
 
@@ -46,8 +46,8 @@ TEST(Analytics, ReportsScreensPlayTimeAndTheSceneOfAnEvent) {
     AnalyticsSender::instance()->Send("Custom", "hello", true);
     Time::SetScale(0);
     game.engine.Frames(1900, 0.1f);
-    EXPECT_THAT(Column(game.Events("screen_view"), "screen_name"), ElementsAre("MainMenu", "Train_2"));
-    EXPECT_THAT(Column(game.Events("Custom"), "message"),
+    EXPECT_THAT(Column(game.engine.Events("screen_view"), "screen_name"), ElementsAre("MainMenu", "Train_2"));
+    EXPECT_THAT(Column(game.engine.Events("Custom"), "message"),
                 ElementsAre("Train_hello", "InGameTimeInSeconds_60", "InGameTimeInSeconds_180"));
     DestroyNow(AnalyticsSender::instance());
     game.engine.Frames(1300, 0.1f);
@@ -56,14 +56,14 @@ TEST(Analytics, ReportsScreensPlayTimeAndTheSceneOfAnEvent) {
 TEST(Analytics, TheRemoteSamplingFactorLeavesARunOut) {
     OnlineGame game("{}", {{"remote-config.json", R"({"СuttingScreenViewEvent": 1000000})"}});
     game.GoTo("Train");
-    EXPECT_TRUE(game.Events("screen_view").empty());
+    EXPECT_TRUE(game.engine.Events("screen_view").empty());
 }
 
 TEST(Analytics, TheJournalKeepsItsNewestLinesUnderTheCap) {
     OnlineGame game("analytics: {maxKilobytes: 2}");
     for (int i = 0; i < 200; ++i) AnalyticsManager::Log("count", "i", i);
     EXPECT_LE(std::filesystem::file_size(game.engine.DataFolder() / "events.jsonl"), 2048);
-    EXPECT_EQ(game.Events("count").back()["i"], Node(199));
+    EXPECT_EQ(game.engine.Events("count").back()["i"], Node(199));
 }
 
 TEST(Attribution, ReportsItsStagesAndAsksForTheRecordUntilOneHasCome) {
@@ -71,15 +71,15 @@ TEST(Attribution, ReportsItsStagesAndAsksForTheRecordUntilOneHasCome) {
     game.engine.Run(6);
     EXPECT_FALSE(AttributionProvider::IsOrganicUser());
     game.Restart();
-    EXPECT_THAT(Column(game.Events("Attribution_sdk_init"), "stage_status"),
+    EXPECT_THAT(Column(game.engine.Events("Attribution_sdk_init"), "stage_status"),
                 ElementsAre("start", "connected", "success", "start", "attempt_fail", "received", "start", "connected",
                             "success"));
-    EXPECT_THAT(game.Events("InstallAttributionInfo"), ElementsAre(Node::Map({{"ad_network", "billboards"}})));
-    EXPECT_EQ(game.Events("NotOrganicUser").size(), 1);
-    EXPECT_EQ(game.Events("InstallerName").size(), 1);
+    EXPECT_THAT(game.engine.Events("InstallAttributionInfo"), ElementsAre(Node::Map({{"ad_network", "billboards"}})));
+    EXPECT_EQ(game.engine.Events("NotOrganicUser").size(), 1);
+    EXPECT_EQ(game.engine.Events("InstallerName").size(), 1);
     EXPECT_FALSE(game.engine.Logged("secret"));
     for (const bool paused : {true, false}) Application::SetPaused(paused);
-    EXPECT_EQ(game.Events("connect").size(), 3);
+    EXPECT_EQ(game.engine.Events("connect").size(), 3);
 }
 
 TEST(IpSessionTest, ReportsTheEchoedAddressEncodedAndKeepsItWhenTheEchoFails) {

@@ -36,17 +36,6 @@ public:
         Reach("MainMenu");
     }
 
-    /// The parameters of each event of that name so far.
-    std::vector<Node> Events(std::string_view name) const {
-        std::vector<Node> found;
-        const std::string lines = Files::Read(engine.DataFolder() / "events.jsonl").value_or("");
-        for (const std::string_view line : Split(lines, '\n')) {
-            const Node event = line.empty() ? Node() : Node::FromJson(line);
-            if (event["event"] == Node(name)) found.push_back(event["parameters"]);
-        }
-        return found;
-    }
-
 private:
     static std::map<std::string, std::string> With(std::map<std::string, std::string> files,
                                                    const std::string& device) {

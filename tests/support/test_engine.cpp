@@ -56,4 +56,14 @@ bool TestEngine::Logged(std::string_view text) const {
     return std::ranges::any_of(lines, [&](const std::string& line) { return Contains(line, text); });
 }
 
+std::vector<Node> TestEngine::Events(std::string_view name) const {
+    std::vector<Node> found;
+    const std::string lines = Files::Read(DataFolder() / "events.jsonl").value_or("");
+    for (const std::string_view line : Split(lines, '\n')) {
+        const Node event = line.empty() ? Node() : Node::FromJson(line);
+        if (event["event"] == Node(name)) found.push_back(event["parameters"]);
+    }
+    return found;
+}
+
 }  // namespace dentwell

@@ -47,6 +47,8 @@ public:
     void AllowErrors(std::string containing);
     /// Whether a line of any level had this text in it.
     bool Logged(std::string_view text) const;
+    /// The parameters of each analytics event of that name in the local journal so far, oldest first.
+    std::vector<Node> Events(std::string_view name) const;
 
 private:
     Files::TemporaryFolder folder;

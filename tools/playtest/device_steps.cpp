@@ -1,11 +1,12 @@
-// What a script changes outside the game: the device's answers, and files in the data folder that the game reads as it
-// starts, such as `remote-config.json` (then `relaunch`).
+// What a script changes outside the game: the device's answers, files in the data folder that the game reads as it
+// starts, such as `remote-config.json` (then `relaunch`), and the window put away for a while.
 #include <deque>
 #include <mutex>
 
 #include "platform/content/fields.h"
 #include "platform/core/error.h"
 #include "platform/core/log_listener.h"
+#include "platform/device/application.h"
 #include "platform/device/device.h"
 #include "platform/storage/files.h"
 #include "player.h"
@@ -28,6 +29,16 @@ Node SetFile(Player&, const Arguments& words) {
     const bool json = name.extension() == ".json";
     Files::WriteAtomically(Files::DataFolder() / name,
                            json ? Node::FromYaml(words.Text(1), "set file").ToJson() : words.Text(1));
+    return {};
+}
+
+/// As a player who turns to another window for S seconds: the game goes to the background, and its frames go on.
+Node Minimise(Player& player, const Arguments& words) {
+    Application::SetFocused(false);
+    Application::SetPaused(true);
+    player.Run(words.Number(0));
+    Application::SetPaused(false);
+    Application::SetFocused(true);
     return {};
 }
 
@@ -57,6 +68,7 @@ Node ReadLog() {
 
 const Step kSetDevice{"set device", &SetDevice};
 const Step kSetFile{"set file", &SetFile};
+const Step kMinimise{"minimise", &Minimise};
 const Printable kLog{"log", &ReadLog};
 
 }  // namespace

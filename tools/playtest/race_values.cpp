@@ -11,11 +11,13 @@ namespace {
 
 Node ReadRacer(const Racer& racer) {
     const Ref<Rigidbody> body = racer.GetComponent<Rigidbody>();
+    const Vec3 at = racer.transform().Position();
     return Node::Map({{"name", racer.gameObject().Name()},
                       {"tag", racer.gameObject().Tag()},
                       {"active", racer.gameObject().ActiveInHierarchy()},
                       {"place", racer.PlaceInRace()},
                       {"progress", racer.DistanceAlongTrack},
+                      {"position", Node::List({at.x, at.y, at.z})},
                       {"speed", body ? Length(body->Velocity()) : 0.0f},
                       {"finished", racer.IsFinished}});
 }

@@ -46,7 +46,7 @@ Node GoTo(Player& player, const Arguments& arguments) {
     if (!SceneManager::CanLoad(scene)) throw Error("there is no scene {} in the build", scene);
     // A copy: the name of a transition's target dies with the transition, which may end while it waits.
     const std::string booting = IsSceneActive(zero_scene) ? first_scene() : GetTargetSceneName();
-    AwaitScene(player, booting, kDefaultTimeout);
+    Arrive(player, Arguments(booting));
     ChooseCar(static_cast<int>(arguments.Number(1, 0)));
     SwitchViaEmpty(scene);
     return Arrive(player, Arguments(scene));

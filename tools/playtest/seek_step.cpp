@@ -27,7 +27,10 @@ constexpr float kTooSharp = 70;     // degrees off the nose...
 constexpr float kTurningRoom = 10;  // ...within this many metres: it cannot be reached going forward
 constexpr float kRunUp = 12;        // metres that a ram needs to gather speed
 constexpr float kRunUpSeconds = 1.5f;
-constexpr float kGroundBelow = 3;  // metres under the place of the run-up
+constexpr float kGroundBelow = 3;     // metres under the place of the run-up
+constexpr float kLeastLookAhead = 3;  // metres from the car's centre where the ground must go on...
+constexpr float kBraking = 8;         // ...and further by the distance to stop at this many m/s each second
+constexpr float kDrop = 5;            // metres: a fall deeper than this ahead is an edge
 
 /// What the driver heads for: `tag Enemy`, or `name Pumpkin`, which also takes "Pumpkin (3)" or "Pumpkin_3", or
 /// `live Enemy`, a car of that tag that is not yet a wreck.
@@ -106,11 +109,13 @@ public:
             stuck = 0;
             backingOff = kBackOffSeconds;
         }
-        Press(steering, Pedals());
+        Press(steering, EdgeAhead() ? -1 : Pedals());
     }
 
 private:
     Vec3 Here() const { return car->RB()->Position(); }
+    /// m/s along the car's nose; negative in reverse.
+    float ForwardSpeed() const { return Dot(car->RB()->Velocity(), car->RB()->Rotation() * kForward); }
     static Vec3 Flat(Vec3 point) { return {point.x, 0, point.z}; }
 
     /// Over the navigation mesh when the scene has one that reaches both ends, else straight at the target.
@@ -137,10 +142,20 @@ private:
         return Clamp(Bearing(point) / lock, -1, 1);
     }
 
+    /// Where the ground ends within the distance the car needs to stop, it must brake now or follow its target down.
+    bool EdgeAhead() const {
+        const float forward = ForwardSpeed();
+        if (forward <= 0) return false;
+        const float reach = kLeastLookAhead + Square(forward) / (2 * kBraking);
+        const Vec3 ahead = Here() + Normalized(Flat(car->RB()->Velocity())) * reach + kUp;
+        return !Physics::Raycast(ahead, -kUp, 1 + kDrop);
+    }
+
     /// Full throttle on the straight, slower into a turn, and the brake when far too fast for it.
     float Pedals() const {
         const float turn = std::abs(Bearing(corners.front()));
         const float wanted = turn < 90 ? Lerp(kTopSpeed, kCornerSpeed, turn / 90) : kCornerSpeed / 2;
+        // Rolling backwards, after a back-off or a shove, is never too fast: it wants the throttle, not more reverse.
         const float lacking = wanted - car->CurrentSpeed();
         return lacking > 0 ? 1 : Clamp(lacking / 4, -1, 0);
     }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <span>
+
+#include "platform/core/enum_names.h"
+
 namespace dentwell::Zelq {
 
 /// A scene is loaded by its member's name. `None` is the empty scene between two others, and never a target.
+/// A scene that is no member here is one when `sceneNumbers` in project.yaml gives it a number.
 enum class Scenes {
     None,
     MainMenu,
@@ -64,3 +69,11 @@ enum class FadeType { Standard, FillAmount, Animation };
 inline constexpr float kDefaultFade = -1;
 
 }  // namespace dentwell::Zelq
+
+namespace dentwell {
+
+/// The members, and then the scenes that project.yaml numbers.
+template <>
+std::span<const EnumMember> EnumMembers<Zelq::Scenes>();
+
+}  // namespace dentwell

@@ -31,11 +31,9 @@ public:
     std::string Name() const override { return "WaitDriftState"; }
 
 private:
-    void ExitState() override { RestoreActiveHint(); }
-    bool ButtonsHeld() const override {
-        const bool steers =
-            stateType == WaitDriftLeft ? Vorn::MobileUI::LeftButtonPressed() : Vorn::MobileUI::RightButtonPressed();
-        return steers && Vorn::MobileUI::AccelerometrButtonPressed();
+    bool ButtonsHeld(DrivingControls::Means means) const override {
+        const bool steers = stateType == WaitDriftLeft ? DrivingControls::Left(means) : DrivingControls::Right(means);
+        return steers && DrivingControls::Accelerator(means);
     }
     float TargetSeconds() const override { return HoldButtonsTargetDuration; }
 };

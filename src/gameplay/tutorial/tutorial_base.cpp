@@ -1,5 +1,6 @@
 #include "gameplay/tutorial/tutorial_base.h"
 
+#include "platform/input/input.h"
 #include "platform/prelude.h"
 #include "platform/ui/canvas.h"
 #include "player/hints/hints_manager.h"
@@ -8,6 +9,24 @@
 #include "vehicle/rig/mobile_ui.h"
 
 namespace dentwell {
+namespace DrivingControls {
+namespace {
+
+// How far a stick or trigger must go to count as a held button.
+constexpr float kHeldPush = 0.5f;
+
+bool Held(bool onScreen, std::string_view axis, float direction, Means means) {
+    return onScreen || (means == Means::Any && Input::GetAxisPushed(axis) * direction >= kHeldPush);
+}
+
+}  // namespace
+
+bool Accelerator(Means means) { return Held(Vorn::MobileUI::AccelerometrButtonPressed(), "Vertical", 1, means); }
+bool Brake(Means means) { return Held(Vorn::MobileUI::BrakeButtonPressed(), "Vertical", -1, means); }
+bool Left(Means means) { return Held(Vorn::MobileUI::LeftButtonPressed(), "Horizontal", -1, means); }
+bool Right(Means means) { return Held(Vorn::MobileUI::RightButtonPressed(), "Horizontal", 1, means); }
+
+}  // namespace DrivingControls
 
 void TutorialBase::Describe(Fields& fields) {
     fields.Required("hintsManager", hintsManager);
@@ -45,6 +64,7 @@ void TutorialBase::ShowWinPanel() {
 void TutorialBase::SetCurrentActiveHint(TutorialStateType type) { hintsManager->SetCurrentActiveHint(type); }
 void TutorialBase::RestoreActiveHint() { hintsManager->RestoreActiveHint(); }
 void TutorialBase::ShowHint(TutorialStateType type) { hintsManager->ShowHint(type); }
+void TutorialBase::ReachShownHintGoal() { hintsManager->ReachShownHintGoal(); }
 
 void TutorialBase::HintCLoseHandle(TutorialStateType type) {
     if (currentState) currentState->HintClosedHandle(type);
@@ -54,7 +74,7 @@ void TutorialBase::SendAnalytics(std::string_view text) const {
     if (const auto sender = AnalyticsSender::instance()) sender->SendGlobal(text);
 }
 
-bool StartDriveState::ButtonsHeld() const { return Vorn::MobileUI::AccelerometrButtonPressed(); }
+bool StartDriveState::ButtonsHeld(DrivingControls::Means means) const { return DrivingControls::Accelerator(means); }
 
 WaitControlButtonHoldState::WaitControlButtonHoldState(TutorialStateType stateType, TutorialStateType nextStateType,
                                                        TutorialBase& context, float holdAccelerometerTargetDuration,
@@ -75,12 +95,12 @@ void WaitControlButtonHoldState::ExitState() {
     if (additionalMessage) additionalMessage->SetAlpha(0);
 }
 
-bool WaitControlButtonHoldState::ButtonsHeld() const {
+bool WaitControlButtonHoldState::ButtonsHeld(DrivingControls::Means means) const {
     switch (controlButtonType) {
         case ControlButtonType::Accelerometr:
-            return Vorn::MobileUI::AccelerometrButtonPressed();
+            return DrivingControls::Accelerator(means);
         case ControlButtonType::Brake:
-            return Vorn::MobileUI::BrakeButtonPressed();
+            return DrivingControls::Brake(means);
         case ControlButtonType::None:
             return false;
     }

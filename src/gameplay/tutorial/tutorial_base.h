@@ -14,6 +14,17 @@ class PopUpPanel;
 
 enum class ControlButtonType { None, Accelerometr, Brake };
 
+/// What the player holds, as the car reads it: the on-screen control, or keys or a pad's axis pushed the same way.
+/// Touch plays as it always has; a player on keys or a pad gets through the same steps.
+namespace DrivingControls {
+/// `Screen` asks only of the on-screen controls, which a finger or a key presses, and a hint's holes with them.
+enum class Means { Screen, Any };
+bool Accelerator(Means means);
+bool Brake(Means means);
+bool Left(Means means);
+bool Right(Means means);
+}  // namespace DrivingControls
+
 /// One step of a tutorial: it decides when it is done, and its hint shows what to press.
 class StateBase {
 public:
@@ -44,6 +55,7 @@ public:
     void RestoreActiveHint();
     void ShowHint(TutorialStateType type);
     void HintCLoseHandle(TutorialStateType type);
+    void ReachShownHintGoal();
     void SendAnalytics(std::string_view text) const;
 
     /// The step shown now; `None` before the first and after the last.
@@ -98,17 +110,19 @@ public:
     void EnterState() override {
         this->SetActiveHint();
         this->ShowHint();
+        heldWatch = this->context->StartRoutine(CloseHintWhileHeld());
     }
 
     void ExitState() override {
         hold.Stop();
+        heldWatch.Stop();
         this->RestoreActiveHint();
     }
 
     float HeldSeconds() const { return held; }
 
 protected:
-    virtual bool ButtonsHeld() const = 0;
+    virtual bool ButtonsHeld(DrivingControls::Means means) const = 0;
     virtual float TargetSeconds() const = 0;
 
     // The transition ends this step, and the routine with it; nothing of the step is touched after it.
@@ -119,7 +133,7 @@ protected:
                 this->Next();
                 co_return;
             }
-            if (ButtonsHeld()) {
+            if (ButtonsHeld(DrivingControls::Means::Any)) {
                 held += Time::Delta();
             } else {
                 this->ShowHint();
@@ -128,7 +142,19 @@ protected:
         }
     }
 
+    // A hole takes a finger or a key, and closes the hint itself; a pad's stick or trigger never presses it. So
+    // holding what the hint asks with an axis among the means closes it.
+    Routine CloseHintWhileHeld() {
+        while (true) {
+            if (ButtonsHeld(DrivingControls::Means::Any) && !ButtonsHeld(DrivingControls::Means::Screen)) {
+                this->context->ReachShownHintGoal();
+            }
+            co_await NextFrame();
+        }
+    }
+
     RoutineHandle hold;
+    RoutineHandle heldWatch;
     bool holdStarted = false;
     float held = 0;  // seconds of game time
 };
@@ -141,7 +167,7 @@ public:
     std::string Name() const override { return "StartDriveState"; }
 
 private:
-    bool ButtonsHeld() const override;
+    bool ButtonsHeld(DrivingControls::Means means) const override;
     float TargetSeconds() const override { return HoldAccelerometerTargetDuration; }
 };
 
@@ -181,7 +207,7 @@ public:
     void ExitState() override;
 
 private:
-    bool ButtonsHeld() const override;
+    bool ButtonsHeld(DrivingControls::Means means) const override;
     float TargetSeconds() const override { return holdAccelerometerTargetDuration; }
 
     float holdAccelerometerTargetDuration;

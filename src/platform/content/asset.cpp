@@ -150,8 +150,20 @@ std::shared_ptr<Resource> ReadResource(const Node& node, const ResourceKind& kin
     return resource;
 }
 
-std::size_t UnloadUnusedFiles() {
-    return std::erase_if(RunState<Cache>().files, [](const auto& entry) { return entry.second.use_count() <= 1; });
+std::size_t UnloadUnusedFiles(std::string_view folder) {
+    while (folder.ends_with('/')) folder.remove_suffix(1);
+    const auto inFolder = [folder](std::string_view path) {
+        return folder.empty() ||
+               (path.starts_with(folder) && path.size() > folder.size() && path[folder.size()] == '/');
+    };
+    // What one file made, such as a sprite's texture, is let go of once what was made of it has gone.
+    std::size_t unloaded = 0;
+    for (std::size_t now = 1; now > 0; unloaded += now) {
+        now = std::erase_if(RunState<Cache>().files, [&](const auto& entry) {
+            return entry.second.use_count() <= 1 && inFolder(entry.first.first);
+        });
+    }
+    return unloaded;
 }
 
 std::vector<std::string> ResourcePathsIn(std::string_view folder) {

@@ -100,7 +100,7 @@ ResourceKind KindOf() {
 std::shared_ptr<Resource> LoadResource(std::string_view path, const ResourceKind& kind);
 std::shared_ptr<Resource> ReadResource(const Node& node, const ResourceKind& kind);
 std::vector<std::string> ResourcePathsIn(std::string_view folder);
-std::size_t UnloadUnusedFiles();
+std::size_t UnloadUnusedFiles(std::string_view folder);
 
 }  // namespace detail
 
@@ -109,7 +109,9 @@ namespace Resources {
 
 /// Lets go of what was read from other files than YAML, such as pictures and sounds, where nothing uses it any more;
 /// it is read again when next asked for. What YAML made stays, since the game may have changed it. Gives how many.
-inline std::size_t UnloadUnused() { return detail::UnloadUnusedFiles(); }
+inline std::size_t UnloadUnused() { return detail::UnloadUnusedFiles({}); }
+/// The same for the files in that folder and below it alone, such as the pictures of something that has closed.
+inline std::size_t UnloadUnused(std::string_view folder) { return detail::UnloadUnusedFiles(folder); }
 
 /// Empty when there is nothing of that type at the path; throws when the file is faulty.
 template <class T>

@@ -85,20 +85,25 @@ class Buildings : public Component {
         MeshBuilder near;
         MeshBuilder far;
         MeshBuilder walls;
+        // What is drawn leaves out the faces that nobody sees: the foot on the pavement, the walls' top inside the
+        // parapet, and from afar the parapet's underside.
         for (const Building& building : planned) {
             const Vec3 middle = building.base + Vec3(0, building.size.y / 2, 0);
-            const Mesh box = Shapes::Box(building.size);
-            for (MeshBuilder* builder : {&near, &far, &walls})
-                builder->SetColor(building.color).SetSlot(kWallSlot).Append(box, middle);
+            const Mesh sides = Shapes::OpenBox(building.size, {kUp, -kUp});
+            for (MeshBuilder* builder : {&near, &far}) {
+                builder->SetColor(building.color).SetSlot(kWallSlot).Append(sides, middle);
+            }
+            walls.Append(Shapes::Box(building.size), middle);
             const Vec3 top = building.base + Vec3(0, building.size.y, 0);
-            const Mesh parapet = Shapes::Box({building.size.x + kOverhang, kParapet, building.size.z + kOverhang});
-            for (MeshBuilder* builder : {&near, &far}) builder->SetColor(trim).SetSlot(kTrimSlot).Append(parapet, top);
+            const Vec3 rim(building.size.x + kOverhang, kParapet, building.size.z + kOverhang);
+            near.SetColor(trim).SetSlot(kTrimSlot).Append(Shapes::Box(rim), top);
+            far.SetColor(trim).SetSlot(kTrimSlot).Append(Shapes::OpenBox(rim, {-kUp}), top);
             // A plant room on the roof, off its middle.
             const Vec3 room(building.size.x * random.Range(0.25f, 0.45f), random.Range(2.5f, 4.5f),
                             building.size.z * random.Range(0.25f, 0.45f));
             const Vec3 offset(building.size.x * random.Range(-0.2f, 0.2f), room.y / 2,
                               building.size.z * random.Range(-0.2f, 0.2f));
-            near.SetColor(trim).SetSlot(kTrimSlot).Append(Shapes::Box(room), top + offset);
+            near.Append(Shapes::OpenBox(room, {-kUp}), top + offset);
         }
         GameObject& block = AddGeneratedChild(*this, std::move(name));
         block.transform().SetWorldPose(grid->transform().WorldPose());  // the plan is in the grid's space

@@ -72,6 +72,29 @@ Mesh Box(Vec3 size, float bevel) {
     return builder.Build();
 }
 
+Mesh OpenBox(Vec3 size, std::initializer_list<Vec3> hidden) {
+    const Vec3 half = size * 0.5f;
+    MeshBuilder builder;
+    for (int a = 0; a < 3; ++a) {
+        for (const float s : {-1.0f, 1.0f}) {
+            Vec3 facing;
+            facing[a] = s;
+            if (std::ranges::any_of(hidden, [&](Vec3 away) { return Dot(away, facing) > 0.5f; })) continue;
+            const int b = (a + 1) % 3;
+            const int c = (a + 2) % 3;
+            const auto at = [&](float signB, float signC) {
+                Vec3 point = half;
+                point[a] *= s;
+                point[b] *= signB;
+                point[c] *= signC;
+                return point;
+            };
+            AddOutwardFace(builder, {at(-1, -1), at(-1, 1), at(1, 1), at(1, -1)});
+        }
+    }
+    return builder.Build();
+}
+
 Mesh Sphere(float radius, int segments) {
     std::vector<Vec2> profile;
     AddArc(profile, {}, radius, -90, 90, std::max(2, (segments + 1) / 2));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace dentwell::Shapes {
 
 /// `bevel` cuts that much off every edge.
 Mesh Box(Vec3 size, float bevel = 0);
+/// A box without the sides that face along any of `hidden`: those that what it stands on or carries always covers.
+Mesh OpenBox(Vec3 size, std::initializer_list<Vec3> hidden);
 Mesh Sphere(float radius, int segments = 16);
 /// A cone when `topRadius` is 0.
 Mesh Cylinder(float radius, float topRadius, float height, int segments = 16);

@@ -25,6 +25,21 @@ constexpr float kStopLineFromZebra = 1.2f;
 constexpr float kLineClearance = 1.5f;  // of the middle line before a stop line
 
 /// A flat rectangle facing up, across a street from `across` and along it from `along`.
+/// Ground from `from` to `to` (x, z), in tiles about `kAsphaltTile` across, its texture laid by position so that it
+/// runs on from one piece to the next.
+void Tiles(MeshBuilder& builder, Vec2 from, Vec2 to) {
+    const auto steps = [](float length) { return std::max(1, RoundToInt(length / kAsphaltTile)); };
+    const int columns = steps(to.x - from.x);
+    const int rows = steps(to.y - from.y);
+    for (int row = 0; row <= rows; ++row) {
+        for (int column = 0; column <= columns; ++column) {
+            const Vec2 point = from + (to - from) * (Vec2(column, row) / Vec2(columns, rows));
+            const MeshBuilder::Index added = builder.Vertex({point.x, 0, point.y}, kUp, point);
+            if (row > 0 && column > 0) builder.Quad(added - columns - 2, added - 1, added, added - columns - 1);
+        }
+    }
+}
+
 void Paint(MeshBuilder& builder, bool alongX, Vec2 across, Vec2 along) {
     const Vec2 x = alongX ? along : across;
     const Vec2 z = alongX ? across : along;
@@ -74,11 +89,26 @@ std::vector<Rect> StreetGrid::Blocks() const {
     return blocks;
 }
 
+std::vector<Vec2> StreetGrid::Strips(const std::vector<float>& middles, float from, float until) const {
+    std::vector<Vec2> strips;
+    for (const float middle : middles) strips.emplace_back(middle - street / 2, middle + street / 2);
+    strips.front().x = from;  // the border goes with the outer streets
+    strips.back().y = until;
+    return strips;
+}
+
 Mesh StreetGrid::Streets() const {
     MeshBuilder builder;
     const Rect extent = Extent();
-    builder.SetSlot(kAsphaltSlot)
-        .Append(Shapes::Plane(extent.size, kAsphaltTile), Vec3(extent.Center().x, 0, extent.Center().y));
+    builder.SetSlot(kAsphaltSlot);
+    // Under the blocks it would never be seen: the streets along x run the whole width, and those along z fill in
+    // between them.
+    const std::vector<Vec2> acrossX = Strips(StreetsAlongZ(), extent.min.x, extent.Max().x);
+    const std::vector<Vec2> acrossZ = Strips(StreetsAlongX(), extent.min.y, extent.Max().y);
+    for (const Vec2& z : acrossZ) Tiles(builder, {extent.min.x, z.x}, {extent.Max().x, z.y});
+    for (std::size_t k = 0; k + 1 < acrossZ.size(); ++k) {
+        for (const Vec2& x : acrossX) Tiles(builder, {x.x, acrossZ[k].y}, {x.y, acrossZ[k + 1].x});
+    }
     builder.SetSlot(kMarkingSlot);
     AddMarkings(builder);
     return builder.Build();

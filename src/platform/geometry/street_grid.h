@@ -43,6 +43,8 @@ public:
 private:
     void OnLoaded() override;
     std::vector<float> Middles(const std::vector<float>& blockSizes) const;
+    /// The spans of the streets across their middles, the outer ones out to `from` and `until`.
+    std::vector<Vec2> Strips(const std::vector<float>& middles, float from, float until) const;
     void AddMarkings(class MeshBuilder& builder) const;
 
     std::vector<float> columns;              // the widths of the blocks from left to right

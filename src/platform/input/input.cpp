@@ -52,11 +52,17 @@ bool GetButton(std::string_view name) { return ReadButton(name).now; }
 bool GetButtonDown(std::string_view name) { return ReadButton(name).WentDown(); }
 bool GetButtonUp(std::string_view name) { return ReadButton(name).WentUp(); }
 
+float GetAxisPushed(std::string_view name) {
+    InputState& state = InputState::Get();
+    const InputState::NamedAxis& axis = state.AxisNamed(name);
+    return state.captured ? 0 : Clamp(axis.fromKeys + axis.fed + ReadPad(state, axis.binding), -1, 1);
+}
+
 float GetAxis(std::string_view name) {
     InputState& state = InputState::Get();
     const InputState::NamedAxis& axis = state.AxisNamed(name);
-    const float value = Clamp(axis.fromKeys + axis.fed + ReadPad(state, axis.binding), -1, 1);
-    if (value == 0 || state.captured) return 0;
+    const float value = GetAxisPushed(name);
+    if (value == 0) return 0;
     const bool blocked =
         (value > 0 ? axis.positive : axis.negative)->IsBlocked() || (axis.gate && axis.gate->IsBlocked());
     return blocked ? 0 : value;

@@ -32,8 +32,13 @@ bool GetKeyDown(KeyCode key);
 bool GetButton(std::string_view name);
 bool GetButtonDown(std::string_view name);
 bool GetButtonUp(std::string_view name);
-/// In -1..1. It reads 0 while the on-screen control for that direction is hidden or covered.
+/// In -1..1. It reads 0 while the on-screen control for that direction is hidden or covered, unless what covers it
+/// stands in its place (see `KeyedControl`).
 float GetAxis(std::string_view name);
+/// The same axis as the player pushes it, even while its on-screen control is covered: for rules that ask what the
+/// player is doing, as a tutorial's do, rather than what the car is given. Keys that press an on-screen control
+/// leave it alone.
+float GetAxisPushed(std::string_view name);
 /// The first key of a named button as it is printed on the key, for hints: "W", "Shift".
 std::string KeyLabel(std::string_view button);
 

@@ -18,8 +18,9 @@ bool InputState::NamedButton::IsTaken() const {
     return std::ranges::any_of(controls, [](const auto& one) { return one && (Device().mobile || one->TakesInput()); });
 }
 
+// What stands in a control's place takes its keys, so the pad's axis goes on to the game too.
 bool InputState::NamedButton::IsBlocked() const {
-    return IsTaken() && std::ranges::none_of(controls, [](const auto& one) { return one && one->TakesInput(); });
+    return IsTaken() && std::ranges::none_of(controls, [](const auto& one) { return one && one->IsReachable(); });
 }
 
 InputState& InputState::Get() { return RunState<InputState>(); }

@@ -13,7 +13,10 @@ namespace dentwell {
 /// An on-screen control that has taken over a named button.
 class IScreenControl {
 public:
+    /// A finger on it would press it.
     virtual bool TakesInput() const = 0;
+    /// A finger on it would press it or what stands in its place, such as a tutorial's hole over it.
+    virtual bool IsReachable() const = 0;
 
 protected:
     ~IScreenControl() = default;

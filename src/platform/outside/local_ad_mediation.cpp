@@ -131,6 +131,8 @@ private:
         if (kind == AdKind::Interstitial) pacing.intervalStart = Time::UnscaledNow();
         Tell(events.OnClosed);
         Load(kind);
+        co_await NextFrame();  // by when what was drawn of the view has gone too
+        AdInventory::Get().LetGoOfPictures();
     }
 
     Routine CountDown(Ref<FullScreenAd> view) {

@@ -44,10 +44,15 @@ void AdInventory::Describe(Fields& fields) {
     fields.Required("network", network);
     fields.Required("layouts", layouts);
     fields.Required("creatives", creatives);
+    fields.Optional("pictures", pictures);
 }
 
 void AdInventory::OnLoaded() {
     if (creatives.empty()) throw Error("an inventory needs a creative");
+}
+
+void AdInventory::LetGoOfPictures() const {
+    if (!pictures.empty()) Resources::UnloadUnused(pictures);
 }
 
 AdInventory::Ad AdInventory::Next(AdKind format) {

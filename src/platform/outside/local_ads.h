@@ -51,11 +51,14 @@ public:
 
     /// Each format goes through the creatives in turn. `Native` is a placement's poster.
     Ad Next(AdKind format);
+    /// Once a full-screen ad has closed, what only it showed need not stay in memory until the next one.
+    void LetGoOfPictures() const;
 
 private:
     std::string network;
     std::map<AdKind, Template> layouts;
     std::vector<Node> creatives;  // the layouts' parameters, with an `id` among them
+    std::string pictures;         // the folder of the creatives' pictures
     std::map<AdKind, std::size_t> served;
 };
 

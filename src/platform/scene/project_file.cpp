@@ -18,6 +18,7 @@ ProjectFile::ProjectFile() {
 void ProjectFile::Describe(Fields& fields) {
     fields.Required("scenes", scenes);
     fields.Required("layers", layers);
+    fields.Optional("sceneNumbers", sceneNumbers);
 }
 
 std::optional<int> LayerNamed(std::string_view name) {

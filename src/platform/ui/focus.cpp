@@ -195,6 +195,10 @@ bool Move(FocusState& state, const FocusCandidates& found, const Held& arrow) {
     return true;
 }
 
+/// Returns whether the back key went to the car.
+bool LeaveHud(FocusState& state) { return std::exchange(state.onHud, false); }
+
+/// A panel's own back button first, then from the level's buttons to the car, and only then what the key does itself.
 bool GoBack(FocusState& state, InputState& input, const FocusCandidates& found, KeyCode key) {
     if (const Ref<Selectable> back = found.TopmostBackKey()) {
         PressNow(state, *back, key);
@@ -202,6 +206,7 @@ bool GoBack(FocusState& state, InputState& input, const FocusCandidates& found, 
         state.presser.Withdraw();
         return true;
     }
+    if (LeaveHud(state)) return true;
     if (key != KeyCode::PadB) return false;
     // On the pad, B is the back key wherever the game does not drive with it.
     input.held.set(InputState::Index(KeyCode::Escape));
@@ -238,16 +243,14 @@ void Press(FocusState& state, InputState& input, const FocusCandidates& found, K
     input.Take(key);
 }
 
-/// While the game drives, Tab takes the keys to the level's own buttons, such as the boosts, and back to the car.
+/// While the game drives, Tab (the pad's Back, by its alias) takes the keys to the level's own buttons, such as the
+/// boosts, and back to the car.
 void ToggleHud(FocusState& state, InputState& input) {
     state.onHud = !state.onHud;
     state.shown = true;
     state.picked = true;
     input.Take(kHudKey);
 }
-
-/// Returns whether the back key went to the car.
-bool LeaveHud(FocusState& state) { return std::exchange(state.onHud, false); }
 
 void Remember(FocusState& state, const FocusCandidates& found) {
     if (!state.current || state.picked) return;
@@ -283,7 +286,7 @@ void Navigate() {
         LeadTo(state);
     }
     if (press && (state.shown || !input.ControlHolds(*press))) Press(state, input, found, *press);
-    if (back && !InputCapture::Current() && (GoBack(state, input, found, *back) || LeaveHud(state))) input.Take(*back);
+    if (back && !InputCapture::Current() && GoBack(state, input, found, *back)) input.Take(*back);
     Remember(state, found);
 }
 

@@ -19,6 +19,7 @@ public:
     /// What a finger on the control's middle would press: the control, something in its place, or nothing.
     Ref<GameObject> Reach() const;
     bool TakesInput() const override;
+    bool IsReachable() const override { return static_cast<bool>(Reach()); }
     /// The named button whose keys press it.
     const std::string& Button() const { return button; }
 

@@ -103,10 +103,15 @@ void ConsumableItemsPanel::SetItemPurchased(ConsumableItem& item, bool purchased
 
 void ConsumableItemsPanel::RecordOwnership(ConsumableItem& item, bool purchased) {
     item.SetPurchased(purchased);
-    if (ConsumableItemData* record = GetItemData(item)) {
-        record->IsPurchased = purchased;
+    RecordInSave(item.Type(), purchased);
+}
+
+void ConsumableItemsPanel::RecordInSave(ConsumableType type, bool purchased) {
+    auto& records = SaveManager::instance()->Consumables;
+    if (const auto found = std::ranges::find(records, type, &ConsumableItemData::Type); found != records.end()) {
+        found->IsPurchased = purchased;
     } else {
-        SaveManager::instance()->Consumables.push_back({item.Type(), purchased});
+        records.push_back({type, purchased});
     }
 }
 
@@ -137,10 +142,16 @@ void ConsumableItemsPanel::ShowRewardedPanel() { watchRewardPanel->Show(true); }
 
 void ConsumableItemsPanel::ShowRewarded() {
     if (!notEnoughMoneyItem) return;
-    const auto watched = [this] {
-        if (const Ref<ConsumableItem> item = std::exchange(notEnoughMoneyItem, {})) SetItemPurchased(*item, true);
+    // The video may end after the panel has gone with its level: the boost it has earned is kept all the same.
+    const auto watched = [panel = Ref(this), type = notEnoughMoneyItem->Type()] {
+        if (!panel) {
+            RecordInSave(type, true);
+            return SaveManager::instance()->Save();
+        }
+        if (const Ref<ConsumableItem> item = std::exchange(panel->notEnoughMoneyItem, {}))
+            panel->SetItemPurchased(*item, true);
     };
-    AdsManager::ShowRewardedAd({this, watched}, {this, [this] { notEnoughMoneyItem = {}; }});
+    AdsManager::ShowRewardedAd({SaveManager::instance().Get(), watched}, {this, [this] { notEnoughMoneyItem = {}; }});
 }
 
 }  // namespace dentwell

@@ -41,6 +41,7 @@ private:
     void ShowRewarded();
     /// Without saving.
     void RecordOwnership(ConsumableItem& item, bool purchased);
+    static void RecordInSave(ConsumableType type, bool purchased);
     void HideOnceAllAreOwned();
     Routine AutoHideRoutine();
 

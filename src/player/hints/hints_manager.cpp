@@ -59,6 +59,10 @@ void HintsManager::ShowHint(TutorialStateType type) {
     currentHint->Show();
 }
 
+void HintsManager::ReachShownHintGoal() {
+    if (currentHint && currentHint->IsShown()) CloseHint(*currentHint);
+}
+
 void HintsManager::CloseHint(TutorialHint& hint) {
     if (currentHint && currentHint != Ref<TutorialHint>(hint)) return;
     Zelq::OrderedViewsManager::RemoveView(&hint);

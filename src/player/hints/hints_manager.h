@@ -17,6 +17,9 @@ public:
     void RestoreActiveHint();
     /// The current hint if there is one, whatever its step.
     void ShowHint(TutorialStateType type);
+    /// The player has done what the hint on screen asks without its holes, on keys or a pad: it closes as if they had
+    /// been pressed. Nothing happens while no hint shows.
+    void ReachShownHintGoal();
 
 private:
     void OnEnable() override;

@@ -34,12 +34,9 @@ public:
     /// Both pedals together, so never negative.
     float Vertical() const { return acceleration + brakeReverse; }
 
-    void SetAcceleration(float value) { acceleration = value; }
-    void SetBrakeReverse(float value) { brakeReverse = value; }
     void SetHorizontal(float value) { horizontal = value; }
     void SetPitch(float value) { pitch = value; }
     void SetHandBrake(bool value) { handBrake = value; }
-    void SetBoost(bool value) { boost = value; }
     /// Positive is the throttle, negative the brake.
     void SetVertical(float value);
     /// Lets go of the pedals and the wheel.

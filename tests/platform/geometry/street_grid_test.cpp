@@ -71,6 +71,26 @@ TEST(StreetGrid, MarksStreetsButLeavesJunctionsClear) {
     EXPECT_GT(onMiddleLine, 0) << "the middle street has its dashed line";
 }
 
+TEST(StreetGrid, AsphaltCoversTheStreetsOnceAndNothingUnderTheBlocks) {
+    const TestEngine engine;
+    const Ref<StreetGrid> grid = TestEngine::Spawn(kTown)->GetComponent<StreetGrid>();
+    const Mesh streets = grid->Streets();
+    const auto& asphalt = streets.slots[StreetGrid::kAsphaltSlot];
+    float area = 0;
+    for (std::size_t i = 0; i < asphalt.size(); i += 3) {
+        const Vec3 a = streets.positions[asphalt[i]];
+        const Vec3 b = streets.positions[asphalt[i + 1]];
+        const Vec3 c = streets.positions[asphalt[i + 2]];
+        area += Length(Cross(b - a, c - a)) / 2;
+        const Vec3 middle = (a + b + c) / 3.0f;
+        for (const Rect& block : grid->Blocks()) {
+            ASSERT_FALSE(StreetGrid::Shrunk(block, 0.01f).Contains({middle.x, middle.z})) << "asphalt under a block";
+        }
+    }
+    const Rect extent = grid->Extent();
+    EXPECT_NEAR(area, extent.size.x * extent.size.y - 2 * 32 * 40, 0.5f) << "every street covered, and only once";
+}
+
 TEST(Buildings, FillEachLotWithWholeStoreysTallerTowardsThePeak) {
     const TestEngine engine;
     const Ref<StreetGrid> grid = TestEngine::Spawn(kTown)->GetComponent<StreetGrid>();

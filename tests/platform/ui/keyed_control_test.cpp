@@ -72,6 +72,21 @@ TEST_F(UiKeys, AxesReadNeutralWhileTheControlTakesNoInput) {
     }
 }
 
+// A tutorial's hole over the pedal passes a pad's trigger on, as it does a key; a rule that asks what the player
+// does reads the trigger under anything.
+TEST_F(UiKeys, AnAxisGoesOnThroughWhatStandsInForItsControl) {
+    InputFeed::Axis("Vertical", 0.5f);
+    for (const auto& [cover, drives] : {std::pair("Hole", true), {"Dialog", false}}) {
+        SetShown(cover, true);
+        EXPECT_EQ(Input::GetAxis("Vertical"), drives ? 0.5f : 0) << cover;
+        EXPECT_EQ(Input::GetAxisPushed("Vertical"), 0.5f) << cover;
+        SetShown(cover, false);
+    }
+    InputFeed::Axis("Vertical", 0);
+    Hold(KeyCode::W);
+    EXPECT_EQ(Input::GetAxisPushed("Vertical"), 0) << "the key presses the pedal instead";
+}
+
 TEST_F(UiKeys, AHiddenControlHoldsItsKeyOnlyWhereTheGameHasControls) {
     Hold(KeyCode::LeftShift);
     EXPECT_FALSE(Input::GetButton("Boost"));

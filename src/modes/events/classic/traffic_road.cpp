@@ -53,6 +53,7 @@ public:
     static constexpr int kTemplates = 5;
     static constexpr float kStretch = 600;  // metres ahead that each call fills
     static constexpr std::array kLanes{-318.0f, -311.0f, -305.0f, -298.0f};
+    static constexpr float kMiddle = -308;
     static constexpr float kHeight = 878.91f;
     static constexpr int kLeastSpacing = 20;
     static constexpr int kSpacingStep = 5;
@@ -75,7 +76,8 @@ public:
         for (int offset = 0; offset < static_cast<int>(kStretch); offset += spacing) {
             const Template& car = enemy[static_cast<std::size_t>(cars.Range(0, kTemplates))];
             const float lane = kLanes[static_cast<std::size_t>(lanes.Range(0, static_cast<int>(kLanes.size())))];
-            Instantiate(car, Pose{{lane, kHeight, static_cast<float>(pos + offset) + kStretch}, Quat()});
+            const Quat heading = lane < kMiddle ? AngleAxis(180, kUp) : Quat();  // oncoming left of the middle line
+            Instantiate(car, Pose{{lane, kHeight, static_cast<float>(pos + offset) + kStretch}, heading});
         }
     }
 

@@ -9,7 +9,6 @@
 #include "platform/render/particle_system.h"
 #include "player/car/car_model.h"
 #include "player/hud/timer_display.h"
-#include "services/analytics/analytics_sender.h"
 #include "vehicle/driving/car_controller.h"
 #include "vehicle/health/car_health.h"
 #include "vehicle/rig/game_controller.h"
@@ -156,14 +155,6 @@ void HalloweenCollectLevelController::UpdateTotalPointsText() {
     levelResultPanel->UpdateResult(collectedPointsDisplay->Collected());
 }
 
-void HalloweenCollectLevelController::DoublePoints() {
-    const int n = collectedPointsDisplay->Collected();
-    collectedPointsDisplay->AddPoints(n);
-    loserPanel->ChangeMessage(fmt::format(" + {}", 2 * n));
-    BankHalloweenPoints(n);
-    if (const auto sender = AnalyticsSender::instance()) {
-        sender->Send(AnalyticsSender::DoublePumpkinsAdClickEvent, std::to_string(n), false);
-    }
-}
+void HalloweenCollectLevelController::DoublePoints() { loserPanel->PayDoubling(*collectedPointsDisplay, " + "); }
 
 }  // namespace dentwell

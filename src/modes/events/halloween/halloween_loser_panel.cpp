@@ -1,11 +1,13 @@
 #include "modes/events/halloween/halloween_loser_panel.h"
 
+#include "modes/events/halloween/halloween_points.h"
 #include "platform/prelude.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "player/widgets/panels.h"
 #include "services/ads/ads_manager.h"
+#include "services/analytics/analytics_sender.h"
 
 namespace dentwell {
 
@@ -49,6 +51,17 @@ void HalloweenLoserPanel::ChangeMessage(const std::string& message) {
 }
 
 void HalloweenLoserPanel::SetTotalPointsText(int points) { totalPointText->SetText(std::to_string(points)); }
+
+int HalloweenLoserPanel::PayDoubling(HalloweenPointsDisplay& counter, std::string_view prefix) {
+    const int n = counter.Collected();
+    counter.AddPoints(n);
+    ChangeMessage(fmt::format("{}{}", prefix, 2 * n));
+    BankHalloweenPoints(n);
+    if (const auto sender = AnalyticsSender::instance()) {
+        sender->Send(AnalyticsSender::DoublePumpkinsAdClickEvent, std::to_string(n), false);
+    }
+    return n;
+}
 
 void HalloweenLoserPanel::OnEnable() { morePumpkinsButton->onClick.Add(this, &HalloweenLoserPanel::MorePumpkinsClick); }
 

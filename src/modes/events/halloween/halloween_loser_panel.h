@@ -9,6 +9,7 @@
 namespace dentwell {
 
 class Button;
+class HalloweenPointsDisplay;
 class Image;
 class PopUpPanel;
 class Text;
@@ -26,6 +27,9 @@ public:
     void Hide(const Action& onComplete = {});
     void ChangeMessage(const std::string& message);
     void SetTotalPointsText(int points);
+    /// What the doubling video pays: as many pumpkins again on the counter and in the save, the new count in the
+    /// message after `prefix`, and the analytics event. Returns the pumpkins added.
+    int PayDoubling(HalloweenPointsDisplay& counter, std::string_view prefix);
     bool IsShown() const { return isShown; }
 
 private:

@@ -10,7 +10,6 @@
 #include "player/car/car_model.h"
 #include "player/hud/timer_display.h"
 #include "save/save_manager.h"
-#include "services/analytics/analytics_sender.h"
 #include "vehicle/driving/car_controller.h"
 #include "vehicle/health/car_health.h"
 
@@ -113,16 +112,7 @@ private:
 
     void IncreaseTotalPoints() { loserPanel->SetTotalPointsText(++totalPoints); }
 
-    void DoublePoints() {
-        const int n = pointsDisplay->Collected();
-        pointsDisplay->AddPoints(n);
-        loserPanel->ChangeMessage(fmt::format("+{}", 2 * n));
-        floatingRewardAnimator->AnimateReward(n);
-        AddPointsToSave(n);
-        if (const auto sender = AnalyticsSender::instance()) {
-            sender->Send(AnalyticsSender::DoublePumpkinsAdClickEvent, std::to_string(n), false);
-        }
-    }
+    void DoublePoints() { floatingRewardAnimator->AnimateReward(loserPanel->PayDoubling(*pointsDisplay, "+")); }
 
     Ref<PinataManager> pinataManager;
     Ref<LivesManager> livesManager;

@@ -7,7 +7,6 @@
 #include "platform/ui/text.h"
 #include "player/car/car_model.h"
 #include "player/hud/timer_display.h"
-#include "services/analytics/analytics_sender.h"
 #include "vehicle/damage/vehicle_damage_controller.h"
 #include "vehicle/driving/car_controller.h"
 #include "vehicle/health/car_health.h"
@@ -162,16 +161,7 @@ private:
     void AddPoints() { pointsDisplay->AddPoints(pointsForPumpkin); }
     void IncreaseTotalPoints() { loserPanel->SetTotalPointsText(++totalPoints); }
 
-    void DoublePoints() {
-        const int n = pointsDisplay->Collected();
-        pointsDisplay->AddPoints(n);
-        loserPanel->ChangeMessage(fmt::format("+{}", 2 * n));
-        AnimateReward(n);
-        Save(n);
-        if (const auto sender = AnalyticsSender::instance()) {
-            sender->Send(AnalyticsSender::DoublePumpkinsAdClickEvent, std::to_string(n), false);
-        }
-    }
+    void DoublePoints() { AnimateReward(loserPanel->PayDoubling(*pointsDisplay, "+")); }
 
     Ref<HalloweenPointsDisplay> pointsDisplay;
     Ref<FloatingRewardAnimator> rewardAnimator;

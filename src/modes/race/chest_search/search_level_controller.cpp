@@ -47,6 +47,7 @@ void SearchLevelController::Describe(Fields& fields) {
     fields.Required("moneyDisplay", moneyDisplay);
     fields.Required("collectedMoneyText", collectedMoneyText);
     fields.Required("timer", timer);
+    fields.Optional("clockPlate", clockPlate);
     fields.Required("screenFade", screenFade);
     fields.Required("extraRewardText", extraRewardText);
     fields.Required("winPanel", winPanel);
@@ -128,10 +129,12 @@ void SearchLevelController::StopCar() {
 void SearchLevelController::PauseTimer() {
     timer->Pause();
     timer->SetTextVisible(false);
+    if (clockPlate) clockPlate->SetActive(false);
 }
 
 void SearchLevelController::ResumeTimer() {
     timer->SetTextVisible(true);
+    if (clockPlate) clockPlate->SetActive(true);
     timer->Resume();
 }
 

@@ -72,6 +72,7 @@ private:
     Ref<MoneyDisplay> moneyDisplay;
     Ref<PopUpText> collectedMoneyText;
     Ref<TimerDisplay> timer;
+    Ref<GameObject> clockPlate;  // hidden with the time while the clock is paused
     Ref<ScreenFade> screenFade;
     Ref<AppearingText> extraRewardText;
     Ref<ChestSearchWinPanel> winPanel;

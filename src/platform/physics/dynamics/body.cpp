@@ -92,6 +92,11 @@ void Body::Weigh() {
         gyration = glm::max(gyration, Largest(gyration) * kLeastShareOfGyration);
     }
     Place(pose);
+    weighed = true;
+    Measure();
+}
+
+void Body::Measure() {
     size = 0;
     for (const Fixture* fixture : fixtures) {
         size = std::max(size, Length(glm::abs(fixture->bounds.center - center) + fixture->bounds.extents));

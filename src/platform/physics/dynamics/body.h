@@ -32,6 +32,7 @@ struct Body final : TransformWatcher {
     /// New each time it is enabled, and 0 while it is not.
     std::uint64_t id = 0;
     bool stale = false;
+    bool weighed = false;     // its centre of mass and inertia are still those of its fixtures
     int depth = 0;            // in the scene's tree
     Body* carrier = nullptr;  // the nearest body above it
     std::vector<Fixture*> fixtures;
@@ -90,6 +91,8 @@ struct Body final : TransformWatcher {
 
     /// Takes the centre of mass and the inertia from the fixtures.
     void Weigh();
+    /// Takes `size` from the fixtures where they are now.
+    void Measure();
     /// Derives all that depends on the pose.
     void Place(const Pose& newPose);
     void Teleport(const Pose& newPose);

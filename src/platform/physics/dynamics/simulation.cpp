@@ -118,6 +118,11 @@ void Simulation::Remove(Link& link) {
 }
 
 void Simulation::MarkStale(Body& body) {
+    body.weighed = false;
+    MarkMoved(body);
+}
+
+void Simulation::MarkMoved(Body& body) {
     if (body.id != 0 && !std::exchange(body.stale, true)) staleBodies.push_back(&body);
 }
 
@@ -132,7 +137,7 @@ void Simulation::NoteMoved(Body& body, const Transform& written) {
     if (!body.kinematic) {
         body.showsTruePose = false;
     } else if (writing == Writing::StepResults) {
-        MarkStale(body);
+        MarkMoved(body);
     }
 }
 
@@ -157,7 +162,12 @@ void Simulation::Sync() {
     for (Fixture* fixture : staleFixtures) Guarded(fixture->collider, [&] { Refresh(*fixture); });
     staleFixtures.clear();
     for (Body* body : staleBodies) {
-        body->Weigh();
+        // A carried part that only followed its carrier was placed there already.
+        if (body->weighed) {
+            body->Measure();
+        } else {
+            body->Weigh();
+        }
         body->stale = false;
     }
     staleBodies.clear();

@@ -32,6 +32,8 @@ public:
     void Remove(Link& link);
     void MarkStale(Body& body);
     void MarkStale(Fixture& fixture);
+    /// Only the body's pose is stale: its fixtures still weigh what they did.
+    void MarkMoved(Body& body);
     /// Something that may hold bodies or wheels has a new parent.
     void MarkTreeChanged() { treeChanged = true; }
     void NoteMoved(Body& body, const Transform& written);

@@ -139,7 +139,7 @@ void FramePainter::SendView(const Camera& camera, float aspect) {
 }
 
 void FramePainter::PaintQueue(const Camera& camera) {
-    const SurfacePainter surfaces(gpu, queue, shadows.IsOn());
+    const SurfacePainter surfaces(gpu, queue, shadows.Features());
     flats.ForgetUpload();
     if (!camera.target && NeedsWarmUp()) {
         surfaces.WarmUp();

@@ -27,7 +27,8 @@ enum ShaderFeature : unsigned {
     kTextured = 1u << 10,
     kDistanceField = 1u << 11,
     kInWorld = 1u << 12,
-    kPlain = 1u << 13,  // the picture is only stretched, not smoothed
+    kPlain = 1u << 13,           // the picture is only stretched, not smoothed
+    kFarShadowsOnly = 1u << 14,  // no near map is drawn
 };
 
 enum TextureUnit { kPictureUnit, kNoiseUnit, kShadowUnit };

@@ -103,6 +103,11 @@ void ShadowMaps::PaintLayer(Gpu& gpu, Layer layer, const Area& area, std::span<c
     }
 }
 
+unsigned ShadowMaps::Features() const {
+    if (!IsOn()) return 0;
+    return kShadows | (Quality::Current().softShadows ? kSoftShadows : 0u) | (near.width > 0 ? 0u : kFarShadowsOnly);
+}
+
 void ShadowMaps::Describe(Vec3 eye, ViewUniforms& view) const {
     if (!IsOn()) return;
     const Vec3 seenEye = toSun * eye;

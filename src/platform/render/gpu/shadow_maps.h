@@ -16,6 +16,8 @@ public:
     void Paint(Gpu& gpu, const DrawQueue& queue, const StaticBatches& statics);
 
     bool IsOn() const { return size > 0 && strength > 0; }
+    /// Those that a lit surface's shader needs to read the maps as they are now.
+    unsigned Features() const;
     void Describe(Vec3 eye, ViewUniforms& view) const;
 
 private:

@@ -23,10 +23,9 @@ std::array<Vec4, 5> ValuesOf(const SurfaceDraw& draw, Vec3 eye) {
 
 }  // namespace
 
-SurfacePainter::SurfacePainter(Gpu& device, const DrawQueue& drawQueue, bool withShadows)
-    : gpu(device), queue(drawQueue) {
+SurfacePainter::SurfacePainter(Gpu& device, const DrawQueue& drawQueue, unsigned shadows)
+    : gpu(device), queue(drawQueue), shadowFeatures(shadows) {
     const QualityLevel& quality = Quality::Current();
-    if (withShadows) shadowFeatures = kShadows | (quality.softShadows ? kSoftShadows : 0u);
     lampCount = std::clamp(quality.lights, 0, kMostLamps);
     fineTextures = quality.fineTextures;
 }

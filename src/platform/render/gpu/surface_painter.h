@@ -7,7 +7,8 @@ namespace dentwell {
 /// Draws lit meshes for one camera, each with the cheapest shader that its material allows.
 class SurfacePainter {
 public:
-    SurfacePainter(Gpu& device, const DrawQueue& drawQueue, bool withShadows);
+    /// `shadows` are the features with which the shadow maps are read, or none.
+    SurfacePainter(Gpu& device, const DrawQueue& drawQueue, unsigned shadows);
 
     void Paint(const SurfaceDraw& draw) const;
     /// Draws nothing with the material of every mesh in the scene, active or not. Drivers compile a shader at its
