@@ -157,6 +157,19 @@ TEST(Content, AReferenceFindsTheNearestObjectAndRefusesAnAmbiguousOne) {
     EXPECT_THROW(spawn("z"), ContentError);
 }
 
+TEST(Content, AnObjectMadeInARunningSceneNamesItsOwnTopFirstAndThenTheScenes) {
+    TestEngine engine;
+    TestEngine::Spawn("{name: Hud, children: [{name: Panel}]}");
+    TestEngine::Spawn("{name: r, children: [{name: x}]}");
+    std::vector<std::string> paths;
+    const auto gadget =
+        SpawnGadget("{name: r, children: [{name: x}, {name: me, Gadget: {targets: [/Hud/Panel, /r/x]}}]}");
+    for (const auto& target : gadget->targets) paths.push_back(target->Path());
+    EXPECT_THAT(paths, ElementsAre("Hud/Panel", "r/x"));
+    EXPECT_EQ(gadget->targets[1]->Parent(), gadget->transform().Parent()) << "its own r, not the scene's";
+    EXPECT_THROW(SpawnGadget("{Gadget: {targets: [/Hud/Nothing]}}"), ContentError);
+}
+
 TEST(Content, BoundCallsWorkOnSleepingObjectsAndFollowAClone) {
     TestEngine engine;
     const auto original = SpawnGadget(R"(

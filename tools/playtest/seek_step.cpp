@@ -70,7 +70,7 @@ struct Quarry {
 class Seeker {
 public:
     Seeker(Vorn::CarController& driven, Ref<GameObject> aim, Quarry sought)
-        : car(driven), target(std::move(aim)), quarry(std::move(sought)) {}
+        : car(driven), target(aim), quarry(std::move(sought)) {}
     Seeker(const Seeker&) = delete;
     Seeker& operator=(const Seeker&) = delete;
     ~Seeker() { Press(0, 0); }

@@ -16,6 +16,7 @@
 namespace dentwell {
 
 class Fields;
+class Scene;
 
 /// Where and how a value is being read.
 struct Reading {
@@ -23,8 +24,10 @@ struct Reading {
     const GameObject* object = nullptr;
     /// The root of the template that the value was written in, which is the path "^".
     const GameObject* templateRoot = nullptr;
-    /// The top of all that is being loaded; paths never leave it.
+    /// The top of all that is being loaded; paths never leave it...
     std::span<Transform* const> roots{};
+    /// ...but for one from the top, in an object made while its scene runs, which may name the scene's own objects.
+    const Scene* running = nullptr;
     /// The value overrides an earlier one, so a record need not repeat its required fields.
     bool overriding = false;
     /// For data from outside: unknown fields are ignored, and one of the wrong type keeps its value.

@@ -47,6 +47,7 @@ void ObjectLoader::BuildScene(const Node& document, Scene& scene) {
 
 GameObject& ObjectLoader::BuildObject(const Node& definition, Scene& scene, Transform* parent) {
     ObjectLoader loader;
+    loader.running = &scene;
     loader.Build(std::array{Parameters::Expand(definition)}, scene, parent, true);
     return loader.roots.front()->gameObject();
 }
@@ -178,7 +179,10 @@ void ObjectLoader::ReadFields(const Unread& entry) const {
     fields.Optional("enabled", component.enabled);
     try {
         for (const Layer& layer : entry.layers)
-            fields.Read(layer.fields, {&component.gameObject(), layer.templateRoot, roots});
+            fields.Read(layer.fields, {.object = &component.gameObject(),
+                                       .templateRoot = layer.templateRoot,
+                                       .roots = roots,
+                                       .running = running});
         fields.CheckRequired(entry.layers.back().fields);
     } catch (const ContentError& error) {
         throw ContentError("{}; in {} of {}", error.what(), TypeName(typeid(component)), component.Path());

@@ -39,6 +39,7 @@ private:
     void ReadFields(const Unread& entry) const;
 
     std::vector<Transform*> roots;
+    const Scene* running = nullptr;
     std::vector<Unread> unread;
     std::unordered_map<const Component*, std::size_t> unreadIndices;
     std::set<const GameObject*> withOwnLayer;

@@ -4,6 +4,7 @@
 #include "platform/content/fields.h"
 #include "platform/content/registry.h"
 #include "platform/core/text.h"
+#include "platform/scene/scene_manager.h"
 
 namespace dentwell::detail {
 namespace {
@@ -49,8 +50,13 @@ private:
     }
 
     Transform* AmongRoots(std::string_view path) const {
+        if (Transform* found = AmongRoots(reading.roots, path)) return found;
+        return reading.running ? AmongRoots(reading.running->Roots(), path) : nullptr;
+    }
+
+    Transform* AmongRoots(std::span<Transform* const> roots, std::string_view path) const {
         const std::string_view name = path.substr(0, path.find('/'));
-        for (Transform* root : reading.roots) {
+        for (Transform* root : roots) {
             if (root->Name() != name) continue;
             if (Transform* found = Walk(root, path.substr(name.size()))) return found;
         }

@@ -68,7 +68,10 @@ private:
         if (IsPlainData(file)) return;
         const Node body = document.Without("params");
         if (document.Has("objects")) {
+            const std::size_t earlier = use.templates.size();
             ObjectLoader::BuildScene(document, *scratch);
+            // What the scene makes while it runs may name the scene's own objects, so it is tried there.
+            CheckTemplatesInFields(scratch.Get(), earlier);
         } else if (document.Has("assets")) {
             for (const auto& [name, entry] : document["assets"].Entries()) {
                 CheckResource(fmt::format("{}/{}", path, name), entry);
@@ -80,16 +83,24 @@ private:
         }
     }
 
-    /// Templates in fields are instantiated by the game, so they must stand alone.
-    void CheckTemplatesInFields() {
-        while (!use.templates.empty()) {
+    /// Templates in fields are instantiated by the game, so they must stand alone, or in the scene that holds them.
+    void CheckTemplatesInFields(Scene* scene = nullptr, std::size_t earlier = 0) {
+        while (use.templates.size() > earlier) {
             const Node definition = use.templates.back();
             use.templates.pop_back();
             const Node& path = definition["template"];
             const bool awaitsParameters =
                 path && !definition["with"] && Parameters::HasRequired(Document(path.AsString()));
             if (awaitsParameters || !checkedTemplates.insert(definition.Hash()).second) continue;
-            Note(Attempt([&] { ObjectLoader::BuildObject(definition, *scratch, nullptr); }));
+            if (!scene) {
+                Note(Attempt([&] { ObjectLoader::BuildObject(definition, *scratch, nullptr); }));
+                continue;
+            }
+            try {
+                ObjectLoader::BuildObject(definition, *scene, nullptr);
+            } catch (const std::exception& error) {
+                Note(error.what());
+            }
         }
     }
 

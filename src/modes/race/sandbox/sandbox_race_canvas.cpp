@@ -24,10 +24,10 @@ void SandBoxRaceCanvas::OnDisable() {
 
 void SandBoxRaceCanvas::ChangeRaceButtonStatus(bool status) { startRaceButton->gameObject().SetActive(status); }
 
-void SandBoxRaceCanvas::ShowOffTrackWarning(float seconds) {
+void SandBoxRaceCanvas::ShowOffTrackWarning(float timeToRespawn) {
     offTrackWarning->SetActive(true);
     warningCountdown.Stop();
-    warningCountdown = StartRoutine(CountDown(seconds));
+    warningCountdown = StartRoutine(CountDown(timeToRespawn));
 }
 
 void SandBoxRaceCanvas::HideOffTrackWarning() {

@@ -17,7 +17,7 @@ public:
     void Describe(Fields& fields) override;
 
     void ChangeRaceButtonStatus(bool status);
-    void ShowOffTrackWarning(float seconds);
+    void ShowOffTrackWarning(float timeToRespawn);
     void HideOffTrackWarning();
 
 private:
