@@ -2,6 +2,7 @@
 
 #include "gameplay/dialogs/dialog_controller.h"
 #include "gameplay/dialogs/dialog_text.h"
+#include "gameplay/dialogs/level_help_dialog_starter.h"
 #include "platform/prelude.h"
 #include "platform/sound/audio_clip.h"
 #include "platform/ui/button.h"
@@ -12,18 +13,21 @@
 namespace dentwell {
 namespace {
 
-/// A bare box: the line, its "next" button, and the backdrop that takes a tap.
+/// A bare box: the line, its "next" button, and the backdrop that takes a tap; and a level's help that opens it.
 class Dialog : public testing::Test {
 protected:
     Dialog() {
         engine.Spawn(R"(
-            name: Box
-            active: false
-            DialogController: {dialogText: Line, nextButton: Next, textFieldTarsform: ., fadeClickHandler: Backdrop}
+            name: Level
             children:
-              - {name: Backdrop, FadeClickHandler: {}}
-              - {name: Line, Text: {richText: true}, DialogText: {textComponent: .}}
-              - {name: Next, Image: {}, Button: {}})");
+              - name: Box
+                active: false
+                DialogController: {dialogText: Line, nextButton: Next, textFieldTarsform: ., fadeClickHandler: Backdrop}
+                children:
+                  - {name: Backdrop, FadeClickHandler: {}}
+                  - {name: Line, Text: {richText: true}, DialogText: {textComponent: .}}
+                  - {name: Next, Image: {}, Button: {}}
+              - {name: Help, LevelHelpDialogStarter: {dialogController: ../Box, dialogsDatas: [modes/halloween/intro_dialog]}})");
         controller = engine.Find<DialogController>("Box");
         controller->OnShowComplete.Add([this] { ++completions; });
         engine.AllowErrors("sound clip [halloween_intro_1] early");  // no voices without the game's start
@@ -113,6 +117,27 @@ TEST_F(Dialog, ADialogWithoutLinesNeverOpens) {
     engine.Run(1);
     EXPECT_FALSE(FindObject("Box"));
     EXPECT_FALSE(controller->IsShown());
+}
+
+TEST_F(Dialog, ALevelsHelpPlaysItsDialogOfATypeAndSaysWhenItShut) {
+    const auto help = engine.Find<LevelHelpDialogStarter>("Help");
+    engine.AllowErrors("There is no dialog data with type = WipeOut");
+    engine.AllowErrors("sound clip");
+    int done = 0;
+    help->StartDialog(DialogType::WipeOut, [&] { ++done; });
+    engine.Run(DialogController::scaleDuration + 0.1f);
+    EXPECT_FALSE(controller->IsShown()) << "a level without that dialog starts nothing";
+
+    help->StartDialog(DialogType::HalloweenLevelLaunch, [&] { ++done; });
+    engine.Run(DialogController::scaleDuration + 0.1f);
+    EXPECT_TRUE(controller->IsShown());
+    for (int line = 0; line < 3; ++line) {
+        TapBackdrop();
+        PressNext();
+    }
+    engine.Run(DialogController::scaleDuration + 0.1f);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(completions, 1);
 }
 
 }  // namespace

@@ -420,6 +420,7 @@ TEST_F(HalloweenNight, ABombOnACarCostsItTenAndLeavesNoFire) {
 }
 
 TEST_F(PinataNight, AGhoulPaysExtraForOneCrashASecondAlsoAfterItWasHiddenMidCooldown) {
+    constexpr float kGhoulsExtra = 8;  // the night's `damageValue`
     Vorn::CarController& ghoul = *FindObject("Ghoul1")->GetComponent<Vorn::CarController>();
     ghoul.GetComponent<Vorn::PursuitAIControl>()->SetEnabled(false);
     const auto report = [&] { ghoul.DamageController()->OnDamageAction.Raise(Vorn::DamageData{}); };
@@ -429,11 +430,11 @@ TEST_F(PinataNight, AGhoulPaysExtraForOneCrashASecondAlsoAfterItWasHiddenMidCool
     engine.Run(0.1f);
     report();
     report();
-    EXPECT_EQ(before - engineHealth(), 15) << "three reports of one crash";
+    EXPECT_EQ(before - engineHealth(), kGhoulsExtra) << "three reports of one crash";
     engine.Run(1.2f);
     before = engineHealth();
     report();
-    EXPECT_EQ(before - engineHealth(), 15);
+    EXPECT_EQ(before - engineHealth(), kGhoulsExtra);
 
     // A blow on the wreck in its last moment out, then hidden before its cooldown ended.
     ghoul.EngineDamageableObject->Kill();
@@ -444,10 +445,13 @@ TEST_F(PinataNight, AGhoulPaysExtraForOneCrashASecondAlsoAfterItWasHiddenMidCool
     engine.Run(1);
     before = engineHealth();
     report();
-    EXPECT_EQ(before - engineHealth(), 15) << "the cooldown ended with its time";
+    EXPECT_EQ(before - engineHealth(), kGhoulsExtra) << "the cooldown ended with its time";
 }
 
 TEST_F(PinataNight, AnEnemyInTheMagmaHidesTheTruckAndItsCycleStartsAgainAlone) {
+    // Only the ghoul put there goes into the magma.
+    for (const char* name : {"Ghoul0", "Ghoul1", "Ghoul2"})
+        FindObject(name)->GetComponent<Vorn::PursuitAIControl>()->SetEnabled(false);
     const auto truckOut = [] { return !Active("Truck0").empty() || !Active("Truck1").empty(); };
     ASSERT_TRUE(engine.RunUntil(truckOut, 30));
     engine.Run(5);

@@ -23,14 +23,17 @@ void DialogController::Describe(Fields& fields) {
 
 void DialogController::Awake() { nextButton->gameObject().SetActive(false); }
 
+// While the box is open it stands in the stack of views above the rest, so that a small banner gives way to it.
 void DialogController::OnEnable() {
     nextButton->onClick.Add(this, &DialogController::NextPressed);
     fadeClickHandler->OnClick.Add(this, &DialogController::SkipTyping);
+    Zelq::OrderedViewsManager::AddView(this);
 }
 
 void DialogController::OnDisable() {
     if (nextButton) nextButton->onClick.RemoveAll(this);
     if (fadeClickHandler) fadeClickHandler->OnClick.RemoveAll(this);
+    Zelq::OrderedViewsManager::RemoveView(this);
 }
 
 void DialogController::OnVisibilityChanged(bool visible) {

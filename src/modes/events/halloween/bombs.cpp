@@ -1,3 +1,5 @@
+#include "modes/events/halloween/bombs.h"
+
 #include <deque>
 
 #include "gameplay/level/player_detect_trigger.h"
@@ -17,108 +19,98 @@ constexpr float kAlertAlpha = 0.25f;
 constexpr float kAlertSeconds = 0.25f;  // each way
 constexpr int kAlertLegs = 2;
 
-/// A bomb falling from the sky: a car it hits is hurt, and where it lands on the ground it leaves a fire that burns
-/// the player for as long as the car stays in it.
-class BombWithDamageZone : public Component {
-public:
-    void Describe(Fields& fields) override {
-        fields.Required("bombCollder", bombCollder);
-        fields.Required("bombModel", bombModel);
-        fields.Required("bombRigidbody", bombRigidbody);
-        fields.Required("damageZone", damageZone);
-        fields.Required("playerDetectTrigger", playerDetectTrigger);
-        fields.Optional("hitDamageValue", hitDamageValue);
-        fields.Optional("inZoneStayDamageValue", inZoneStayDamageValue);
-        fields.Optional("damageTicDelay", damageTicDelay);
-        fields.Operation("CompleteFadeTween", this, &BombWithDamageZone::CompleteFadeTween);
+}  // namespace
+
+void BombBase::Describe(Fields& fields) {
+    fields.Required("bombCollder", bombCollder);
+    fields.Required("bombModel", bombModel);
+    fields.Required("bombRigidbody", bombRigidbody);
+}
+
+void BombBase::OnSpawn(Ref<Image> alert) {
+    if (alert != alertImage) alertImage = alert;
+    gameObject().SetActive(true);
+}
+
+void BombBase::ResetToDefault() {
+    gameObject().SetActive(false);
+    bombModel->SetActive(true);
+    bombCollder->SetEnabled(true);
+    bombRigidbody->SetKinematic(false);
+}
+
+bool BombBase::HasBurst() const { return !bombModel->ActiveSelf(); }
+
+void BombBase::Burst() {
+    bombModel->SetActive(false);
+    bombCollder->SetEnabled(false);
+}
+
+void BombWithDamageZone::Describe(Fields& fields) {
+    BombBase::Describe(fields);
+    fields.Required("damageZone", damageZone);
+    fields.Required("playerDetectTrigger", playerDetectTrigger);
+    fields.Optional("hitDamageValue", hitDamageValue);
+    fields.Optional("inZoneStayDamageValue", inZoneStayDamageValue);
+    fields.Optional("damageTicDelay", damageTicDelay);
+    fields.Operation("CompleteFadeTween", this, &BombWithDamageZone::CompleteFadeTween);
+}
+
+void BombWithDamageZone::ResetToDefault() {
+    BombBase::ResetToDefault();
+    damageZone->SetActive(false);
+}
+
+bool BombWithDamageZone::IsBurning() const { return damageZone->ActiveSelf(); }
+
+void BombWithDamageZone::Awake() { groundLayer = LayerNamed("Ground").value_or(-1); }
+
+void BombWithDamageZone::OnEnable() {
+    playerDetectTrigger->OnPlayerDetected.Add(this, &BombWithDamageZone::PlayerEntered);
+    playerDetectTrigger->OnPlayerExit.Add(this, &BombWithDamageZone::PlayerLeft);
+}
+
+void BombWithDamageZone::OnDisable() {
+    if (!playerDetectTrigger) return;
+    playerDetectTrigger->OnPlayerDetected.RemoveAll(this);
+    playerDetectTrigger->OnPlayerExit.RemoveAll(this);
+    isPlayerIn = false;
+}
+
+void BombWithDamageZone::OnCollisionEnter(const Collision& collision) {
+    if (const auto health = collision.transform().GetComponent<CarHealth>()) {
+        health->AddDamage(hitDamageValue);
+        Burst();
+    } else if (collision.Layer() == groundLayer && !collision.contacts.empty()) {
+        Burst();
+        damageZone->transform().SetPosition(collision.contacts.front().point);
+        damageZone->SetActive(true);
+        bombRigidbody->SetKinematic(true);
     }
+}
 
-    void OnSpawn(Ref<Image> alert) {
-        if (alert != alertImage) alertImage = alert;
-        gameObject().SetActive(true);
-    }
+void BombWithDamageZone::PlayerEntered(Collider& player) {
+    isPlayerIn = true;
+    if (const auto health = player.GetComponent<CarHealth>()) damage = StartRoutine(Burn(health));
+}
 
-    void ResetToDefault() {
-        gameObject().SetActive(false);
-        bombModel->SetActive(true);
-        bombCollder->SetEnabled(true);
-        bombRigidbody->SetKinematic(false);
-        damageZone->SetActive(false);
-    }
+void BombWithDamageZone::PlayerLeft(Collider&) {
+    isPlayerIn = false;
+    damage.Stop();
+    CompleteFadeTween();
+}
 
-    void CompleteFadeTween() { fadeTween.Complete(); }
-
-private:
-    void Awake() override { groundLayer = LayerNamed("Ground").value_or(-1); }
-
-    void OnEnable() override {
-        playerDetectTrigger->OnPlayerDetected.Add(this, &BombWithDamageZone::PlayerEntered);
-        playerDetectTrigger->OnPlayerExit.Add(this, &BombWithDamageZone::PlayerLeft);
-    }
-
-    void OnDisable() override {
-        if (!playerDetectTrigger) return;
-        playerDetectTrigger->OnPlayerDetected.RemoveAll(this);
-        playerDetectTrigger->OnPlayerExit.RemoveAll(this);
-        isPlayerIn = false;
-    }
-
-    void OnDestroy() override { fadeTween.Kill(); }
-
-    void OnCollisionEnter(const Collision& collision) override {
-        if (const auto health = collision.transform().GetComponent<CarHealth>()) {
-            health->AddDamage(hitDamageValue);
-            Burst();
-        } else if (collision.Layer() == groundLayer && !collision.contacts.empty()) {
-            Burst();
-            damageZone->transform().SetPosition(collision.contacts.front().point);
-            damageZone->SetActive(true);
-            bombRigidbody->SetKinematic(true);
-        }
-    }
-
-    void Burst() {
-        bombModel->SetActive(false);
-        bombCollder->SetEnabled(false);
-    }
-
-    void PlayerEntered(Collider& player) {
-        isPlayerIn = true;
-        if (const auto health = player.GetComponent<CarHealth>()) damage = StartRoutine(Burn(health));
-    }
-
-    void PlayerLeft(Collider&) {
-        isPlayerIn = false;
-        damage.Stop();
+Routine BombWithDamageZone::Burn(Ref<CarHealth> health) {
+    while (isPlayerIn && health) {
         CompleteFadeTween();
+        if (alertImage)
+            fadeTween = TweenAlpha(*alertImage, kAlertAlpha, kAlertSeconds).SetLoops(kAlertLegs, LoopType::Yoyo);
+        health->AddDamage(inZoneStayDamageValue);
+        co_await Seconds(damageTicDelay);
     }
+}
 
-    Routine Burn(Ref<CarHealth> health) {
-        while (isPlayerIn && health) {
-            CompleteFadeTween();
-            if (alertImage) {
-                fadeTween = TweenAlpha(*alertImage, kAlertAlpha, kAlertSeconds).SetLoops(kAlertLegs, LoopType::Yoyo);
-            }
-            health->AddDamage(inZoneStayDamageValue);
-            co_await Seconds(damageTicDelay);
-        }
-    }
-
-    Ref<Collider> bombCollder;
-    Ref<GameObject> bombModel;
-    Ref<Rigidbody> bombRigidbody;
-    Ref<GameObject> damageZone;
-    Ref<PlayerDetectTrigger> playerDetectTrigger;
-    float hitDamageValue = 10;
-    float inZoneStayDamageValue = 1;
-    float damageTicDelay = 0.5f;  // seconds
-
-    Ref<Image> alertImage;
-    RoutineHandle damage;
-    Tween fadeTween;
-    bool isPlayerIn = false;
-    int groundLayer = -1;
-};
+namespace {
 
 /// Drops bombs at random over a rectangle, and clears away the oldest at a slower beat, so that the fires spread.
 class BombSpawner : public Component {

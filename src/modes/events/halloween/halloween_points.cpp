@@ -73,12 +73,12 @@ void HalloweenLevelsResultPanel::Describe(Fields& fields) {
 
 void HalloweenLevelsResultPanel::Start() {
     previousTotalPoints = HalloweenPointsCollected();
-    carBlockImage->SetFillAmount(1 - static_cast<float>(previousTotalPoints) / kHalloweenPointsToUnlockCar);
+    carBlockImage->SetFillAmount(1 - static_cast<float>(previousTotalPoints) / Constants::HalloweenPointsToUnlockCar);
     WriteTotal(previousTotalPoints);
 }
 
 void HalloweenLevelsResultPanel::UpdateResult(int collected) {
-    if (previousTotalPoints >= kHalloweenPointsToUnlockCar) return;
+    if (previousTotalPoints >= Constants::HalloweenPointsToUnlockCar) return;
     textUpdateTween.Kill();
     textUpdateTween = Tween::To(
         *this, [this] { return previousTotalPoints; },
@@ -91,12 +91,12 @@ void HalloweenLevelsResultPanel::UpdateResult(int collected) {
 }
 
 void HalloweenLevelsResultPanel::WriteTotal(int total) {
-    pointsText->SetText(fmt::format("{}/{}", total, kHalloweenPointsToUnlockCar));
+    pointsText->SetText(fmt::format("{}/{}", total, Constants::HalloweenPointsToUnlockCar));
 }
 
 Routine HalloweenLevelsResultPanel::DrainBlocker(int collected) {
-    const float delta =
-        static_cast<float>(collected) / (changeDuration / progressAnimationStep * kHalloweenPointsToUnlockCar);
+    const float delta = static_cast<float>(collected) /
+                        (changeDuration / progressAnimationStep * Constants::HalloweenPointsToUnlockCar);
     fillImageEffect->Move(carBlockImage->FillAmount());
     for (float remaining = changeDuration; remaining > 0; remaining -= progressAnimationStep) {
         carBlockImage->SetFillAmount(carBlockImage->FillAmount() - delta);

@@ -9,8 +9,10 @@ class FillImageVisualEffect;
 class Image;
 class Text;
 
+namespace Constants {
 /// The event total at which the pass gives the event car.
-inline constexpr int kHalloweenPointsToUnlockCar = 300;
+inline constexpr int HalloweenPointsToUnlockCar = 300;
+}  // namespace Constants
 
 /// Adds a level's pumpkins to the event's points, saves, and reports the new total.
 void BankHalloweenPoints(int points);

@@ -31,8 +31,10 @@ private:
 
     void CarLoaded(Vorn::CarController& car) {
         player = car;
-        if (player->CarHealth()) player->CarHealth()->OnDie.Add(this, [this] { OnPlayerDied.Raise(); });
+        if (player->CarHealth()) player->CarHealth()->OnDie.Add(this, &PlayerDeathHandler::HandleDeath);
     }
+
+    void HandleDeath() { OnPlayerDied.Raise(); }
 
     Ref<CarModel> carLoader;
     Ref<Vorn::CarController> player;
