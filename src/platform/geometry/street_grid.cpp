@@ -91,6 +91,7 @@ std::vector<Rect> StreetGrid::Blocks() const {
 
 std::vector<Vec2> StreetGrid::Strips(const std::vector<float>& middles, float from, float until) const {
     std::vector<Vec2> strips;
+    strips.reserve(middles.size());
     for (const float middle : middles) strips.emplace_back(middle - street / 2, middle + street / 2);
     strips.front().x = from;  // the border goes with the outer streets
     strips.back().y = until;

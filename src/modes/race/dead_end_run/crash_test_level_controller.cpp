@@ -61,7 +61,8 @@ void CrashTestLevelController::Describe(Fields& fields) {
     fields.Optional("gameObjectsToHide", gameObjectsToHide);
 }
 
-void CrashTestLevelController::Awake() { defaultTimeScale = Time::Scale(); }
+// A level that wakes while the game is held, as when its window was put away during the load, still runs at its speed.
+void CrashTestLevelController::Awake() { defaultTimeScale = Time::Scale() > 0 ? Time::Scale() : 1; }
 
 void CrashTestLevelController::Start() {
     if (const Ref<Vorn::CarController> car = carModel->CurrentCarController()) {
