@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "audio/audio_controller_base.h"
+#include "audio/audio_controller.h"
 #include "framework/localization/localization_manager.h"
 #include "modes/events/halloween/floating_reward.h"
 #include "platform/physics/rigidbody.h"
@@ -55,10 +55,10 @@ Routine BossVoicePlayer::Timed() {
     PlayFraze();
 }
 
-// The devil speaks the player's language, so its taunts are the voices of the texts.
+// The taunts are the truck's own sounds, in the effects group, whatever the player's language.
 void BossVoicePlayer::PlayFraze() {
     const Asset<AudioClip>& clip = clips[static_cast<std::size_t>(Random().Range(0, static_cast<int>(clips.size())))];
-    playingSound = Zelq::AudioControllerBase::PlayVoice(clip->Name(), 1, false);
+    playingSound = Zelq::AudioController::PlaySound(clip, Zelq::StreamGroup::FX, 1, false);
     voice.Stop();
     voice = StartRoutine(Timed());
 }
