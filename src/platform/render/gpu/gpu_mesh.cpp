@@ -43,8 +43,16 @@ void GpuMesh::Upload(std::span<const SurfaceVertex> vertices, std::span<const st
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_STATIC_DRAW);
+    // Most meshes, merged ones too, have fewer corners than 16 bits can number: half the memory for their indices.
+    indexBytes = vertices.size() <= kShortIndexLimit ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+    if (indexBytes == sizeof(std::uint16_t)) {
+        const std::vector<std::uint16_t> shortIndices(indices.begin(), indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * indexBytes),
+                     shortIndices.data(), GL_STATIC_DRAW);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                     GL_STATIC_DRAW);
+    }
     SetVertexAttribute(0, 3, sizeof(SurfaceVertex), offsetof(SurfaceVertex, position));
     SetVertexAttribute(1, 2, sizeof(SurfaceVertex), offsetof(SurfaceVertex, uv));
     SetVertexAttribute(2, 0, sizeof(SurfaceVertex), offsetof(SurfaceVertex, color));
@@ -53,12 +61,13 @@ void GpuMesh::Upload(std::span<const SurfaceVertex> vertices, std::span<const st
 
 void GpuMesh::Draw(IndexRange range) const {
     glBindVertexArray(layout);
-    DrawTriangles(range);
+    DrawTriangles(range, indexBytes);
 }
 
-void DrawTriangles(IndexRange range) {
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                   BufferOffset(range.first * sizeof(std::uint32_t)));
+void DrawTriangles(IndexRange range, std::size_t indexBytes) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count),
+                   indexBytes == sizeof(std::uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                   BufferOffset(range.first * indexBytes));
     auto& statistics = RunState<Graphics::Statistics>();
     statistics.triangles += static_cast<int>(range.count / 3);
     ++statistics.drawCalls;

@@ -34,10 +34,14 @@ private:
     GlObject vertexBuffer;
     GlObject indexBuffer;
     std::vector<IndexRange> slots;
+    std::size_t indexBytes = sizeof(std::uint32_t);
 };
 
-/// Draws from the bound vertex array, and counts it in the frame's statistics.
-void DrawTriangles(IndexRange range);
+/// A mesh with at most this many corners keeps its indices in 16 bits.
+constexpr std::size_t kShortIndexLimit = 65536;
+
+/// Draws from the bound vertex array, whose indices take `indexBytes` each, and counts it in the frame's statistics.
+void DrawTriangles(IndexRange range, std::size_t indexBytes = sizeof(std::uint32_t));
 /// Draws four corners, for a shader that places them by their number.
 void CoverTarget();
 /// Describes one member of the vertices in the bound buffer: floats, or with `floats` 0 a `Pixel`.
