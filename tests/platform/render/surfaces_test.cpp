@@ -166,6 +166,19 @@ TEST_F(Surfaces, StaticThingsShareDrawCallsAndCanStillBeSwitchedOff) {
     EXPECT_THAT(At({4, -2, 0}), Shows(kWhite));
 }
 
+TEST_F(Surfaces, AMeshWithMoreCornersThanSixteenBitsCanNumberDrawsItsLastTriangles) {
+    // Every corner but the last three lies far behind the camera, so a wrapped index would draw nothing.
+    const Asset<Mesh> mesh = MakeAsset<Mesh>();
+    mesh->positions.assign(70'000, Vec3(0, 0, -100));
+    const auto last = static_cast<std::uint32_t>(mesh->positions.size() - 3);
+    mesh->positions[last] = {-1, -1, 0};
+    mesh->positions[last + 1] = {1, -1, 0};
+    mesh->positions[last + 2] = {0, 1, 0};
+    mesh->slots.push_back({last, last + 1, last + 2, last, last + 2, last + 1});
+    Card("position: [0, 0, 0]", "color: '#00ff00', unlit: true")->SetMesh(mesh);
+    EXPECT_THAT(At({0, -0.2f, 0}), Shows(kGreen));
+}
+
 TEST_F(Surfaces, FarVersionsTakeOverAndThenVanishSoonerAtLowQuality) {
     const auto trianglesFrom = [&](float distance, int level) {
         Quality::SetLevel(level);

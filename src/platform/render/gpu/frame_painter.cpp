@@ -46,6 +46,11 @@ void FramePainter::BeginFrame() {
 }
 
 const RenderTarget& FramePainter::PaintScreen() {
+    if (Engine::LastFrameLoadedScene()) {
+        gpu.shaders.BeginScene();
+    } else {
+        gpu.shaders.DropUnused();
+    }
     BeginFrame();
     screen.Resize(Screen::Size());
     overlay.Clear();

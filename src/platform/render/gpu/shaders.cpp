@@ -86,9 +86,21 @@ void ShaderProgram::SetLamps(std::span<const Vec4> vectors) const {
 }
 
 const ShaderProgram& Shaders::Use(const ShaderVariant& variant) {
-    const ShaderProgram& program = programs.try_emplace(variant, variant).first->second;
-    if (std::exchange(current, &program) != &program) program.Use();
-    return program;
+    Entry& entry = programs.try_emplace(variant, variant).first->second;
+    entry.scene = scene;
+    if (std::exchange(current, &entry.program) != &entry.program) entry.program.Use();
+    return entry.program;
+}
+
+void Shaders::BeginScene() {
+    ++scene;
+    sweepPending = true;
+}
+
+void Shaders::DropUnused() {
+    if (!std::exchange(sweepPending, false)) return;
+    std::erase_if(programs, [this](const auto& item) { return item.second.scene != scene; });
+    current = nullptr;
 }
 
 }  // namespace dentwell

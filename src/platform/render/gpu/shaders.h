@@ -59,14 +59,28 @@ private:
     int lamps = -1;
 };
 
+/// The compiled programs. Each takes a software rasteriser over a megabyte, so those that a new scene does not draw
+/// with in its first picture, the last scene's or another quality level's, are freed after it.
 class Shaders {
 public:
     /// Compiles it if this is its first use.
     const ShaderProgram& Use(const ShaderVariant& variant);
+    /// Before the first picture of a scene.
+    void BeginScene();
+    /// Frees, once after a scene's first picture, what that picture did not use.
+    void DropUnused();
 
 private:
-    std::map<ShaderVariant, ShaderProgram> programs;
+    struct Entry {
+        explicit Entry(const ShaderVariant& variant) : program(variant) {}
+        ShaderProgram program;
+        std::uint64_t scene = 0;  // the last that used it
+    };
+
+    std::map<ShaderVariant, Entry> programs;
     const ShaderProgram* current = nullptr;
+    std::uint64_t scene = 0;
+    bool sweepPending = false;
 };
 
 }  // namespace dentwell
