@@ -362,6 +362,7 @@ TEST_F(BossNight, ADeathBeforeTheDevilEndsTheNightAtOnceAndARepairedCarBanksNoMo
     EXPECT_LT(Clock().TimeSpent(), 15);
     EXPECT_EQ(Total(), 3);
     EXPECT_EQ(Label("Won/Amount"), "+3");
+    EXPECT_FALSE(FindObject("Help")) << "the night's help goes with the night";
 
     FindObjectOfType<CarModel>()->RecoverCar();
     engine.Run(1);
