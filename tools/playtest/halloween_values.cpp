@@ -12,7 +12,7 @@
 #include "platform/prelude.h"
 #include "platform/ui/image.h"
 #include "player.h"
-#include "player_car.h"
+#include "vehicle/rig/game_controller.h"
 
 namespace dentwell::playtest {
 namespace {
@@ -82,10 +82,12 @@ Node ReadEvent() {
         value = value.With("pinata", Node::Map({{"hits", pinata->Hits()}, {"hanging", pinata->IsHanging()}}));
     }
     if (const auto boss = FindObjectOfType<BossController>()) {
-        const float distance = Distance(boss->BossCar().transform().Position(), PlayerCar().transform().Position());
-        value = value.With("boss", Node::Map({{"active", boss->IsActive()},
-                                              {"state", std::string(EnumName(boss->State()))},
-                                              {"distance", distance}}));
+        Node truck = Node::Map({{"active", boss->IsActive()}, {"state", std::string(EnumName(boss->State()))}});
+        if (const auto rig = Vorn::GameController::Instance(); rig && rig->PlayerCar1()) {
+            const Vec3 car = rig->PlayerCar1()->transform().Position();
+            truck = truck.With("distance", Distance(boss->BossCar().transform().Position(), car));
+        }
+        value = value.With("boss", truck);
         value = value.With("night", Time::SinceSceneLoad());
     }
     return value;
