@@ -36,6 +36,11 @@ private:
     Fixture* ground;
     float slice;
     float weight;  // N
+    // Of the wheel, and the same all through the step.
+    float inertia;
+    float droop, bump;
+    Vec2 peakSlip;  // forward and sideways
+    Vec2 peakGrip;
     float lift;
     float tilt;  // the cosine between the strut and the ground's normal
     Vec3 point, arm;
