@@ -79,7 +79,7 @@ Tyre::Tyre(Wheel& rolled, const Footing& footing, float sliceSeconds, int sharer
       normal(footing.normal) {
     const Body& body = *wheel->body;
     const WheelCollider& collider = wheel->collider;
-    const Pose hub = Compose(body.pose, wheel->mount);
+    const Pose& hub = wheel->hub;
     const Vec3 up = hub.rotation * kUp;
     const float steer = collider.steerAngle * kDegToRad;
     forward = Normalized(Cross(hub.rotation * Vec3(std::cos(steer), 0, -std::sin(steer)), normal));
