@@ -61,8 +61,11 @@ void Link::Prepare() {
     other->ignored.push_back(body);
 }
 
+bool Link::HoldsPivot() const {
+    return body && freedom.linear == JointFreedom().linear && (Yields(body) || Yields(other));
+}
+
 void Link::ClosePivot() const {
-    if (!body || freedom.linear != JointFreedom().linear || !(Yields(body) || Yields(other))) return;
     const Vec3 gap = CarriedBy(other, otherFrame.position) - CarriedBy(body, frame.position);
     const Vec3 excess = gap - ClampLength(gap, kPivotPlay);
     const float lightness = (Yields(body) ? 1 / body->mass : 0) + (Yields(other) ? 1 / other->mass : 0);

@@ -54,7 +54,10 @@ struct Link {
     void TakeRestPose();
     /// Finds the bodies and the frames, and wakes the bodies if the joint has changed.
     void Prepare();
+    /// Whether it pins a point of a body that moves in this step.
+    bool HoldsPivot() const;
     /// The solver reckons in straight lines, so fast spins open a pivot. This bends the bodies' `travel` to close it.
+    /// Only for a link that holds a pivot.
     void ClosePivot() const;
 };
 

@@ -180,8 +180,10 @@ void Simulation::MoveBodies() {
         body->turn += body->angularVelocity * kStep;
         if (!body->wheels.empty()) FollowWheels(*body);
     }
+    pivots.clear();
+    std::ranges::copy_if(links, std::back_inserter(pivots), &Link::HoldsPivot);
     for (int pass = 0; pass < kPivotPasses; ++pass) {
-        for (const Link* link : links) link->ClosePivot();
+        for (const Link* link : pivots) link->ClosePivot();
     }
     StopShortOfObstacles(*this);
     for (Body* body : stepping) {
