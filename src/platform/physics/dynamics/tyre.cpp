@@ -95,6 +95,7 @@ Tyre::Tyre(Wheel& rolled, const Footing& footing, float sliceSeconds, int sharer
     // mass.
     const auto shared = static_cast<float>(sharers);
     compliance = Vec2(body.Compliance(arm, forward), body.Compliance(arm, sideways)) * shared;
+    rollingCompliance = {compliance.x + Square(collider.radius) / inertia, compliance.y};
     mostDamping = 0.7f * tilt / (body.Compliance(arm, normal) * shared * slice);
     MeasureVelocity();
 }
@@ -146,7 +147,6 @@ Vec2 Tyre::Traction(float load, bool parked) {
     Tread tread{GripPerSlip(collider, peakSlip, Slip()) *
                     (load * slice / std::max(std::abs(groundSpeed.x), kLeastRollingSpeed)),
                 peakGrip * (load * slice), InverseLerp(kRollSpeed, kStickSpeed, pace)};
-    const Vec2 rollingCompliance(compliance.x + Square(radius) / inertia, compliance.y);
     const auto holding = [&](Vec2 give) -> Vec2 {
         if (tread.stick == 0) return wheel->stretch = {};
         wheel->stretch /= tread.Excess(wheel->stretch * (kStretchUndone / slice) / give);
