@@ -44,14 +44,8 @@ void Link::Prepare() {
         if (IsDynamic(other)) other->Wake();
     }
     freedom = wanted;
-
-    const Pose onBody{joint.anchor * body->shownScale, JointAxes(joint.axis, freedom.secondAxis)};
-    Pose onOther = Compose(rest, onBody);
-    if (!joint.autoConfigureConnectedAnchor) {
-        onOther.position = joint.connectedAnchor * (other ? other->shownScale : Vec3(1));
-    }
-    frame = Compose(body->pose, onBody);
-    otherFrame = other ? Compose(other->pose, onOther) : onOther;
+    // Between bodies that the simulation does not move, a joint only keeps them from meeting.
+    if (IsDynamic(body) || IsDynamic(other)) PlaceFrames();
 
     if (!other) return;
     body->joined.push_back(other);
@@ -59,6 +53,16 @@ void Link::Prepare() {
     if (joint.enableCollision) return;
     body->ignored.push_back(other);
     other->ignored.push_back(body);
+}
+
+void Link::PlaceFrames() {
+    const Pose onBody{joint.anchor * body->shownScale, JointAxes(joint.axis, freedom.secondAxis)};
+    Pose onOther = Compose(rest, onBody);
+    if (!joint.autoConfigureConnectedAnchor) {
+        onOther.position = joint.connectedAnchor * (other ? other->shownScale : Vec3(1));
+    }
+    frame = Compose(body->pose, onBody);
+    otherFrame = other ? Compose(other->pose, onOther) : onOther;
 }
 
 bool Link::HoldsPivot() const {
