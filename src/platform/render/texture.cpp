@@ -28,13 +28,34 @@ void Texture::Describe(Fields& fields) {
     fields.Optional("smooth", smooth);
 }
 
+const Bitmap& Texture::GetBitmap() const {
+    // Resources are always made as changeable objects; only the pixels' absence is hidden from a reader.
+    if (released) const_cast<Texture*>(this)->Remake();
+    return image;
+}
+
+void Texture::Remake() {
+    const std::uint64_t kept = version;
+    OnLoaded();
+    version = kept;
+    changedRows = {};
+}
+
+void Texture::ReleasePixels() {
+    if (!RemakesPixels() || released) return;
+    image.pixels = std::vector<Pixel>();
+    released = true;
+}
+
 void Texture::SetBitmap(Bitmap pixels) {
+    released = false;
     image = std::move(pixels);
     changedRows = {0, image.size.y};
     ++version;
 }
 
 void Texture::Write(glm::ivec2 corner, const Bitmap& part) {
+    if (released) Remake();
     const glm::ivec2 end = corner + part.size;
     if (corner.x < 0 || corner.y < 0 || end.x > image.size.x || end.y > image.size.y) {
         throw Error("a write reaches beyond its texture");
