@@ -48,6 +48,7 @@ private:
     DrawList overlay;
     std::vector<PlacedDrawList> canvases;
     std::pair<std::uint64_t, int> warmedFor;  // a scene and a quality level
+    int paintedQuality = -1;
 };
 
 }  // namespace dentwell
