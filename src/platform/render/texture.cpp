@@ -35,15 +35,23 @@ const Bitmap& Texture::GetBitmap() const {
 }
 
 void Texture::Remake() {
-    const std::uint64_t kept = version;
-    OnLoaded();
-    version = kept;
-    changedRows = {};
+    const std::uint64_t keptVersion = version;
+    const glm::ivec2 keptRows = changedRows;
+    MakePixels();
+    version = keptVersion;
+    changedRows = keptRows;
 }
 
 void Texture::ReleasePixels() {
     if (!RemakesPixels() || released) return;
     image.pixels = std::vector<Pixel>();
+    released = true;
+}
+
+void Texture::SetSizeAlone(glm::ivec2 size) {
+    SetBitmap({});
+    image.size = size;
+    changedRows = {0, size.y};
     released = true;
 }
 
@@ -78,10 +86,16 @@ void Picture::Describe(Fields& fields) {
     fields.Optional("size", svgSize);
 }
 
-void Picture::OnLoaded() {
+void Picture::OnLoaded() { Read(true); }
+
+void Picture::MakePixels() { Read(false); }
+
+void Picture::Read(bool sizeWillDo) {
     const std::optional<std::string> bytes = Content::ReadFile(file);
     if (!bytes) throw Error("there is no picture {}", file);
     try {
+        const std::optional<glm::ivec2> size = sizeWillDo ? Bitmap::SizeOfPng(*bytes) : std::nullopt;
+        if (size) return SetSizeAlone(*size);
         SetBitmap(Bitmap::Decode(*bytes, svgSize));
     } catch (const Error& error) {
         throw ContentError("{}: {}", file, error.what());

@@ -39,8 +39,12 @@ public:
     void ReleasePixels();
 
 protected:
-    /// True where `OnLoaded` makes the pixels from the fields alone.
+    /// True where `MakePixels` makes them from the fields alone.
     virtual bool RemakesPixels() const { return false; }
+    /// Makes the pixels again after they were let go of; `OnLoaded` does it, unless it called `SetSizeAlone`.
+    virtual void MakePixels() { OnLoaded(); }
+    /// For `OnLoaded`: the pixels are made by `MakePixels` when they are first read.
+    void SetSizeAlone(glm::ivec2 size);
 
 private:
     void Remake();
@@ -59,10 +63,16 @@ public:
 
     Picture() { repeat = false; }
     void Describe(Fields& fields) override;
+    /// A PNG is decoded when it is first drawn or read, since catalogues name many that only the garage shows.
     void OnLoaded() override;
 
 protected:
     bool RemakesPixels() const override { return true; }
+    void MakePixels() override;
+
+private:
+    /// Gives the size alone where that will do and the file can tell it.
+    void Read(bool sizeWillDo);
 };
 
 /// What a camera draws into when it is that camera's `target`.

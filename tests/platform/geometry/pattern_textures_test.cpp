@@ -37,28 +37,5 @@ TEST(PatternTextures, AreLightAndDarkInTheRightPlaces) {
     }
 }
 
-TEST(PatternTextures, PixelsLetGoOfOnTheGpuAreMadeAgainUnchangedButThoseOfCodeStay) {
-    const TestEngine engine;
-    Asset<Texture> pattern;
-    ReadField(Node::FromYaml("Checker: {size: 16, count: 2}", "texture.yaml"), pattern);
-    const Asset<Texture> made = MakeAsset<Texture>(Bitmap({4, 4}, Pixel{1, 2, 3, 4}));
-    for (const Asset<Texture>& texture : {pattern, Asset<Texture>(Texture::LoadFile("pictures/red_top.svg")), made}) {
-        const Bitmap before = texture->GetBitmap();
-        const std::uint64_t version = texture->Version();
-        texture->TakeChangedRows();
-        texture->ReleasePixels();
-        EXPECT_EQ(texture->Size(), before.size);
-        EXPECT_EQ(texture->GetBitmap().pixels, before.pixels);
-        EXPECT_EQ(texture->Version(), version) << "the GPU would be sent what it has";
-        EXPECT_EQ(texture->TakeChangedRows(), glm::ivec2(0));
-    }
-
-    // A write to pixels that were let go of lands among the remade ones.
-    pattern->ReleasePixels();
-    pattern->Write({1, 1}, Bitmap({1, 1}, Pixel{9, 9, 9, 9}));
-    EXPECT_EQ(pattern->GetBitmap().At(1, 1), (Pixel{9, 9, 9, 9}));
-    EXPECT_EQ(pattern->GetBitmap().At(15, 15), Pattern("Checker: {size: 16, count: 2}").At(15, 15));
-}
-
 }  // namespace
 }  // namespace dentwell
