@@ -156,7 +156,7 @@ private:
         const float turn = std::abs(Bearing(corners.front()));
         const float wanted = turn < 90 ? Lerp(kTopSpeed, kCornerSpeed, turn / 90) : kCornerSpeed / 2;
         // Rolling backwards, after a back-off or a shove, is never too fast: it wants the throttle, not more reverse.
-        const float lacking = wanted - car->CurrentSpeed();
+        const float lacking = wanted - ForwardSpeed();
         return lacking > 0 ? 1 : Clamp(lacking / 4, -1, 0);
     }
 
