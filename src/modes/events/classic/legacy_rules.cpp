@@ -74,7 +74,7 @@ class RoadTrigger : public Component {
     Ref<GameObject> Parking;
 };
 
-/// An obstacle that loses the level at every touch of the player's car.
+/// An obstacle that loses the level at a touch of the player's car while the run is on.
 class ObjectCollision : public Component {
     void Describe(Fields& fields) override {
         fields.Required("LoserPanel", LoserPanel);
@@ -83,7 +83,8 @@ class ObjectCollision : public Component {
     }
 
     void OnCollisionEnter(const Collision& collision) override {
-        if (collision.gameObject().Tag() != kPlayerTag) return;
+        // The run's end, won or lost, takes its HUD down; a touch after that must not lay a loss over the result.
+        if (collision.gameObject().Tag() != kPlayerTag || !HUD->ActiveSelf()) return;
         LoserPanel->SetActive(true);
         roadTrigger->SetActive(false);
         HUD->SetActive(false);
