@@ -125,6 +125,11 @@ TEST(Content, ExpressionsCompute) {
             fmt::format("params: {{n: 3, size: [1, 2, 9], side: L, absent: ~}}\nGadget: {{label: \"{}\"}}", expression);
         EXPECT_EQ(SpawnGadget(yaml)->label, result) << expression;
     }
+    // A later copy takes what an earlier one computed, and a faulty expression fails each time.
+    for (int copy = 0; copy < 2; ++copy) {
+        EXPECT_EQ(SpawnGadget("params: {n: 4}\nGadget: {label: \"$(1 + 2 * n)\"}")->label, "9");
+        EXPECT_THROW(SpawnGadget("params: {n: 4}\nGadget: {label: \"$(n * )\"}"), ContentError);
+    }
 }
 
 TEST(Content, EachRepeatsAndIfLeavesOut) {

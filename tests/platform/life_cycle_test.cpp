@@ -1,4 +1,5 @@
 #include "platform/content/content_files.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scene_manager.h"
 #include "support/test_engine.h"
 
@@ -195,6 +196,13 @@ TEST(Tree, ACloneRefersToItsOwnPartsAndToTheSameOutsiders) {
     EXPECT_EQ(copy->peer->transform().Position().y, 7);
 }
 
+struct Pictured : Component {
+    void Describe(Fields& fields) override { fields.Required("picture", picture); }
+    Asset<Texture> picture;
+};
+
+const Registered<Pictured> kPictured;
+
 class Scenes : public testing::Test {
 protected:
     Scenes() {
@@ -232,6 +240,19 @@ TEST_F(Scenes, ScenesCanBeAddedAndUnloadedButNotTheLast) {
     engine.Frames();
     EXPECT_FALSE(FindObject("old"));
     EXPECT_EQ(SceneManager::ActiveScene().Name(), "Two");
+}
+
+TEST_F(Scenes, WhatOnlyAReplacedSceneShowedIsLetGoOfBeforeTheNewOneRuns) {
+    Content::Provide("scenes/Pictured", "objects: [{name: p, Pictured: {picture: pictures/red_top.svg}}]");
+    SceneManager::LoadScene("Pictured");
+    engine.Frames();
+    const std::weak_ptr<Texture> shown = Resources::Load<Texture>("pictures/red_top.svg").Shared();
+    bool goneOnArrival = false;
+    SceneManager::OnSceneLoaded().Add([&] { goneOnArrival = shown.expired(); });
+    SceneManager::LoadScene("Two");
+    engine.Frames();
+    EXPECT_TRUE(goneOnArrival);
+    EXPECT_TRUE(FindObject("kept"));
 }
 
 TEST_F(Scenes, AMissingOrFaultySceneLeavesTheOldOneStanding) {

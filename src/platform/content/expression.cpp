@@ -5,8 +5,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <numbers>
 
+#include "platform/core/run_state.h"
 #include "platform/core/text.h"
 
 namespace dentwell {
@@ -155,9 +157,20 @@ private:
     const Node& where;
 };
 
+/// What each expression came to. A template's copies compute the same few over and over, each time it is loaded.
+struct Results {
+    std::map<std::string, Node, std::less<>> known;
+};
+
 }  // namespace
 
-Node Evaluate(std::string_view expression, const Node& where) { return Parser(expression, where).Whole(); }
+Node Evaluate(std::string_view expression, const Node& where) {
+    auto& known = RunState<Results>().known;
+    if (const auto found = known.find(expression); found != known.end()) return found->second;
+    Node value = Parser(expression, where).Whole();
+    known.emplace(expression, value);
+    return value;
+}
 
 bool IsTruthy(const Node& value) {
     if (value.GetKind() == Node::Kind::Bool) return value.AsBool();

@@ -36,6 +36,8 @@ public:
     }
 
 protected:
+    bool RemakesPixels() const final { return true; }
+
     /// 1 in the first `share` of each period, with edges one pixel soft. `periods` is how many span the texture.
     float Band(float phase, float share, float periods) const {
         const float fromMiddle = std::abs(Fraction(phase - share / 2 + 0.5f) - 0.5f);

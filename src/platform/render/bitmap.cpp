@@ -41,6 +41,32 @@ Bitmap Bitmap::Decode(std::string_view bytes, glm::ivec2 svgSize) {
     return image;
 }
 
+std::optional<glm::ivec2> Bitmap::SizeOfPng(std::string_view bytes) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    constexpr std::size_t kChunkFrame = 12;  // length, type and check
+    constexpr std::uint32_t kLargestSide = 1u << 15;
+    if (!bytes.starts_with(kSignature)) return std::nullopt;
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+        return value;
+    };
+    std::optional<glm::ivec2> size;
+    for (std::size_t at = kSignature.size(); at + kChunkFrame <= bytes.size();) {
+        const std::uint32_t length = number(at);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (length > bytes.size() - at - kChunkFrame) break;
+        if (!size) {
+            const std::uint32_t width = length >= 8 ? number(at + 8) : 0, height = length >= 8 ? number(at + 12) : 0;
+            if (type != "IHDR" || width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) break;
+            size = glm::ivec2(width, height);
+        }
+        if (type == "IEND") return size;
+        at += kChunkFrame + length;
+    }
+    throw Error("not a picture: the PNG file is broken or cut short");
+}
+
 void Bitmap::Save(const std::filesystem::path& file) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct Bitmap {
     explicit Bitmap(glm::ivec2 dimensions, Pixel fill = {});
     /// From the bytes of a PNG, JPEG or SVG file; throws on anything else. An SVG is drawn at `svgSize`, if given.
     static Bitmap Decode(std::string_view bytes, glm::ivec2 svgSize = {});
+    /// The size that a PNG file gives itself, found without decoding it; empty for another kind of file. Throws when
+    /// the file's chunks do not run whole from its header to its end.
+    static std::optional<glm::ivec2> SizeOfPng(std::string_view bytes);
     /// JPEG for a name ending in ".jpg", else PNG. Throws when it cannot be written.
     void Save(const std::filesystem::path& file) const;
 

@@ -28,13 +28,42 @@ void Texture::Describe(Fields& fields) {
     fields.Optional("smooth", smooth);
 }
 
+const Bitmap& Texture::GetBitmap() const {
+    // Resources are always made as changeable objects; only the pixels' absence is hidden from a reader.
+    if (released) const_cast<Texture*>(this)->Remake();
+    return image;
+}
+
+void Texture::Remake() {
+    const std::uint64_t keptVersion = version;
+    const glm::ivec2 keptRows = changedRows;
+    MakePixels();
+    version = keptVersion;
+    changedRows = keptRows;
+}
+
+void Texture::ReleasePixels() {
+    if (!RemakesPixels() || released) return;
+    image.pixels = std::vector<Pixel>();
+    released = true;
+}
+
+void Texture::SetSizeAlone(glm::ivec2 size) {
+    SetBitmap({});
+    image.size = size;
+    changedRows = {0, size.y};
+    released = true;
+}
+
 void Texture::SetBitmap(Bitmap pixels) {
+    released = false;
     image = std::move(pixels);
     changedRows = {0, image.size.y};
     ++version;
 }
 
 void Texture::Write(glm::ivec2 corner, const Bitmap& part) {
+    if (released) Remake();
     const glm::ivec2 end = corner + part.size;
     if (corner.x < 0 || corner.y < 0 || end.x > image.size.x || end.y > image.size.y) {
         throw Error("a write reaches beyond its texture");
@@ -57,10 +86,16 @@ void Picture::Describe(Fields& fields) {
     fields.Optional("size", svgSize);
 }
 
-void Picture::OnLoaded() {
+void Picture::OnLoaded() { Read(true); }
+
+void Picture::MakePixels() { Read(false); }
+
+void Picture::Read(bool sizeWillDo) {
     const std::optional<std::string> bytes = Content::ReadFile(file);
     if (!bytes) throw Error("there is no picture {}", file);
     try {
+        const std::optional<glm::ivec2> size = sizeWillDo ? Bitmap::SizeOfPng(*bytes) : std::nullopt;
+        if (size) return SetSizeAlone(*size);
         SetBitmap(Bitmap::Decode(*bytes, svgSize));
     } catch (const Error& error) {
         throw ContentError("{}: {}", file, error.what());

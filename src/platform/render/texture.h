@@ -9,7 +9,8 @@
 namespace dentwell {
 
 /// A picture to draw with; uv (0, 0) is its bottom left. A field takes a file ("pictures/logo.png", ".jpg", ".svg") or
-/// a definition. A generator is a registered subclass that calls `SetBitmap` in `OnLoaded`.
+/// a definition. A generator is a registered subclass that calls `SetBitmap` in `OnLoaded` and says so in
+/// `RemakesPixels`: once the GPU has its copy, such a texture lets go of its pixels and makes them again when asked.
 class Texture : public Resource {
 public:
     bool repeat = true;   // else the edge is clamped; files are clamped unless a definition says otherwise
@@ -24,7 +25,8 @@ public:
     void Describe(Fields& fields) override;
 
     virtual glm::ivec2 Size() const { return image.size; }
-    const Bitmap& GetBitmap() const { return image; }
+    /// Remakes the pixels if they were let go of.
+    const Bitmap& GetBitmap() const;
     void SetBitmap(Bitmap pixels);
     /// Replaces a part, given by its bottom left corner; only the rows it covers are sent to the GPU again.
     void Write(glm::ivec2 corner, const Bitmap& part);
@@ -33,9 +35,22 @@ public:
     std::uint64_t Version() const { return version; }
     /// The first row that changed since the last call, and the row after the last one.
     glm::ivec2 TakeChangedRows();
+    /// For the GPU, once its copy is made: lets go of the pixels where `OnLoaded` can make them again.
+    void ReleasePixels();
+
+protected:
+    /// True where `MakePixels` makes them from the fields alone.
+    virtual bool RemakesPixels() const { return false; }
+    /// Makes the pixels again after they were let go of; `OnLoaded` does it, unless it called `SetSizeAlone`.
+    virtual void MakePixels() { OnLoaded(); }
+    /// For `OnLoaded`: the pixels are made by `MakePixels` when they are first read.
+    void SetSizeAlone(glm::ivec2 size);
 
 private:
+    void Remake();
+
     Bitmap image;
+    bool released = false;
     std::uint64_t version = 0;
     glm::ivec2 changedRows;
 };
@@ -48,7 +63,16 @@ public:
 
     Picture() { repeat = false; }
     void Describe(Fields& fields) override;
+    /// A PNG is decoded when it is first drawn or read, since catalogues name many that only the garage shows.
     void OnLoaded() override;
+
+protected:
+    bool RemakesPixels() const override { return true; }
+    void MakePixels() override;
+
+private:
+    /// Gives the size alone where that will do and the file can tell it.
+    void Read(bool sizeWillDo);
 };
 
 /// What a camera draws into when it is that camera's `target`.

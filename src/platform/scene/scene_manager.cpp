@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "platform/content/asset.h"
 #include "platform/content/content_files.h"
 #include "platform/content/object_loader.h"
 #include "platform/core/clock_state.h"
@@ -50,6 +51,8 @@ void AnnounceActiveScene(const std::string& previous) {
 }
 
 // The new scene is built asleep while the old one stands: a faulty file costs nothing, and shared meshes are reused.
+// A replaced scene's objects, and the pictures and sounds that only they used, are freed before the new scene's first
+// picture, which is the dearest in memory.
 void Load(std::string_view name, LoadSceneMode mode) {
     World& world = World::Get();
     const Node document = DocumentOf(name);
@@ -69,6 +72,8 @@ void Load(std::string_view name, LoadSceneMode mode) {
         }
         world.activeScene = scene;
         RunState<ClockState>().sceneLoadTime = RunState<ClockState>().gameTime;
+        world.FreeTheDead();
+        Resources::UnloadUnused();
     }
     world.Release(std::vector(scene.Roots().begin(), scene.Roots().end()));
     if (mode == LoadSceneMode::Single) AnnounceActiveScene(previous);

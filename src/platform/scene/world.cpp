@@ -276,6 +276,10 @@ void World::FinishFrame() {
     for (const Ref<GameObject>& object : std::exchange(withDeadComponents, {})) {
         if (object) std::erase_if(object->components, [](const auto& kept) { return !kept->Life().IsAlive(); });
     }
+    FreeTheDead();
+}
+
+void World::FreeTheDead() {
     for (auto& object : std::exchange(graveyard, {})) object.reset();  // children before their parents
     closedScenes.clear();
 }

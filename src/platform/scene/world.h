@@ -39,6 +39,8 @@ public:
     void DestroyNow(Entity& target);
     /// Carries out the destruction that is due and frees what has died.
     void FinishFrame();
+    /// Frees what has died at once. Only where no callback is under way, as at the start of a frame.
+    void FreeTheDead();
 
     void StartNewComponents();
     void RunTick(Tick tick);

@@ -46,7 +46,9 @@ void FramePainter::BeginFrame() {
 }
 
 const RenderTarget& FramePainter::PaintScreen() {
-    if (Engine::LastFrameLoadedScene()) {
+    // Another quality level needs programs of its own, as a new scene does: the old ones go after its first picture.
+    const bool qualityChanged = std::exchange(paintedQuality, Quality::Level()) != Quality::Level();
+    if (Engine::LastFrameLoadedScene() || qualityChanged) {
         gpu.shaders.BeginScene();
     } else {
         gpu.shaders.DropUnused();

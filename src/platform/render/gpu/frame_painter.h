@@ -51,6 +51,7 @@ private:
     std::vector<PlacedDrawList> canvases;
     std::pair<std::uint64_t, int> warmedFor;  // a scene and a quality level
     bool painted = false;                     // and not yet shown
+    int paintedQuality = -1;
 };
 
 }  // namespace dentwell

@@ -64,6 +64,7 @@ void GpuCache::Upload(Texture& texture, TextureEntry& entry) {
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     entry.size = image.size;
     entry.version = texture.Version();
+    texture.ReleasePixels();
 }
 
 void GpuCache::SetSampling(const Texture& texture, TextureEntry& entry) {
