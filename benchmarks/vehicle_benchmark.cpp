@@ -68,5 +68,26 @@ void BotsRacing(benchmark::State& state) {
 }
 BENCHMARK(BotsRacing)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(60);
 
+/// The same on a race's own road: its kerbs and barriers are meshes, which the wheels and the bodies meet triangle by
+/// triangle.
+void BotsRacingOnACircuit(benchmark::State& state) {
+    Yard yard;
+    std::string cars;
+    for (int i = 0; i < state.range(0); ++i) cars += fmt::format("{}{{at: {}}}", i ? ", " : "", 240 - 14 * i);
+    yard.Add(fmt::format(R"({{name: Circuit, layer: Ground, position: [0, 0.15, 0],
+        Road: {{style: course/roads/circuit, closed: true, supports: false, width: 16,
+                pieces: [{{straight: 200, kerbs: None}}, {{turn: 180, radius: 40}}, {{straight: 30}},
+                         {{turn: -50, radius: 60}}, {{turn: 50, radius: 60}}, {{straight: 70}}, {{turn: 150, radius: 58}}]}},
+        SplineContainer: {{road: .}},
+        AIPath: {{along: {{line: ., overtakeZone: 3}}, AIConfigAsset: drivers/race}},
+        children: [{{each: [{}], template: cars/fleet/hatchback, tag: Enemy, OnRoad: {{at: $at}},
+                     RaceAIControl: {{AIPath: Circuit}}}}]}})",
+                         cars));
+    yard.Run(300);
+    for (auto _ : state) yard.Run(60);
+    state.counters["times_real_time"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BotsRacingOnACircuit)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(60);
+
 }  // namespace
 }  // namespace dentwell

@@ -4,6 +4,9 @@
 #include "framework/localization/loadable_lang_text.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/localization/sliding_panel.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "platform/content/content_files.h"
+#include "platform/content/validation.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/sprite.h"
@@ -16,6 +19,7 @@ namespace {
 
 using enum Language;
 using LocalizationManager::GetString;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -45,7 +49,21 @@ TEST(BundledTexts, EveryTextHasBothLanguagesWithTheSameBlanks) {
                 << key;
         }
     }
-    EXPECT_THROW(TestEngine::Spawn("{Text: {}, LanguageTextKey: {text_key: no.such.key}}"), Error);
+}
+
+TEST(BundledTexts, AMissingTextFailsTheContentCheckButOnlyShowsItsKeyInTheGame) {
+    TestEngine engine({.firstScene = "InitScene"});
+    // A card whose title has no text: the menu still comes up, and the card says its key.
+    const std::string location = *Content::ReadFile("menu/home/location.yaml");
+    std::string broken = location;
+    broken.replace(broken.find("menu.$(scene)"), 13, "menu.$(scene).gone");
+    Content::Provide("menu/home/location", broken);
+    engine.AllowErrors("there is no text 'menu.");
+    ASSERT_TRUE(engine.RunUntil([] { return SceneLoaderBase::GetCurrentSceneName() == "MainMenu"; }));
+    EXPECT_TRUE(engine.RunUntil([] { return ShowsText("menu.ShortSandBox.gone"); }, 5));
+    EXPECT_TRUE(engine.Logged("there is no text 'menu.ShortSandBox.gone' in content/texts"));
+
+    EXPECT_THAT(Content::FindFaults(), Contains(HasSubstr("there is no text 'menu.ShortSandBox.gone'")));
 }
 
 TEST(Localization, DetectsTheLanguageFromTheStoredChoiceAndTheDevice) {

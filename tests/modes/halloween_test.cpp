@@ -87,9 +87,12 @@ TEST_F(HalloweenNight, TheHuntStartsAtThreeMinutesAndEachPumpkinBuysOrCostsTenSe
 
     ASSERT_TRUE(engine.RunUntil([] { return !Out(DestructibleType::Target).empty(); }, 40));
     const Ref<DestructibleObject> good = Out(DestructibleType::Target).front();
+    const Ref<Transform> candle = good->transform().Find("Model/Candle");
+    ASSERT_TRUE(candle && candle->gameObject().ActiveInHierarchy());
     float before = Clock().TimeLeft();
     Ram(*good);
     EXPECT_EQ(Counter().Collected(), 1);
+    EXPECT_FALSE(candle->gameObject().ActiveInHierarchy()) << "the candle goes out with the pumpkin";
     EXPECT_NEAR(Clock().TimeLeft(), before + 10 - 0.6f, 0.1f);
     engine.Run(2);
     EXPECT_FALSE(good->gameObject().ActiveSelf()) << "back in its pool 2 s after the break";
@@ -359,6 +362,7 @@ TEST_F(BossNight, ADeathBeforeTheDevilEndsTheNightAtOnceAndARepairedCarBanksNoMo
     EXPECT_LT(Clock().TimeSpent(), 15);
     EXPECT_EQ(Total(), 3);
     EXPECT_EQ(Label("Won/Amount"), "+3");
+    EXPECT_FALSE(FindObject("Help")) << "the night's help goes with the night";
 
     FindObjectOfType<CarModel>()->RecoverCar();
     engine.Run(1);

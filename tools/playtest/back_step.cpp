@@ -1,10 +1,8 @@
 // Backing away for a run-up, as a derby driver does between blows, with nothing but a gamepad: in reverse, but never
 // off the edge of the ground.
 #include "platform/input/input_feed.h"
-#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
-#include "platform/scene/layers.h"
 #include "player.h"
 #include "player_car.h"
 #include "vehicle/driving/car_controller.h"
@@ -12,9 +10,8 @@
 namespace dentwell::playtest {
 namespace {
 
-constexpr float kLookBehind = 7;   // metres behind the car's centre where there must be ground
-constexpr float kGroundBelow = 3;  // metres under that place
-constexpr float kStill = 1;        // m/s
+constexpr float kLookBehind = 7;  // metres behind the car's centre where there must be ground
+constexpr float kStill = 1;       // m/s
 
 void Press(float pedals) {
     InputFeed::Axis("Horizontal", 0);
@@ -26,12 +23,10 @@ void Press(float pedals) {
 Node Back(Player& player, const Arguments& words) {
     const float limit = words.Number(0);
     Vorn::CarController& car = PlayerCar();
-    const LayerMask ground = LayerMask::Of({*LayerNamed("Ground")});
     bool edge = false;
     float seconds = 0;
     for (; seconds < limit; seconds += Player::kFrame) {
-        const Vec3 behind = car.RB()->Position() - car.RB()->Rotation() * kForward * kLookBehind + kUp;
-        edge = edge || !Physics::Raycast(behind, -kUp, kGroundBelow, ground);
+        edge = edge || !GroundBehind(car, kLookBehind);
         if (edge && car.CurrentSpeed() < kStill) break;
         Press(edge ? 1 : -1);
         player.Frame();

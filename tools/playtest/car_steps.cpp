@@ -1,6 +1,8 @@
 #include "platform/content/fields.h"
 #include "platform/core/error.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/layers.h"
 #include "player.h"
 #include "player_car.h"
 #include "vehicle/damage/vehicle_damage_controller.h"
@@ -17,6 +19,12 @@ Vorn::CarController& PlayerCar() {
     const auto car = tagged ? tagged->GetComponent<Vorn::CarController>() : nullptr;
     if (!car) throw Error("the player has no car here");
     return *car;
+}
+
+bool GroundBehind(const Vorn::CarController& car, float metres) {
+    constexpr float kGroundBelow = 3;  // metres
+    const Vec3 behind = car.RB()->Position() - car.RB()->Rotation() * kForward * metres + kUp;
+    return Physics::Raycast(behind, -kUp, kGroundBelow, LayerMask::Of({*LayerNamed("Ground")})).has_value();
 }
 
 namespace {

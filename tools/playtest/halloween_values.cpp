@@ -12,6 +12,7 @@
 #include "platform/prelude.h"
 #include "platform/ui/image.h"
 #include "player.h"
+#include "vehicle/rig/game_controller.h"
 
 namespace dentwell::playtest {
 namespace {
@@ -58,8 +59,8 @@ Node ReadEnemies(const std::vector<Ref<HalloweenEnemy>>& enemies) {
 
 /// A Halloween night as its player sees it: the pumpkins of this night and those whole and out, good and rotten,
 /// the event's total, whether the night is over, and the lives, the pinata, the boss, the good and rotten pumpkins
-/// broken and the bombs where the night has them, the lives lost to a wreck and the enemy cars; on the boss night, the
-/// seconds since it began.
+/// broken and the bombs where the night has them, the lives lost to a wreck and the enemy cars; on the boss night, how
+/// far the truck is from the car and the seconds since the night began.
 Node ReadEvent() {
     Node value = Node::Map({{"total", HalloweenPointsCollected()},
                             {"good", CountOut(DestructibleType::Target)},
@@ -81,8 +82,12 @@ Node ReadEvent() {
         value = value.With("pinata", Node::Map({{"hits", pinata->Hits()}, {"hanging", pinata->IsHanging()}}));
     }
     if (const auto boss = FindObjectOfType<BossController>()) {
-        value = value.With("boss",
-                           Node::Map({{"active", boss->IsActive()}, {"state", std::string(EnumName(boss->State()))}}));
+        Node truck = Node::Map({{"active", boss->IsActive()}, {"state", std::string(EnumName(boss->State()))}});
+        if (const auto rig = Vorn::GameController::Instance(); rig && rig->PlayerCar1()) {
+            const Vec3 car = rig->PlayerCar1()->transform().Position();
+            truck = truck.With("distance", Distance(boss->BossCar().transform().Position(), car));
+        }
+        value = value.With("boss", truck);
         value = value.With("night", Time::SinceSceneLoad());
     }
     return value;

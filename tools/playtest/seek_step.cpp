@@ -5,7 +5,6 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
-#include "platform/scene/layers.h"
 #include "player.h"
 #include "player_car.h"
 #include "vehicle/driving/car_controller.h"
@@ -27,7 +26,6 @@ constexpr float kTooSharp = 70;     // degrees off the nose...
 constexpr float kTurningRoom = 10;  // ...within this many metres: it cannot be reached going forward
 constexpr float kRunUp = 12;        // metres that a ram needs to gather speed
 constexpr float kRunUpSeconds = 1.5f;
-constexpr float kGroundBelow = 3;     // metres under the place of the run-up
 constexpr float kLeastLookAhead = 3;  // metres from the car's centre where the ground must go on...
 constexpr float kBraking = 8;         // ...and further by the distance to stop at this many m/s each second
 constexpr float kDrop = 5;            // metres: a fall deeper than this ahead is an edge
@@ -84,9 +82,7 @@ public:
     /// A car that is to be rammed again and stands too near for a blow backs away first, if there is ground behind.
     void TakeRunUp() {
         if (quarry.kind != "live" || Distance(Here(), target->transform().Position()) >= kRunUp) return;
-        const Vec3 behind = Here() - car->RB()->Rotation() * kForward * kRunUp + kUp;
-        const LayerMask ground = LayerMask::Of({*LayerNamed("Ground")});
-        if (Physics::Raycast(behind, -kUp, kGroundBelow, ground)) backingOff = kRunUpSeconds;
+        if (GroundBehind(*car, kRunUp)) backingOff = kRunUpSeconds;
     }
 
     void Drive() {
@@ -156,7 +152,7 @@ private:
         const float turn = std::abs(Bearing(corners.front()));
         const float wanted = turn < 90 ? Lerp(kTopSpeed, kCornerSpeed, turn / 90) : kCornerSpeed / 2;
         // Rolling backwards, after a back-off or a shove, is never too fast: it wants the throttle, not more reverse.
-        const float lacking = wanted - car->CurrentSpeed();
+        const float lacking = wanted - ForwardSpeed();
         return lacking > 0 ? 1 : Clamp(lacking / 4, -1, 0);
     }
 

@@ -2,6 +2,9 @@
 
 #include "framework/localization/bundled_texts.h"
 #include "framework/localization/localization_manager.h"
+#include "framework/log/zelq_debug.h"
+#include "platform/content/content_use.h"
+#include "platform/core/run_state.h"
 #include "platform/prelude.h"
 #include "platform/ui/text.h"
 
@@ -51,9 +54,14 @@ void LanguageTextKey::Describe(Fields& fields) {
 }
 
 void LanguageTextKey::OnLoaded() {
-    if (!text_key.empty() && defaultValue.empty() && !BundledTexts::Find(Language::English)->data.contains(text_key)) {
-        throw Error("there is no text '{}' in content/texts", text_key);
+    if (text_key.empty() || !defaultValue.empty() || BundledTexts::Find(Language::English)->data.contains(text_key)) {
+        return;
     }
+    // The check of all content refuses it; a game that meets it anyway shows the key rather than stop loading.
+    if (RunState<ContentUse>().noting) throw Error("there is no text '{}' in content/texts", text_key);
+    ZelqDebugExtensions::Error(ZelqDebug::Localization,
+                               fmt::format("there is no text '{}' in content/texts", text_key));
+    defaultValue = text_key;
 }
 
 void LanguageTextKey::SetKeyAndValues(std::string key, std::vector<std::string> newValues) {

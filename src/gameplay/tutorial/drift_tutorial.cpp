@@ -38,6 +38,21 @@ private:
     float TargetSeconds() const override { return HoldButtonsTargetDuration; }
 };
 
+/// The lesson ends with its running slide banked, so that the drift counter over the win panel shows what the slides
+/// earned rather than nothing: a player who slides on into the last step would otherwise never see it banked.
+class LessonEndState : public FinishState {
+public:
+    LessonEndState(TutorialBase& context, DriftScoreSystem& scores) : FinishState(context), scores(scores) {}
+
+    void EnterState() override {
+        scores->FinishRace();
+        FinishState::EnterState();
+    }
+
+private:
+    Ref<DriftScoreSystem> scores;
+};
+
 /// The first slides, guided and slowed down, in a yard of their own. Its win panel's button drives on into the city.
 class DriftTutorial : public TutorialBase {
 public:
@@ -78,7 +93,7 @@ private:
             case MultiplierDialog:
                 return std::make_unique<CharacterDialogState>(MultiplierDialog, Finish, *this);
             case Finish:
-                return std::make_unique<FinishState>(*this);
+                return std::make_unique<LessonEndState>(*this, *driftScoreSystem);
             default:
                 return nullptr;
         }

@@ -22,10 +22,12 @@ void FollowWindow() {
     if (DrawsEveryFrame()) Painter().Context().FollowWindow();
 }
 
+// A frame's picture is shown as the next one begins to be drawn: the rasteriser's threads finish it while the game
+// runs the next frame's steps, which a software rasteriser would otherwise leave waiting.
 void DrawFrame() {
-    if (!DrawsEveryFrame() || Application::IsPaused()) return;
-    const RenderTarget& screen = Painter().PaintScreen();
-    Painter().Context().Present(screen.Framebuffer(), screen.Size());
+    if (!DrawsEveryFrame()) return;
+    Painter().ShowPainted();
+    if (!Application::IsPaused()) Painter().PaintScreen();
 }
 
 // The window must stand before input starts, and its size is known once the frame's events have been read.

@@ -1,4 +1,5 @@
 // The win, lose and lap rules of the older levels. Their panels and HUD are scene objects that they only switch.
+#include "framework/localization/language_text_key.h"
 #include "modes/events/classic/legacy_unlock.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
@@ -18,15 +19,26 @@ class DeadZone : public Component {
         fields.Required("LosePanel", LosePanel);
         fields.Required("HUD_Panel", HUD_Panel);
         fields.Required("CounterEnemyDeath", CounterEnemyDeath);
+        fields.Optional("leftLabel", leftLabel);
     }
+
+    void Start() override { ShowLeft(); }
 
     void OnTriggerEnter(Collider& other) override {
         if (done) return;
         const std::string& tag = other.gameObject().Tag();
         if (tag == kPlayerTag) return End(*LosePanel);
-        if (tag != kEnemyTag || --CounterEnemyDeath > 0) return;
+        if (tag != kEnemyTag) return;
+        --CounterEnemyDeath;
+        ShowLeft();
+        if (CounterEnemyDeath > 0) return;
         End(*WinPanel);
         UnLockLevel();
+    }
+
+    /// How many enemies are still to go in, for the player to see.
+    void ShowLeft() {
+        if (leftLabel) leftLabel->SetKey("classic.cars_left", std::max(CounterEnemyDeath, 0));
     }
 
     void End(GameObject& panel) {
@@ -40,6 +52,7 @@ class DeadZone : public Component {
     Ref<GameObject> LosePanel;
     Ref<GameObject> HUD_Panel;
     int CounterEnemyDeath = 0;
+    Ref<Zelq::LanguageTextKey> leftLabel;
     bool done = false;  // the zone goes at the end of the frame, and a second car may fall in before
 };
 
@@ -74,7 +87,7 @@ class RoadTrigger : public Component {
     Ref<GameObject> Parking;
 };
 
-/// An obstacle that loses the level at every touch of the player's car.
+/// An obstacle that loses the level at a touch of the player's car while the run is on.
 class ObjectCollision : public Component {
     void Describe(Fields& fields) override {
         fields.Required("LoserPanel", LoserPanel);
@@ -83,7 +96,8 @@ class ObjectCollision : public Component {
     }
 
     void OnCollisionEnter(const Collision& collision) override {
-        if (collision.gameObject().Tag() != kPlayerTag) return;
+        // The run's end, won or lost, takes its HUD down; a touch after that must not lay a loss over the result.
+        if (collision.gameObject().Tag() != kPlayerTag || !HUD->ActiveSelf()) return;
         LoserPanel->SetActive(true);
         roadTrigger->SetActive(false);
         HUD->SetActive(false);

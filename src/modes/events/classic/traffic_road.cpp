@@ -19,7 +19,8 @@ bool IsPlayersCar(const Collider& collider) { return collider.transform().Root()
 
 /// Makes the player's car at the foot of the road and hands it to the player's rig.
 class ModeTraffic : public Component {
-    static constexpr Vec3 kStart{-311.89716f, 876.48f, 410.5f};
+    // In the inner lane right of the middle line: the lanes to its left carry the oncoming traffic.
+    static constexpr Vec3 kStart{-304.10284f, 876.48f, 410.5f};
 
     void Describe(Fields& fields) override {
         fields.Required("vehicle", vehicle);

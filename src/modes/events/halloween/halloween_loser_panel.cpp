@@ -21,6 +21,7 @@ void HalloweenLoserPanel::Describe(Fields& fields) {
     fields.Required("morePumpkinsButton", morePumpkinsButton);
     fields.Required("morePumpkinsButtonText", morePumpkinsButtonText);
     fields.Required("totalPointText", totalPointText);
+    fields.Optional("OnShown", OnShown);
 }
 
 void HalloweenLoserPanel::Show(const std::string& message, const Action& onComplete, bool showDoubleButton) {
@@ -29,6 +30,7 @@ void HalloweenLoserPanel::Show(const std::string& message, const Action& onCompl
     isShown = true;
     morePumpkinsButton->gameObject().SetActive(showDoubleButton);
     fade->gameObject().SetActive(true);
+    OnShown.Raise();
     popUpPanel->Show({this, [this, onComplete] {
                           if (onComplete) onComplete();
                           buttonsContainer->SetActive(true);

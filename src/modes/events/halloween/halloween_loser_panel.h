@@ -19,6 +19,8 @@ class HalloweenLoserPanel : public Component {
 public:
     /// After a doubling video was watched to its end.
     Event<> OnPumpkinsDoubledByAds;
+    /// As the panel begins to show: the night is over.
+    Event<> OnShown;
 
     void Describe(Fields& fields) override;
 

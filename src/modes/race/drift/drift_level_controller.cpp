@@ -32,6 +32,9 @@ namespace {
 SaveManager& Save() { return *SaveManager::instance(); }
 DriftPointProgressData& Progress() { return Save().DriftPointsProgressData; }
 
+// The mission's "Time's up!" stands this long before the result panel covers the middle of the screen.
+constexpr float kTimesUpSeconds = 1.5f;
+
 }  // namespace
 
 void DriftLevelController::Describe(Fields& fields) {
@@ -170,7 +173,12 @@ void DriftLevelController::FinishRace(RaceResultType result) {
 
 void DriftLevelController::OnTimeExpired() {
     if (IsFreeRide()) return FreeRideComplete(RaceResultType::Lose);
-    if (EndRun()) FinishRace(RaceResultType::Lose);
+    if (EndRun()) StartRoutine(LoseAfterTimesUp());
+}
+
+Routine DriftLevelController::LoseAfterTimesUp() {
+    co_await Seconds(kTimesUpSeconds);
+    FinishRace(RaceResultType::Lose);
 }
 
 void DriftLevelController::Die() {

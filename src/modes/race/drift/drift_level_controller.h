@@ -49,6 +49,7 @@ private:
     void SaveScoreUpdate(int gain);
     void OnFinishReached(DriftMission mission);
     void OnTimeExpired();
+    Routine LoseAfterTimesUp();
     void Die();
     void UnlockLevel(int index);
     void FinishRace(RaceResultType result);

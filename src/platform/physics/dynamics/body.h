@@ -71,8 +71,9 @@ struct Body final : TransformWatcher {
     int slot = 0;           // its place among the stepping bodies
     Vec3 startVelocity;
     Vec3 startAngularVelocity;
-    Vec3 travel;  // of the centre of mass
-    Vec3 turn;    // an axis times radians
+    Vec3 travel;    // of the centre of mass
+    Vec3 turn;      // an axis times radians
+    Bounds extent;  // of its fixtures and wheels, until it moves
     Bounds reach;
     std::vector<Neighbour> neighbours;
     std::vector<Triangle> triangles;

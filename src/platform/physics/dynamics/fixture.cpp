@@ -68,7 +68,7 @@ void Fixture::GatherTriangles(const Bounds& region, std::vector<Triangle>& found
 }
 
 std::optional<SurfaceHit> Fixture::Raycast(const Ray& ray, float maxDistance) const {
-    if (shape.IsConvex()) return convex.Raycast(ray, maxDistance);
+    if (shape.IsConvex()) return convex.Raycast(ray, maxDistance, planes);
     const Vec3 end = ray.At(std::min(maxDistance, Distance(ray.origin, bounds.center) + Length(bounds.extents)));
     std::vector<Triangle> triangles;
     shape.triangles->Along(ToTriangleSpace(*this, ray.origin), ToTriangleSpace(*this, end), triangles);

@@ -37,6 +37,7 @@ struct Fixture final : TransformWatcher {
     Bounds bounds;
     BoxTree* tree = nullptr;
     BoxTree::Leaf leaf = nullptr;
+    mutable FacePlanes planes;  // of `convex`, for rays
 
     int Layer() const { return object->Layer(); }
     /// Follows the body's pose.

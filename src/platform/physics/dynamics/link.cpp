@@ -44,14 +44,8 @@ void Link::Prepare() {
         if (IsDynamic(other)) other->Wake();
     }
     freedom = wanted;
-
-    const Pose onBody{joint.anchor * body->shownScale, JointAxes(joint.axis, freedom.secondAxis)};
-    Pose onOther = Compose(rest, onBody);
-    if (!joint.autoConfigureConnectedAnchor) {
-        onOther.position = joint.connectedAnchor * (other ? other->shownScale : Vec3(1));
-    }
-    frame = Compose(body->pose, onBody);
-    otherFrame = other ? Compose(other->pose, onOther) : onOther;
+    // Between bodies that the simulation does not move, a joint only keeps them from meeting.
+    if (IsDynamic(body) || IsDynamic(other)) PlaceFrames();
 
     if (!other) return;
     body->joined.push_back(other);
@@ -61,8 +55,21 @@ void Link::Prepare() {
     other->ignored.push_back(body);
 }
 
+void Link::PlaceFrames() {
+    const Pose onBody{joint.anchor * body->shownScale, JointAxes(joint.axis, freedom.secondAxis)};
+    Pose onOther = Compose(rest, onBody);
+    if (!joint.autoConfigureConnectedAnchor) {
+        onOther.position = joint.connectedAnchor * (other ? other->shownScale : Vec3(1));
+    }
+    frame = Compose(body->pose, onBody);
+    otherFrame = other ? Compose(other->pose, onOther) : onOther;
+}
+
+bool Link::HoldsPivot() const {
+    return body && freedom.linear == JointFreedom().linear && (Yields(body) || Yields(other));
+}
+
 void Link::ClosePivot() const {
-    if (!body || freedom.linear != JointFreedom().linear || !(Yields(body) || Yields(other))) return;
     const Vec3 gap = CarriedBy(other, otherFrame.position) - CarriedBy(body, frame.position);
     const Vec3 excess = gap - ClampLength(gap, kPivotPlay);
     const float lightness = (Yields(body) ? 1 / body->mass : 0) + (Yields(other) ? 1 / other->mass : 0);

@@ -46,6 +46,7 @@ struct Link {
     Body* body = nullptr;
     Body* other = nullptr;
     JointFreedom freedom;
+    // Only where one of the two is dynamic.
     Pose frame;       // in the world, as the body carries it
     Pose otherFrame;  // and as the other does
     float force = 0;
@@ -54,7 +55,12 @@ struct Link {
     void TakeRestPose();
     /// Finds the bodies and the frames, and wakes the bodies if the joint has changed.
     void Prepare();
+    /// Where the joint is on each body, in the world.
+    void PlaceFrames();
+    /// Whether it pins a point of a body that moves in this step.
+    bool HoldsPivot() const;
     /// The solver reckons in straight lines, so fast spins open a pivot. This bends the bodies' `travel` to close it.
+    /// Only for a link that holds a pivot.
     void ClosePivot() const;
 };
 

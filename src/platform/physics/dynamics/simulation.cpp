@@ -271,6 +271,8 @@ void Simulation::Reshape(Fixture& fixture, Vec3 scale, bool solidVolume) {
     Shape shape = fixture.collider.MakeShape(scale, solidVolume);
     UnwatchMesh(fixture);
     fixture.shape = std::move(shape);
+    // A new hull may take the place in memory of the one it replaces.
+    fixture.planes = {};
     WatchMesh(fixture);
     fixture.scale = scale;
     fixture.solidVolume = solidVolume;

@@ -94,6 +94,7 @@ private:
     std::unordered_map<const Transform*, Body*> bodyOn;
     std::vector<Wheel*> wheels;
     std::vector<Link*> links;
+    std::vector<const Link*> pivots;  // that hold a pivot in this step
     std::unordered_map<const Mesh*, WatchedMesh> meshes;
     std::vector<Body*> staleBodies;
     std::vector<Fixture*> staleFixtures;

@@ -49,11 +49,11 @@ Bounds PathOf(const Bounds& box, const Body& body, Vec3 travel, Vec3 turn) {
     return Grown(Swept(box, travel), kContactGap + Length(turn) * body.size);
 }
 
-Bounds PathOf(const Body& body, Vec3 travel, Vec3 turn) {
+Bounds ExtentOf(const Body& body) {
     Bounds box{body.center, {}};
     for (const Fixture* fixture : body.fixtures) box = Merged(box, fixture->bounds);
-    for (const Wheel* wheel : body.wheels) box = Merged(box, wheel->Reach());
-    return PathOf(box, body, travel, turn);
+    for (const Wheel* wheel : body.wheels) box = Merged(box, wheel->reach);
+    return box;
 }
 
 bool IsStill(const Body& body) {
@@ -124,6 +124,7 @@ void Simulation::Enlist(Body& body) {
     }
     body.force = body.torque = {};
     for (Wheel* wheel : body.wheels) wheel->Mount();
+    body.extent = ExtentOf(body);
     for (Fixture* fixture : body.fixtures) {
         movingTree.Cover(fixture->leaf,
                          PathOf(fixture->bounds, body, body.velocity * kStep, body.angularVelocity * kStep));
@@ -131,7 +132,7 @@ void Simulation::Enlist(Body& body) {
 }
 
 void Simulation::FindNeighbours(Body& body, Vec3 travel, Vec3 turn) {
-    const Bounds path = PathOf(body, travel, turn);
+    const Bounds path = PathOf(body.extent, body, travel, turn);
     if (Encloses(body.reach, path)) return;
     body.reach = Grown(path, kReachMargin);
     LayerMask layers;
@@ -179,8 +180,10 @@ void Simulation::MoveBodies() {
         body->turn += body->angularVelocity * kStep;
         if (!body->wheels.empty()) FollowWheels(*body);
     }
+    pivots.clear();
+    std::ranges::copy_if(links, std::back_inserter(pivots), &Link::HoldsPivot);
     for (int pass = 0; pass < kPivotPasses; ++pass) {
-        for (const Link* link : links) link->ClosePivot();
+        for (const Link* link : pivots) link->ClosePivot();
     }
     StopShortOfObstacles(*this);
     for (Body* body : stepping) {

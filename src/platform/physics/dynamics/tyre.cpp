@@ -30,9 +30,8 @@ float PeakOf(const WheelFrictionCurve& curve) {
 }
 
 /// The spin after the motor and the bearing have had their say.
-float DrivenSpin(const Wheel& wheel, float seconds) {
+float DrivenSpin(const Wheel& wheel, float seconds, float inertia) {
     const WheelCollider& collider = wheel.collider;
-    const float inertia = wheel.Inertia();
     const float spin =
         (wheel.spin * inertia + collider.motorTorque * seconds) / (inertia + collider.wheelDampingRate * seconds);
     return Clamp(spin, -kFastestSpin, kFastestSpin);
@@ -58,9 +57,7 @@ struct Tread {
 };
 
 /// Grip for each unit of slip. Both directions read their curves at the joint slip, and so share one grip.
-Vec2 GripPerSlip(const WheelCollider& collider, Vec2 slip) {
-    const Vec2 peakSlip =
-        glm::max(Vec2(collider.forwardFriction.extremumSlip, collider.sidewaysFriction.extremumSlip), 1e-3f);
+Vec2 GripPerSlip(const WheelCollider& collider, Vec2 peakSlip, Vec2 slip) {
     const Vec2 joint = peakSlip * std::max(Length(slip / peakSlip), 1e-3f);
     return Vec2(collider.forwardFriction.Evaluate(joint.x), collider.sidewaysFriction.Evaluate(joint.y)) / joint;
 }
@@ -72,18 +69,24 @@ Tyre::Tyre(Wheel& rolled, const Footing& footing, float sliceSeconds, int sharer
       ground(footing.fixture),
       slice(sliceSeconds),
       weight(rolled.sprungMass * gravity),
+      inertia(rolled.Inertia()),
+      droop(rolled.Droop()),
+      bump(rolled.Bump()),
+      peakSlip(glm::max(
+          Vec2(rolled.collider.forwardFriction.extremumSlip, rolled.collider.sidewaysFriction.extremumSlip), 1e-3f)),
+      peakGrip(PeakOf(rolled.collider.forwardFriction), PeakOf(rolled.collider.sidewaysFriction)),
       lift(footing.lift),
       normal(footing.normal) {
     const Body& body = *wheel->body;
     const WheelCollider& collider = wheel->collider;
-    const Pose hub = Compose(body.pose, wheel->mount);
+    const Pose& hub = wheel->hub;
     const Vec3 up = hub.rotation * kUp;
     const float steer = collider.steerAngle * kDegToRad;
     forward = Normalized(Cross(hub.rotation * Vec3(std::cos(steer), 0, -std::sin(steer)), normal));
     sideways = Cross(normal, forward);
     tilt = Dot(up, normal);
 
-    const Vec3 tread = up * (std::max(lift, -wheel->Droop()) - collider.radius);
+    const Vec3 tread = up * (std::max(lift, -droop) - collider.radius);
     point = hub.position + tread;
     arm = body.pose.rotation * (wheel->mount.position - body.localCenter) + tread + up * collider.forceAppPointDistance;
     wheel->groundVelocity = ground->body ? ground->body->VelocityAt(point) : Vec3();
@@ -92,6 +95,7 @@ Tyre::Tyre(Wheel& rolled, const Footing& footing, float sliceSeconds, int sharer
     // mass.
     const auto shared = static_cast<float>(sharers);
     compliance = Vec2(body.Compliance(arm, forward), body.Compliance(arm, sideways)) * shared;
+    rollingCompliance = {compliance.x + Square(collider.radius) / inertia, compliance.y};
     mostDamping = 0.7f * tilt / (body.Compliance(arm, normal) * shared * slice);
     MeasureVelocity();
 }
@@ -106,12 +110,11 @@ void Tyre::MeasureVelocity() {
 }
 
 float Tyre::Load() const {
-    if (lift < -wheel->Droop()) return 0;
+    if (lift < -droop) return 0;
     const SuspensionSpring& strut = wheel->collider.suspensionSpring;
-    const float beyond = lift - wheel->Bump();
+    const float beyond = lift - bump;
     // The damper feels the body's speed and not the hub's, so a kerb's edge reaches the body through the spring alone.
-    float load =
-        weight + strut.spring * std::min(lift, wheel->Bump()) - std::min(strut.damper, mostDamping) * riseSpeed;
+    float load = weight + strut.spring * std::min(lift, bump) - std::min(strut.damper, mostDamping) * riseSpeed;
     if (beyond > 0) {
         const float recovery = std::min(beyond * kStopRecovery, kFastestRecovery);
         load += std::min(wheel->sprungMass * kStopDamping, mostDamping) * std::max(recovery - riseSpeed, 0.0f);
@@ -139,19 +142,18 @@ Vec3 Tyre::Push(bool parked) {
 
 Vec2 Tyre::Traction(float load, bool parked) {
     const WheelCollider& collider = wheel->collider;
-    const float radius = collider.radius, inertia = wheel->Inertia();
+    const float radius = collider.radius;
     const float pace = std::max(Length(groundSpeed), std::abs(wheel->spin * radius));
-    Tread tread{GripPerSlip(collider, Slip()) * (load * slice / std::max(std::abs(groundSpeed.x), kLeastRollingSpeed)),
-                Vec2(PeakOf(collider.forwardFriction), PeakOf(collider.sidewaysFriction)) * (load * slice),
-                InverseLerp(kRollSpeed, kStickSpeed, pace)};
-    const Vec2 rollingCompliance(compliance.x + Square(radius) / inertia, compliance.y);
+    Tread tread{GripPerSlip(collider, peakSlip, Slip()) *
+                    (load * slice / std::max(std::abs(groundSpeed.x), kLeastRollingSpeed)),
+                peakGrip * (load * slice), InverseLerp(kRollSpeed, kStickSpeed, pace)};
     const auto holding = [&](Vec2 give) -> Vec2 {
         if (tread.stick == 0) return wheel->stretch = {};
         wheel->stretch /= tread.Excess(wheel->stretch * (kStretchUndone / slice) / give);
         return wheel->stretch * (kStretchUndone / slice);
     };
 
-    float spin = DrivenSpin(*wheel, slice);
+    float spin = DrivenSpin(*wheel, slice, inertia);
     const float brake = std::max(collider.brakeTorque, parked ? kParkedHold * load * radius : 0) * slice;
     tread.pullBack = holding(wheel->spin == 0 ? compliance : rollingCompliance);
     if (brake > 0) {
@@ -175,8 +177,8 @@ void Tyre::Follow() {
 }
 
 void Tyre::Finish(Simulation& simulation) {
-    wheel->lift = std::max(lift, -wheel->Droop());
-    if (carried == 0 && lift < -wheel->Droop()) return;
+    wheel->lift = std::max(lift, -droop);
+    if (carried == 0 && lift < -droop) return;
     const Body& body = *wheel->body;
     const Vec2 slip = Slip();
     const Vec3 along = (forward * groundSpeed.x + sideways * groundSpeed.y + wheel->groundVelocity) * Time::kFixedStep;
@@ -195,8 +197,9 @@ void Tyre::Finish(Simulation& simulation) {
 }
 
 void SpinFreely(Wheel& wheel, float seconds) {
-    wheel.spin = MoveTowards(DrivenSpin(wheel, seconds), 0,
-                             std::max(wheel.collider.brakeTorque, 0.0f) * seconds / wheel.Inertia());
+    const float inertia = wheel.Inertia();
+    wheel.spin = MoveTowards(DrivenSpin(wheel, seconds, inertia), 0,
+                             std::max(wheel.collider.brakeTorque, 0.0f) * seconds / inertia);
     wheel.stretch = {};
 }
 

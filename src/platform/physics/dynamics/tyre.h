@@ -36,11 +36,17 @@ private:
     Fixture* ground;
     float slice;
     float weight;  // N
+    // Of the wheel, and the same all through the step.
+    float inertia;
+    float droop, bump;
+    Vec2 peakSlip;  // forward and sideways
+    Vec2 peakGrip;
     float lift;
     float tilt;  // the cosine between the strut and the ground's normal
     Vec3 point, arm;
     Vec3 normal, forward, sideways;
-    Vec2 compliance;  // of the body, forward and sideways
+    Vec2 compliance;         // of the body, forward and sideways
+    Vec2 rollingCompliance;  // the same with the wheel free to turn
     float mostDamping;
     float riseSpeed = 0;  // of the body above the ground
     Vec2 groundSpeed;     // forward and sideways

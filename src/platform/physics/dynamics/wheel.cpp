@@ -21,7 +21,7 @@ class GroundProbe {
 public:
     GroundProbe(const Wheel& probed, const PhysicsSettings& rules) : wheel(probed), settings(rules) {
         const Body& body = *wheel.body;
-        const Pose hub = Compose(body.pose, wheel.mount);
+        const Pose& hub = wheel.hub;
         up = hub.rotation * kUp;
         ahead = hub.rotation * kForward;
         top = hub.position + up * wheel.Bump();
@@ -72,7 +72,7 @@ private:
         for (const auto& [fixture, triangles] : wheel.body->neighbours) {
             if (!Overlap(region, fixture->bounds) || fixture->isTrigger) continue;
             if (!settings.Collide(wheel.Layer(), fixture->Layer())) continue;
-            if (fixture->shape.IsConvex()) feel(fixture->convex, *fixture);
+            if (fixture->shape.IsConvex()) feel(*fixture, *fixture);
             for (const Triangle& triangle : triangles) {
                 if (Overlap(region, triangle.bounds)) feel(triangle, *fixture);
             }
@@ -150,12 +150,10 @@ float Wheel::Inertia() const { return std::max(collider.mass * Square(collider.r
 void Wheel::Mount() {
     mount = PoseOnBody(collider.transform(), *body);
     mount.position = mount.ToWorld(collider.center);
-}
-
-Bounds Wheel::Reach() const {
+    hub = Compose(body->pose, mount);
     const Vec3 up = body->pose.rotation * (mount.rotation * kUp);
     const Vec3 top = body->pose.ToWorld(mount.position) + up * Bump();
-    return Swept({top, Vec3(collider.radius)}, -up * collider.suspensionDistance);
+    reach = Swept({top, Vec3(collider.radius)}, -up * collider.suspensionDistance);
 }
 
 void ShareMass(const Body& body) {

@@ -18,6 +18,9 @@ struct Wheel {
     int fastSubsteps = 8;
 
     Pose mount;  // the hub at rest, on the body
+    // Both hold from `Mount` until the body moves, which is all of a step.
+    Pose hub;      // the hub at rest, in the world
+    Bounds reach;  // all that the tyre could touch
     float sprungMass = 0;
     float spin = 0;   // radians a second
     float angle = 0;  // radians
@@ -42,10 +45,8 @@ struct Wheel {
     /// How far the hub can rise from its rest, and sink.
     float Bump() const { return collider.suspensionDistance - Droop(); }
     float Droop() const { return collider.suspensionDistance * Clamp01(collider.suspensionSpring.targetPosition); }
-    /// Takes `mount` from the transform.
+    /// Takes `mount` from the transform, and places it on the body as it is.
     void Mount();
-    /// All that the tyre could touch.
-    Bounds Reach() const;
 };
 
 /// Shares the body's mass among its wheels so that it stands level. A wheel that is off leaves its share uncarried.

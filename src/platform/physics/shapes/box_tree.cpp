@@ -40,17 +40,24 @@ void BoxTree::Balance() {
 
 void BoxTree::Within(const Bounds& region, std::vector<Fixture*>& found) const {
     const btDbvtVolume volume = Volume(region);
-    if (tree->m_root) pending.push_back(tree->m_root);
-    while (!pending.empty()) {
-        const btDbvtNode* node = pending.back();
-        pending.pop_back();
-        if (!Intersect(node->volume, volume)) continue;
+    const btDbvtNode* node = tree->m_root;
+    if (!node || !Intersect(node->volume, volume)) return;
+    // Each branch is tested before it is taken, and the first that meets the region is taken at once.
+    for (;;) {
         if (node->isleaf()) {
             found.push_back(static_cast<Fixture*>(node->data));
         } else {
-            pending.push_back(node->childs[0]);
-            pending.push_back(node->childs[1]);
+            const btDbvtNode *first = node->childs[0], *second = node->childs[1];
+            const bool inFirst = Intersect(first->volume, volume), inSecond = Intersect(second->volume, volume);
+            if (inFirst && inSecond) pending.push_back(second);
+            if (inFirst || inSecond) {
+                node = inFirst ? first : second;
+                continue;
+            }
         }
+        if (pending.empty()) return;
+        node = pending.back();
+        pending.pop_back();
     }
 }
 

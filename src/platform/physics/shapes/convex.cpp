@@ -33,16 +33,22 @@ Polytope::Face FaceFrom(const btConvexHullComputer::Edge& first, std::span<const
     return face;
 }
 
-std::optional<SurfaceHit> RaycastFaces(const Convex& shape, const Ray& ray, float maxDistance) {
+FacePlanes::Plane PlaneOf(const Polytope::Face& face, Vec3 scale) {
+    const Vec3 slanted = face.normal / scale;
+    const float perLength = 1 / Length(slanted);
+    return {slanted * perLength, face.offset * perLength};
+}
+
+/// `planeAt` gives the plane of each face in turn.
+template <typename PlaneAt>
+std::optional<SurfaceHit> RaycastFaces(const Convex& shape, const Ray& ray, float maxDistance, PlaneAt planeAt) {
     const Vec3 origin = (ray.origin - shape.position) * shape.axes;
     const Vec3 direction = ray.direction * shape.axes;
     SurfaceHit entry{-1};
     float exit = maxDistance;
-    for (const Polytope::Face& face : shape.polytope->faces) {
-        const Vec3 slanted = face.normal / shape.scale;
-        const float perLength = 1 / Length(slanted);
-        const Vec3 normal = slanted * perLength;
-        const float height = Dot(normal, origin) - face.offset * perLength - shape.radius;
+    for (std::size_t i = 0, count = shape.polytope->faces.size(); i < count; ++i) {
+        const auto [normal, offset] = planeAt(i);
+        const float height = Dot(normal, origin) - offset - shape.radius;
         const float descent = -Dot(normal, direction);
         if (descent == 0) {
             if (height > 0) return {};
@@ -215,7 +221,24 @@ Convex Convex::CroppedTo(const Bounds& region) const {
 }
 
 std::optional<SurfaceHit> Convex::Raycast(const Ray& ray, float maxDistance) const {
-    return polytope ? RaycastFaces(*this, ray, maxDistance) : RaycastRound(*this, ray, maxDistance);
+    if (!polytope) return RaycastRound(*this, ray, maxDistance);
+    return RaycastFaces(*this, ray, maxDistance, [&](std::size_t i) { return PlaneOf(polytope->faces[i], scale); });
+}
+
+std::optional<SurfaceHit> Convex::Raycast(const Ray& ray, float maxDistance, FacePlanes& planes) const {
+    if (!polytope) return RaycastRound(*this, ray, maxDistance);
+    const std::span<const FacePlanes::Plane> faces = planes.Of(*this);
+    return RaycastFaces(*this, ray, maxDistance, [&](std::size_t i) { return faces[i]; });
+}
+
+std::span<const FacePlanes::Plane> FacePlanes::Of(const Convex& shape) {
+    if (shape.polytope != polytope || shape.scale != scale) {
+        polytope = shape.polytope;
+        scale = shape.scale;
+        planes.clear();
+        for (const Polytope::Face& face : polytope->faces) planes.push_back(PlaneOf(face, scale));
+    }
+    return planes;
 }
 
 }  // namespace dentwell::physics

@@ -65,7 +65,13 @@ const RenderTarget& FramePainter::PaintScreen() {
     }
     screen.Bind();
     flats.PaintOverlay(overlay, screen.Size());
+    glFlush();
+    painted = true;
     return screen;
+}
+
+void FramePainter::ShowPainted() {
+    if (std::exchange(painted, false)) context->Present(screen.Framebuffer(), screen.Size());
 }
 
 void FramePainter::PaintCameras() {

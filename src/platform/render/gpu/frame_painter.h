@@ -14,8 +14,10 @@ public:
     FramePainter();
 
     GraphicsContext& Context() { return *context; }
-    /// Every camera, then the overlay.
+    /// Every camera, then the overlay. The rasteriser goes on with it after the call returns.
     const RenderTarget& PaintScreen();
+    /// Hands the last picture that `PaintScreen` made to the context once, when it is finished.
+    void ShowPainted();
     /// Premultiplied.
     Bitmap Photograph(const Camera& camera, glm::ivec2 size);
 
@@ -48,6 +50,7 @@ private:
     DrawList overlay;
     std::vector<PlacedDrawList> canvases;
     std::pair<std::uint64_t, int> warmedFor;  // a scene and a quality level
+    bool painted = false;                     // and not yet shown
     int paintedQuality = -1;
 };
 

@@ -95,12 +95,27 @@ void ShadowMaps::PaintLayer(Gpu& gpu, Layer layer, const Area& area, std::span<c
     glClear(GL_DEPTH_BUFFER_BIT);
     const ShaderProgram& program = gpu.shaders.Use({ShaderKind::Shadow});
     const Mat4 toClip = WorldToClip(area);
+    // The map needs no materials, so the neighbouring slots of one mesh in one place are drawn at once.
+    const SurfaceDraw* pending = nullptr;
+    IndexRange range;
+    const auto paintPending = [&] {
+        if (!pending) return;
+        program.SetModel(toClip * pending->toWorld);
+        pending->mesh->Draw(range);
+    };
     for (const SurfaceDraw& caster : casters) {
         // The map knows no holes, and a fence that cast the shadow of a wall would look worse than one with none.
         if (caster.material->blend == Blend::Cutout) continue;
-        program.SetModel(toClip * caster.toWorld);
-        caster.mesh->Draw(caster.range);
+        if (pending && caster.mesh == pending->mesh && caster.range.first == range.first + range.count &&
+            caster.toWorld == pending->toWorld) {
+            range.count += caster.range.count;
+            continue;
+        }
+        paintPending();
+        pending = &caster;
+        range = caster.range;
     }
+    paintPending();
 }
 
 unsigned ShadowMaps::Features() const {
