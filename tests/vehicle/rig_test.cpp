@@ -157,6 +157,29 @@ TEST_F(Rig, AWallJustBehindTheCarLiftsTheViewOverTheRoofRatherThanIntoTheBody) {
     EXPECT_LT(Eye().z, -4);
 }
 
+TEST_F(Rig, WedgedUnderARoofAgainstAWallTheViewMovesOnWithoutAJump) {
+    const Bounds body = track.car->Bounds();
+    const float face = body.Min().z - 0.4f;
+    track.Block({0, 2, face - 0.5f}, {10, 8, 1});
+    const Ref<GameObject> roof = track.Block({0, body.Max().y + 0.45f, body.center.z}, {10, 0.3f, 14});
+    track.Run(2);
+    // No room over the car either: the view stays behind it, before the wall.
+    const Vec3 wedged = Eye();
+    EXPECT_LT(wedged.y, body.Max().y);
+
+    // The roof goes, and the view rises over the car from there in steps, not at one bound.
+    DestroyNow(*roof);
+    Vec3 last = Eye();
+    EXPECT_LT(track.Most(2,
+                         [&] {
+                             const float step = Distance(Eye(), last);
+                             last = Eye();
+                             return step;
+                         }),
+              0.2f);
+    EXPECT_GT(Eye().y, body.Max().y + 1);
+}
+
 TEST_F(Rig, ADragTurnsTheViewUntilTheCarHasMovedOn) {
     Drag(track, {500, 500}, {750, 500}, 0.5f);
     track.Run(2);

@@ -6,6 +6,7 @@
 #include "platform/sound/audio_clip.h"
 #include "platform/sound/audio_source.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
@@ -200,6 +201,18 @@ void CarSelection::UpdateUI() {
         carForDriftPointsPanel->Show(SaveManager::instance()->DriftPointsProgressData.CurrentDriftPoints, car.UniqID);
     } else {
         ShowCustomizationPanels(car);
+    }
+    KeepKeysOnPlay();
+}
+
+// Enter plays: a ring left on a car's card, where Enter would only choose that car again, or on a button that has just
+// gone, moves to Play as soon as the car can be driven. The arrows go on changing the car from there.
+void CarSelection::KeepKeysOnPlay() {
+    if (!Focus::IsShown() || !playButton->gameObject().ActiveInHierarchy()) return;
+    const Ref<Selectable> current = Focus::Current();
+    const auto isCard = [&](const Ref<CarButton>& card) { return &card->gameObject() == &current->gameObject(); };
+    if (!current || !current->gameObject().ActiveInHierarchy() || std::ranges::any_of(carButtons, isCard)) {
+        Focus::Set(playButton);
     }
 }
 

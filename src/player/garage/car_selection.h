@@ -76,6 +76,7 @@ private:
 
     void UpdateUI();
     void ShowCustomizationPanels(const CarInfo& car);
+    void KeepKeysOnPlay();
 
     void PlayButtonClick();
     void BuyButtonClick();

@@ -97,6 +97,7 @@ private:
     Vec3 localCameraPos;
     Quat localCameraRot;
     float clearance = 0;  // metres of the chase distance left clear; eases out again after something has passed
+    float wedged = 0;     // how far the view has gone to its place behind a car with no room over it either
     Vec3 shakeTarget;
     float yawTarget = 0;
     float pitchTarget = 0;

@@ -27,6 +27,7 @@ constexpr float kRoomBehindTheBody = 1.5f;  // metres
 constexpr float kHeightOverTheRoof = 2.5f;  // metres, from the top of the car's box
 constexpr float kRiseAngle = 60;            // degrees above the ground, looking down on the car
 constexpr float kEaseOut = 4;               // metres a second at which the view draws back once the way is clear
+constexpr float kLeaveWedgeRate = 3;        // a second: the share of the way from behind a wedged car to over it
 
 }  // namespace
 
@@ -145,6 +146,7 @@ bool CameraController::CheckObstacles() {
     const float rise =
         Clamp01((std::min(reach, BeyondTheBody(origin, back) + kRoomBehindTheBody) - clearance) / kRoomBehindTheBody);
     if (rise <= 0) {
+        wedged = 0;
         if (clearance >= reach) return false;
         view->SetPosition(origin + back * clearance);
         return true;
@@ -157,8 +159,11 @@ bool CameraController::CheckObstacles() {
     const float body = BeyondTheBody(origin, way);
     const float wanted = Lerp(clearance, body + kHeightOverTheRoof, rise);
     const float reached = std::min(wanted, ClearDistance(origin, way, wanted));
-    // Wedged in with no room over the car either, it stays behind in front of the scenery.
-    const Vec3 place = reached < body && clearance > reached ? origin + back * clearance : origin + way * reached;
+    // Wedged in with no room over the car either, it stays behind in front of the scenery: there at once, and away
+    // from there gently once the room over the car has come back.
+    const bool noRoomOver = reached < body && clearance > reached;
+    wedged = noRoomOver ? 1 : std::max(0.0f, wedged - kLeaveWedgeRate * Time::Delta());
+    const Vec3 place = Lerp(origin + way * reached, origin + back * clearance, wedged);
     view->SetPosition(place);
     view->SetRotation(Lerp(view->Rotation(), LookRotation(origin - place, transform().Up()), rise));
     return true;

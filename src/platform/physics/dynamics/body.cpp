@@ -106,9 +106,13 @@ void Body::Measure() {
 void Body::Place(const Pose& newPose) {
     pose = newPose;
     center = pose.ToWorld(localCenter);
-    const Mat3 axes = glm::mat3_cast(pose.rotation);
-    const Vec3 inverse = LocalInverseInertia();
-    inverseInertia = Mat3(axes[0] * inverse.x, axes[1] * inverse.y, axes[2] * inverse.z) * glm::transpose(axes);
+    if (kinematic) {
+        inverseInertia = Mat3(0);
+    } else {
+        const Mat3 axes = glm::mat3_cast(pose.rotation);
+        const Vec3 inverse = LocalInverseInertia();
+        inverseInertia = Mat3(axes[0] * inverse.x, axes[1] * inverse.y, axes[2] * inverse.z) * glm::transpose(axes);
+    }
     for (Fixture* fixture : fixtures) fixture->Place();
 }
 
