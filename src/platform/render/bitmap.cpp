@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cctype>
+#include <charconv>
 #include <cstring>
 #include <memory>
 
@@ -65,6 +67,28 @@ std::optional<glm::ivec2> Bitmap::SizeOfPng(std::string_view bytes) {
         at += kChunkFrame + length;
     }
     throw Error("not a picture: the PNG file is broken or cut short");
+}
+
+std::optional<glm::ivec2> Bitmap::SizeOfSvg(std::string_view bytes) {
+    const std::size_t start = bytes.find("<svg");
+    const std::size_t end = bytes.find('>', start);
+    if (start == bytes.npos || end == bytes.npos) return std::nullopt;
+    const std::string_view tag = bytes.substr(start, end - start);
+    const auto pixels = [&](std::string_view attribute) -> std::optional<int> {
+        for (std::size_t at = tag.find(attribute); at != tag.npos; at = tag.find(attribute, at + 1)) {
+            if (!std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;  // not "stroke-width"
+            const std::size_t from = at + attribute.size();
+            const std::string_view value = tag.substr(from, tag.find('"', from) - from);
+            int number = 0;
+            const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+            const bool whole = error == std::errc() && stop == value.data() + value.size() && number > 0;
+            return whole ? std::optional(number) : std::nullopt;
+        }
+        return std::nullopt;
+    };
+    const std::optional<int> width = pixels("width=\""), height = pixels("height=\"");
+    if (!width || !height) return std::nullopt;
+    return glm::ivec2(*width, *height);
 }
 
 void Bitmap::Save(const std::filesystem::path& file) const {

@@ -35,6 +35,8 @@ struct Bitmap {
     /// The size that a PNG file gives itself, found without decoding it; empty for another kind of file. Throws when
     /// the file's chunks do not run whole from its header to its end.
     static std::optional<glm::ivec2> SizeOfPng(std::string_view bytes);
+    /// The size that an SVG file is drawn at by itself, where its own tag gives it in whole pixels; else empty.
+    static std::optional<glm::ivec2> SizeOfSvg(std::string_view bytes);
     /// JPEG for a name ending in ".jpg", else PNG. Throws when it cannot be written.
     void Save(const std::filesystem::path& file) const;
 

@@ -12,6 +12,9 @@ namespace {
 
 const Material kPlain;
 
+/// How many times farther than it is a caster counts for its far version and for vanishing.
+constexpr float kShadowDetail = 3;
+
 }  // namespace
 
 float DrawQueue::SpeckDistance(float radius) {
@@ -46,12 +49,18 @@ void DrawQueue::Begin(const Camera& camera, float aspect) {
 
 void DrawQueue::AddMesh(const MeshRenderer& renderer, const Mat4& toWorld) {
     const Bounds bounds = renderer.SharedMesh()->LocalBounds().Transformed(toWorld);
-    const bool seen = view.Intersects(bounds);
-    const bool casts = renderer.castShadows && shadowView && shadowView->Intersects(bounds);
-    if (!seen && !casts) return;
     const float away = DistanceTo(bounds.ClosestPoint(eye.position)) / detailDistance;
-    if (away > (renderer.cullDistance > 0 ? renderer.cullDistance : SpeckDistance(Length(bounds.extents)))) return;
+    const float farthest = renderer.cullDistance > 0 ? renderer.cullDistance : SpeckDistance(Length(bounds.extents));
+    // A shadow shows only an outline, softened by the map's texels: it takes the far version and goes sooner.
+    const float castAway = away * kShadowDetail;
+    const bool seen = away <= farthest && view.Intersects(bounds);
+    const bool casts = renderer.castShadows && shadowView && castAway <= farthest && shadowView->Intersects(bounds);
+    if (seen) AddSlots(renderer, toWorld, bounds, away, false);
+    if (casts) AddSlots(renderer, toWorld, bounds, castAway, true);
+}
 
+void DrawQueue::AddSlots(const MeshRenderer& renderer, const Mat4& toWorld, const Bounds& bounds, float away,
+                         bool asCasters) {
     const bool far = renderer.farMesh && away >= renderer.farDistance;
     const GpuMesh& mesh = cache.Get(far ? renderer.farMesh : renderer.SharedMesh());
     for (int slot = 0; slot < std::ssize(mesh.Slots()); ++slot) {
@@ -63,8 +72,11 @@ void DrawQueue::AddMesh(const MeshRenderer& renderer, const Mat4& toWorld) {
                                bounds,
                                DistanceTo(bounds.center)};
         if (draw.range.count == 0) continue;
-        if (seen) AddSurface(draw);
-        if (casts && !IsBlended(*draw.material)) casters.push_back(draw);
+        if (!asCasters) {
+            AddSurface(draw);
+        } else if (!IsBlended(*draw.material)) {
+            casters.push_back(draw);
+        }
     }
 }
 

@@ -80,6 +80,9 @@ public:
     float DistanceTo(Vec3 point) const { return Distance(point, eye.position); }
 
 private:
+    /// Each slot of the mesh or its far version, as seen from `away`, to be drawn or to cast a shadow.
+    void AddSlots(const MeshRenderer& renderer, const Mat4& toWorld, const Bounds& bounds, float away, bool asCasters);
+
     GpuCache& cache;
     DrawList effects;
 };

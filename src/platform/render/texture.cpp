@@ -94,7 +94,8 @@ void Picture::Read(bool sizeWillDo) {
     const std::optional<std::string> bytes = Content::ReadFile(file);
     if (!bytes) throw Error("there is no picture {}", file);
     try {
-        const std::optional<glm::ivec2> size = sizeWillDo ? Bitmap::SizeOfPng(*bytes) : std::nullopt;
+        std::optional<glm::ivec2> size = sizeWillDo ? Bitmap::SizeOfPng(*bytes) : std::nullopt;
+        if (sizeWillDo && !size && svgSize == Vec2()) size = Bitmap::SizeOfSvg(*bytes);
         if (size) return SetSizeAlone(*size);
         SetBitmap(Bitmap::Decode(*bytes, svgSize));
     } catch (const Error& error) {

@@ -63,7 +63,8 @@ public:
 
     Picture() { repeat = false; }
     void Describe(Fields& fields) override;
-    /// A PNG is decoded when it is first drawn or read, since catalogues name many that only the garage shows.
+    /// A PNG, or an SVG at its own size, is decoded when first drawn or read: catalogues name many that only the
+    /// garage shows.
     void OnLoaded() override;
 
 protected:

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::string_view kPng = "pictures/cars/van.png";
 
-TEST(Textures, APngIsMeasuredAtOnceAndDecodedOnlyWhenItsPixelsAreRead) {
+TEST(Textures, APngOrAnSvgIsMeasuredAtOnceAndDecodedOnlyWhenItsPixelsAreRead) {
     const TestEngine engine;
     const std::string bytes = *Content::ReadFile(kPng);
     const Bitmap decoded = Bitmap::Decode(bytes);
@@ -15,6 +15,19 @@ TEST(Textures, APngIsMeasuredAtOnceAndDecodedOnlyWhenItsPixelsAreRead) {
     EXPECT_EQ(Bitmap::SizeOfPng(*Content::ReadFile("pictures/red_top.svg")), std::nullopt);
     for (const std::size_t cut : {std::size_t{30}, bytes.size() / 2, bytes.size() - 1}) {
         EXPECT_THROW(Bitmap::SizeOfPng(bytes.substr(0, cut)), Error) << cut;
+    }
+
+    // Every SVG of the game's own is measured as it is drawn.
+    int measured = 0;
+    for (const std::string& file : Content::FilesIn("")) {
+        if (!file.ends_with(".svg")) continue;
+        const std::string svg = *Content::ReadFile(file);
+        EXPECT_EQ(Bitmap::SizeOfSvg(svg), Bitmap::Decode(svg).size) << file;
+        ++measured;
+    }
+    EXPECT_GT(measured, 20);
+    for (const char* svg : {"<svg width=\"50%\" height=\"9\">", "<svg viewBox=\"0 0 4 4\" stroke-width=\"2\">"}) {
+        EXPECT_EQ(Bitmap::SizeOfSvg(svg), std::nullopt) << svg;
     }
 
     const std::shared_ptr<Texture> picture = Texture::LoadFile(kPng);

@@ -10,6 +10,7 @@
 #include "platform/core/error.h"
 #include "platform/core/text.h"
 #include "platform/device/application.h"
+#include "platform/device/window_fit.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/preferences.h"
 
@@ -57,6 +58,7 @@ public:
     }
 
     void FollowWindow() override {
+        if (!fitted) fitted = FitWorkArea();
         FollowMode();
         glm::ivec2 size;
         SDL_GL_GetDrawableSize(window, &size.x, &size.y);
@@ -92,6 +94,26 @@ private:
             Preferences::SetString(kWindowSizeKey, fmt::format("{}x{}", size.x, size.y));
     }
 
+    /// Makes the window and its title bar fit the desktop's work area, so that no edge is off screen, once the
+    /// window manager has framed it. Tells whether that is done; a window nobody frames is done at once.
+    bool FitWorkArea() {
+        const Uint32 flags = SDL_GetWindowFlags(window);
+        if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 || (flags & SDL_WINDOW_MAXIMIZED) != 0) return true;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return true;
+        WindowFrame frame;
+        if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return true;
+        if (frame.top + frame.left + frame.bottom + frame.right == 0) return ++unframedFrames > kFramesToWaitForFrame;
+        glm::ivec2 size;
+        SDL_GetWindowSize(window, &size.x, &size.y);
+        const DesktopArea fit = FitInWorkArea(size, {{usable.x, usable.y}, {usable.w, usable.h}}, frame);
+        if (fit.size != size) {
+            SDL_SetWindowSize(window, fit.size.x, fit.size.y);
+            SDL_SetWindowPosition(window, fit.origin.x, fit.origin.y);
+        }
+        return true;
+    }
+
     void StartVideo() {
         // Left to itself, SDL falls back on a driver whose windows nobody can see.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
@@ -99,7 +121,11 @@ private:
         if (!videoStarted) throw FatalError("There is no display to open a window on: {}", SDL_GetError());
     }
 
+    static constexpr int kFramesToWaitForFrame = 120;
+
     bool videoStarted = false;
+    bool fitted = false;
+    int unframedFrames = 0;
     glm::ivec2 windowSize{0};
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
