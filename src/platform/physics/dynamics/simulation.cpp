@@ -203,9 +203,26 @@ void Simulation::Refresh(Body& body) {
     FollowTransform(body, {moved ? now.position : kept.position, turned ? now.rotation : kept.rotation});
 }
 
+namespace {
+
+/// Whether nothing that moves or senses was within the body's reach in the last step.
+bool Alone(const Body& body) {
+    return std::ranges::none_of(body.neighbours, [](const Neighbour& neighbour) {
+        return neighbour.fixture->isTrigger || neighbour.fixture->body;
+    });
+}
+
+}  // namespace
+
 void Simulation::FollowTransform(Body& body, const Pose& written) {
     if (body.Rides()) {
+        // A rider that nothing woke, such as a seated dummy, stays asleep while its carrier is alone: it is only put
+        // where its carrier took it, and costs no search, no step and no joint until it is let go or company comes.
+        // One that is a trigger, or is in one, keeps stepping to find what it enters and leaves.
+        const bool sleeps = !body.awake && Alone(*body.carrier) && !triggers.Holds(body) &&
+                            std::ranges::none_of(body.fixtures, &Fixture::isTrigger);
         body.Teleport(written);
+        body.awake = !sleeps;
         body.velocity = body.carrier->VelocityAt(body.center);
         body.angularVelocity = body.carrier->angularVelocity;
         body.followsTransform = true;
