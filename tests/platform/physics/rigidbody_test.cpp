@@ -123,6 +123,22 @@ TEST_F(PhysicsBodies, AKinematicPassengerRidesAlongAndLeavesAtTheCarsSpeed) {
     EXPECT_EQ(dummy->Velocity(), Vec3(0, 0, 80));
 }
 
+TEST_F(PhysicsBodies, ASeatedPassengerSleepsUntilItMeetsSomethingAndThenPushesAtTheCarsSpeed) {
+    const auto car = SpawnBody(
+        "{Rigidbody: {useGravity: false}, BoxCollider: {},"
+        " children: [{name: Dummy, layer: Dummy, position: [0, 2, 0], Rigidbody: {isKinematic: true}, SphereCollider: "
+        "{}}]}");
+    const auto box = SpawnBody("{position: [2, 2, 0], Rigidbody: {useGravity: false}, BoxCollider: {size: 0.5}}");
+    const auto dummy = TestEngine::Find<Rigidbody>("Dummy");
+    car->SetVelocity({6, 0, 0});
+    engine.Run(0.1f);
+    EXPECT_TRUE(dummy->IsSleeping());
+    EXPECT_EQ(box->Velocity(), Vec3());
+    engine.Run(0.3f);
+    EXPECT_GT(box->Velocity().x, 5.9f);
+    EXPECT_GT(box->Position().x, dummy->Position().x + 0.7f);
+}
+
 TEST_F(PhysicsBodies, FramesSeeSmoothPosesAndStepsTrueOnes) {
     const auto body = SpawnBody("{Rigidbody: {useGravity: false}}");
     const auto spy = body->gameObject().AddComponent<PoseSpy>();

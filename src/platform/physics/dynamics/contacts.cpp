@@ -40,7 +40,10 @@ void Contacts::Find(Body& body, Simulation& simulation) {
                 !simulation.settings.Collide(own->Layer(), other.Layer())) {
                 continue;
             }
-            if (FindBetween(*own, neighbour) && IsDynamic(other.body)) simulation.Enlist(*other.body);
+            // A rider asleep in its carrier joins the step once it is met, to meet it at its carrier's speed.
+            if (FindBetween(*own, neighbour) && other.body && (IsDynamic(other.body) || other.body->Rides())) {
+                simulation.Enlist(*other.body);
+            }
         }
     }
 }

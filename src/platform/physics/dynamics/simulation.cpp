@@ -203,9 +203,29 @@ void Simulation::Refresh(Body& body) {
     FollowTransform(body, {moved ? now.position : kept.position, turned ? now.rotation : kept.rotation});
 }
 
+namespace {
+
+/// Whether nothing that the rider could meet, moving or sensing, was within its carrier's reach in the last step.
+bool Alone(const Body& rider, const PhysicsSettings& settings) {
+    LayerMask layers;
+    for (const Fixture* fixture : rider.fixtures) layers = layers | settings.collidesWith[fixture->Layer()];
+    return std::ranges::none_of(rider.carrier->neighbours, [&](const Neighbour& neighbour) {
+        const Fixture& fixture = *neighbour.fixture;
+        return layers.Contains(fixture.Layer()) && (fixture.isTrigger || fixture.body);
+    });
+}
+
+}  // namespace
+
 void Simulation::FollowTransform(Body& body, const Pose& written) {
     if (body.Rides()) {
+        // A rider that nothing woke, such as a seated dummy, stays asleep while nothing it could meet is near: it is
+        // only put where its carrier took it, and costs no search, no step and no joint until it is let go or company
+        // comes. One that is a trigger, or is in one, keeps stepping to find what it enters and leaves.
+        const bool sleeps = !body.awake && Alone(body, settings) && !triggers.Holds(body) &&
+                            std::ranges::none_of(body.fixtures, &Fixture::isTrigger);
         body.Teleport(written);
+        body.awake = !sleeps;
         body.velocity = body.carrier->VelocityAt(body.center);
         body.angularVelocity = body.carrier->angularVelocity;
         body.followsTransform = true;

@@ -75,6 +75,11 @@ void TriggerOverlaps::Deliver() {
     messages.clear();
 }
 
+bool TriggerOverlaps::Holds(const Body& body) const {
+    return std::ranges::any_of(
+        current, [&](const FixturePair& pair) { return pair.first->body == &body || pair.second->body == &body; });
+}
+
 void TriggerOverlaps::Forget(const Fixture& fixture) {
     std::erase_if(current, [&](const FixturePair& pair) { return pair.Involves(fixture); });
 }

@@ -15,6 +15,8 @@ public:
     void Find(std::span<Body* const> stepping, const PhysicsSettings& settings);
     void Deliver();
     void Forget(const Fixture& fixture);
+    /// Whether one of the body's fixtures is inside a trigger, or is one that holds something.
+    bool Holds(const Body& body) const;
 
 private:
     struct Message {
