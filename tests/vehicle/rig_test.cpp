@@ -1,4 +1,6 @@
 // The player's rig and the car's effects, worked by real keys and fingers.
+#include <utility>
+
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/trail_renderer.h"
@@ -26,6 +28,11 @@ protected:
 
     /// Where the camera is, as the car sees it.
     Vec3 Eye() const { return track.car->transform().InverseTransformPoint(Camera::Main()->transform().Position()); }
+    /// The farthest the view moves in one frame over the next `seconds`.
+    float LargestEyeStep(float seconds) {
+        Vec3 last = Eye();
+        return track.Most(seconds, [&] { return Distance(Eye(), std::exchange(last, Eye())); });
+    }
     static bool Lit(std::string_view lamp) { return TestEngine::Find<LightObject>(lamp)->LightIsOn(); }
 
     TestTrack track;
@@ -146,14 +153,7 @@ TEST_F(Rig, AWallJustBehindTheCarLiftsTheViewOverTheRoofRatherThanIntoTheBody) {
 
     // Once the wall is gone, the view comes back round to the chase gently, not in one jump.
     DestroyNow(*wall);
-    Vec3 last = Eye();
-    EXPECT_LT(track.Most(3,
-                         [&] {
-                             const float step = Distance(Eye(), last);
-                             last = Eye();
-                             return step;
-                         }),
-              0.2f);
+    EXPECT_LT(LargestEyeStep(3), 0.2f);
     EXPECT_LT(Eye().z, -4);
 }
 
@@ -169,14 +169,7 @@ TEST_F(Rig, WedgedUnderARoofAgainstAWallTheViewMovesOnWithoutAJump) {
 
     // The roof goes, and the view rises over the car from there in steps, not at one bound.
     DestroyNow(*roof);
-    Vec3 last = Eye();
-    EXPECT_LT(track.Most(2,
-                         [&] {
-                             const float step = Distance(Eye(), last);
-                             last = Eye();
-                             return step;
-                         }),
-              0.2f);
+    EXPECT_LT(LargestEyeStep(2), 0.2f);
     EXPECT_GT(Eye().y, body.Max().y + 1);
 }
 
