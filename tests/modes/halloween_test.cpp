@@ -453,9 +453,13 @@ TEST_F(PinataNight, AGhoulPaysExtraForOneCrashASecondAlsoAfterItWasHiddenMidCool
 }
 
 TEST_F(PinataNight, AnEnemyInTheMagmaHidesTheTruckAndItsCycleStartsAgainAlone) {
-    // Only the ghoul put there goes into the magma.
-    for (const char* name : {"Ghoul0", "Ghoul1", "Ghoul2"})
-        FindObject(name)->GetComponent<Vorn::PursuitAIControl>()->SetEnabled(false);
+    // Only the ghoul put there goes into the magma: the ghouls are stopped once their wait at the start is over.
+    engine.Run(3.1f);
+    for (const char* name : {"Ghoul0", "Ghoul1", "Ghoul2"}) {
+        const auto driver = FindObject(name)->GetComponent<Vorn::PursuitAIControl>();
+        driver->SetEnabled(false);
+        driver->ReleaseControls();
+    }
     const auto truckOut = [] { return !Active("Truck0").empty() || !Active("Truck1").empty(); };
     ASSERT_TRUE(engine.RunUntil(truckOut, 30));
     engine.Run(5);

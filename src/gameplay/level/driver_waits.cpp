@@ -5,7 +5,7 @@ namespace dentwell {
 namespace {
 
 /// Holds the computer's driver of its car back for the first `seconds` of the level, pedals and wheel let go, so that
-/// the player has a moment to get going before the hunters set off.
+/// the player has a moment to get going before the hunters set off. A driver already switched off is left alone.
 class DriverWaits : public Component {
 public:
     void Describe(Fields& fields) override { fields.Optional("seconds", seconds); }
@@ -16,7 +16,7 @@ private:
 
     void Start() override {
         const Ref<Vorn::BaseAIControl> driver = GetComponent<Vorn::BaseAIControl>();
-        if (!driver || seconds <= 0) return;
+        if (!driver || !driver->IsEnabled() || seconds <= 0) return;
         driver->ReleaseControls();
         driver->SetEnabled(false);
         StartRoutine(Wake(driver));
