@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/scenes/scene_loader_base.h"
+#include "modes/events/halloween/bombs.h"
 #include "gameplay/demolition/destructible_object.h"
 #include "modes/events/halloween/boss.h"
 #include "modes/events/halloween/destructible_objects_spawner.h"
@@ -406,6 +407,32 @@ TEST_F(HalloweenNight, BombsFallEveryFiveSecondsTheOldestGoesEveryTwelveAndAFire
     const float after = Car().EngineDamageableObject->Health;
     engine.Run(1);
     EXPECT_EQ(Car().EngineDamageableObject->Health, after);
+}
+
+TEST_F(HalloweenNight, TheWarningGoesWhenTheCarLeavesTwoFiresThatOverlap) {
+    Open("Halloween_1");
+    ASSERT_TRUE(engine.RunUntil([] { return Active("Zone").size() >= 2; }, 30));
+    const auto fires = Active("Zone");
+    // The second fire's bomb is moved so that its fire overlaps the first one's on its right.
+    const Vec3 at = fires[0]->transform().Position();
+    const Ref<Rigidbody> second = fires[1]->GetComponentInParent<Rigidbody>();
+    second->SetPosition(second->transform().Position() + at + Vec3(3, 0, 0) - fires[1]->transform().Position());
+    engine.Frames(2);
+
+    // Into the first fire; into the second while the first one's warning stands high; out of the first; out of both.
+    const Ref<Rigidbody> body = Car().RB();
+    body->SetRotation(Quat());
+    body->SetVelocity({});
+    for (const auto& [x, seconds] : {std::pair{-1.5f, 0.25f}, {1.5f, 0.3f}, {4.5f, 0.6f}}) {
+        body->SetPosition(at + Vec3(x, 0.4f, 0));
+        body->SetVelocity({});
+        engine.Run(seconds);
+    }
+    body->SetPosition({0, 0.4f, -60});
+    engine.Run(1);
+    const Ref<Image> warning = FindObjectOfType<BombWithDamageZone>()->AlertImage();
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->GetColor().a, 0) << "the screen is clear again";
 }
 
 TEST_F(HalloweenNight, ABombOnACarCostsItTenAndLeavesNoFire) {
