@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/scenes/scene_loader_base.h"
-#include "modes/events/halloween/bombs.h"
 #include "gameplay/demolition/destructible_object.h"
+#include "modes/events/halloween/bombs.h"
 #include "modes/events/halloween/boss.h"
 #include "modes/events/halloween/destructible_objects_spawner.h"
 #include "modes/events/halloween/floating_reward.h"
