@@ -40,9 +40,12 @@ struct FocusCandidates {
     Ref<Selectable> Closest(Vec2 point) const;
     /// The last drawn that carries a `BackKey`, and failing that the last one that is a fallback.
     Ref<Selectable> TopmostBackKey() const;
+    /// The last drawn in view that carries a `FocusStart`.
+    Ref<Selectable> Start() const;
 
     std::vector<FocusCandidate> all;
     std::uint64_t floor = 0;  // the life of the backdrop they stand on; 0 for the screen itself
+    bool heldPanel = false;   // while the game drives, they are a `HoldsKeys` panel's
 };
 
 }  // namespace dentwell
