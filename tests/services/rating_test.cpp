@@ -65,12 +65,18 @@ TEST(RateMeModule, StopsAskingAfterOneGoodRatingTwoPoorOnesOrThreeClosings) {
     }
 }
 
-TEST(RateMe, TheKeysStartOnCloseSoThatEnterRatesNothingUnasked) {
-    OnlineGame game;
+TEST(RateMe, BothDialogsStartTheKeysOnCloseSoThatEnterRatesNothingUnasked) {
+    const auto focused = [] { return Focus::Current() ? Focus::Current()->gameObject().Name() : ""; };
+    {
+        OnlineGame menu;
+        ASSERT_EQ(ReturnFrom(menu, "Level_3"), "stars");  // the menu's own question
+        PressKey(menu.engine, KeyCode::Down);
+        EXPECT_EQ(focused(), "Close");
+    }
+    OnlineGame game;  // the framework's, over a level
     game.GoTo("Train");
     ASSERT_TRUE(Zelq::RateMeModule::ShowDialogue(true, false, false));
     game.engine.Run(1);
-    const auto focused = [] { return Focus::Current() ? Focus::Current()->gameObject().Name() : ""; };
     PressKey(game.engine, KeyCode::Down);
     EXPECT_EQ(focused(), "Close");
     EXPECT_FALSE(CanTap("Rate"));
