@@ -3,6 +3,7 @@
 #include "platform/render/texture.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/sprite.h"
 #include "player/catalogue/cars_data.h"
@@ -108,6 +109,19 @@ TEST_F(GarageTest, LeavingTheGarageOnALockedCarPutsTheChosenCarBackOnTheStage) {
     Tap(engine, "Priced");
     Tap(engine, "PlayForReward");  // with no ads, tried at once
     EXPECT_EQ(leaveOn("Priced"), "Priced") << "a car tried once is the chosen one";
+}
+
+TEST_F(GarageTest, EnterOpensAWorkshopPanelWithTheKeysOnWhatTheCarWears) {
+    const auto focused = [] { return Focus::Current() ? Focus::Current()->gameObject().Name() : ""; };
+    for (const auto& [button, item] : {std::pair{"Paint", "Color_0"}, {"Skins", "Skin_0"}, {"Wheels", "Wheel_0"}}) {
+        Focus::Set(TestEngine::Find<Selectable>(button));
+        PressKey(engine, KeyCode::Return);
+        engine.Run(1);
+        EXPECT_EQ(focused(), item) << button;
+        PressKey(engine, KeyCode::Escape);
+        engine.Run(1);
+        EXPECT_EQ(focused(), button) << "back where it was";
+    }
 }
 
 TEST_F(GarageTest, PlayStaysPressedUntilTheLevelComes) {

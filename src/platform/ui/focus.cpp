@@ -20,6 +20,7 @@ constexpr float kRepeat = 0.11f;       // seconds between repeats
 constexpr float kStickOn = 0.55f;      // how far the stick goes over before it counts as an arrow
 constexpr float kStickOff = 0.35f;     // and how far back before it is let go
 constexpr float kSliderSteps = 10;     // a slider's range takes this many presses
+constexpr float kAwaitPreferred = 1;   // seconds that the focus waits for the game's choice to come into reach
 constexpr std::array kDirections{Vec2(0, 1), Vec2(0, -1), Vec2(-1, 0), Vec2(1, 0)};
 constexpr std::array<std::array<KeyCode, 2>, 4> kArrowKeys{{{KeyCode::Up, KeyCode::PadUp},
                                                             {KeyCode::Down, KeyCode::PadDown},
@@ -42,6 +43,7 @@ struct FocusState {
     bool onHud = false;   // Tab has lent the keys from the driving to the level's buttons
     std::map<std::uint64_t, Ref<Selectable>> lastOnFloor;  // by the life of what lies under each menu
     Ref<Selectable> preferred;  // where the game would have it start, until the player leads it
+    float preferredAt = 0;      // unscaled seconds
     // Where the focus stood when its control went away, as when a button opens a panel in its own place.
     std::optional<Vec2> lostAt;
     std::uint64_t lostOnFloor = 0;
@@ -137,7 +139,8 @@ bool HiddenAlone(const Ref<Selectable>& control) {
 Ref<Selectable> DefaultOf(const FocusState& state, const FocusCandidates& found, bool placing = false) {
     if (const Ref<Selectable>& preferred = state.preferred) {
         if (found.Has(preferred)) return preferred;
-        if (placing && found.floor == 0 && preferred->gameObject().ActiveInHierarchy()) return nullptr;
+        const bool coming = Time::UnscaledNow() < state.preferredAt + kAwaitPreferred;
+        if (placing && coming && found.floor == 0 && preferred->gameObject().ActiveInHierarchy()) return nullptr;
     }
     if (const auto last = state.lastOnFloor.find(found.floor);
         last != state.lastOnFloor.end() && found.Has(last->second)) {
@@ -209,6 +212,7 @@ bool LeaveHud(FocusState& state) { return std::exchange(state.onHud, false); }
 
 /// A panel's own back button first, then from the level's buttons to the car, and only then what the key does itself.
 bool GoBack(FocusState& state, InputState& input, const FocusCandidates& found, KeyCode key) {
+    state.preferred = nullptr;  // what the back key leads to may choose again
     if (const Ref<Selectable> back = found.TopmostBackKey()) {
         PressNow(state, *back, key);
         state.presser.Release(true);
@@ -308,8 +312,14 @@ const Registered<BackKey, FocusStart, HoldsKeys> kTypes;
 
 Ref<Selectable> Focus::Current() { return State().shown ? State().current : nullptr; }
 bool Focus::IsShown() { return State().shown && State().current; }
-void Focus::Set(Ref<Selectable> control) { Show(State(), control); }
-void Focus::StartOn(const Ref<Selectable>& control) { State().preferred = control; }
+void Focus::Set(Ref<Selectable> control) {
+    LeadTo(State());
+    Show(State(), control);
+}
+void Focus::StartOn(const Ref<Selectable>& control) {
+    State().preferred = control;
+    State().preferredAt = Time::UnscaledNow();
+}
 
 void Focus::KeysDriveGame(const Tracked& owner, bool drive) {
     std::vector<Lifetime>& drivers = State().drivers;
