@@ -380,8 +380,10 @@ TEST_F(BossNight, TheArrowsWalkTheEndPanelWhileTheNightGoesOnAndWStillDrives) {
     Die();
     engine.Run(1.5f);
     const auto focused = [] { return Focus::Current() ? Focus::Current()->gameObject().Name() : ""; };
-    const std::pair<KeyCode, const char*> steps[] = {
-        {KeyCode::Right, "Restart"}, {KeyCode::Left, "Exit"}, {KeyCode::Left, "MorePumpkins"}, {KeyCode::Right, "Exit"}};
+    const std::pair<KeyCode, const char*> steps[] = {{KeyCode::Right, "Restart"},
+                                                     {KeyCode::Left, "Exit"},
+                                                     {KeyCode::Left, "MorePumpkins"},
+                                                     {KeyCode::Right, "Exit"}};
     for (const auto& [key, expected] : steps) {
         InputFeed::Key(key, true);
         engine.Frames(3);

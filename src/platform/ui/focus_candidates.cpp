@@ -14,8 +14,8 @@ namespace {
 
 constexpr float kTooBig = 0.6f;     // of the screen's area: a backdrop that takes clicks, not a control
 constexpr float kAcrossWeight = 2;  // how much a step sideways costs beside a step ahead
-constexpr std::array kArrowKeys{KeyCode::Up,     KeyCode::Down,   KeyCode::Left,   KeyCode::Right,
-                                KeyCode::PadUp,  KeyCode::PadDown, KeyCode::PadLeft, KeyCode::PadRight};
+constexpr std::array kArrowKeys{KeyCode::Up,    KeyCode::Down,    KeyCode::Left,    KeyCode::Right,
+                                KeyCode::PadUp, KeyCode::PadDown, KeyCode::PadLeft, KeyCode::PadRight};
 
 Ref<Selectable> ControlOf(const std::vector<UiTree::Scope>& scopes, int scope) {
     for (; scope != UiTree::kNoScope; scope = scopes[scope].parent) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/scenes/scene_loader_base.h"
-#include "platform/prelude.h"
 #include "platform/core/run_state.h"
+#include "platform/prelude.h"
 #include "platform/ui/button.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/text.h"

@@ -2,8 +2,8 @@
 
 #include "platform/prelude.h"
 #include "platform/ui/button.h"
-#include "platform/ui/focus.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
 #include "player/car/car_customizer.h"
