@@ -92,6 +92,7 @@ void FocusCandidates::Find(Scope scope) {
     const std::vector<UiTree::Scope>& scopes = tree.Scopes();
     all.clear();
     floor = 0;
+    floorOwner = nullptr;
     std::size_t order = 0;
     for (const UiTree::Layer& layer : tree.Layers()) {
         if (layer.InWorld()) continue;
@@ -100,6 +101,7 @@ void FocusCandidates::Find(Scope scope) {
             if (!item.graphic || item.IsCutOut()) continue;
             if (tree.IsBackdrop(item)) {
                 floor = item.graphic->gameObject().Life().Id();
+                floorOwner = item.graphic->transform().Parent();
                 all.clear();
                 continue;
             }
@@ -148,9 +150,14 @@ Ref<Selectable> FocusCandidates::First() const {
     const auto isBack = [](const FocusCandidate& one) {
         return static_cast<bool>(one.control->GetComponent<BackKey>());
     };
+    const auto owned = [&](const FocusCandidate& one) {
+        return !floorOwner || one.control->transform().IsChildOf(*floorOwner);
+    };
+    const bool anyOwned = std::ranges::any_of(all, [&](const FocusCandidate& one) { return one.inView && owned(one); });
+    const auto considered = [&](const FocusCandidate& one) { return one.inView && (!anyOwned || owned(one)); };
     const bool onlyBack =
-        std::ranges::all_of(all, [&](const FocusCandidate& one) { return !one.inView || isBack(one); });
-    const auto eligible = [&](const FocusCandidate& one) { return one.inView && (onlyBack || !isBack(one)); };
+        std::ranges::all_of(all, [&](const FocusCandidate& one) { return !considered(one) || isBack(one); });
+    const auto eligible = [&](const FocusCandidate& one) { return considered(one) && (onlyBack || !isBack(one)); };
     float top = std::numeric_limits<float>::lowest();
     for (const FocusCandidate& candidate : all) {
         if (eligible(candidate)) top = std::max(top, candidate.rect.Max().y);

@@ -159,6 +159,15 @@ TEST_F(KeysFocus, AMarkedControlStartsTheFocusAndACarArrowIsNoPlaceForIt) {
     EXPECT_EQ(After(KeyCode::Up), "Two") << "nothing else lies that way";
 }
 
+TEST_F(KeysFocus, ADialogStartsOnItsOwnControlsBeforeATopBarThatStandsOverIt) {
+    Show(kScreen);
+    TestEngine::Spawn(fmt::format("{{name: Over, Canvas: {{sortingOrder: 5}}, children: [{}]}}", kDialog));
+    TestEngine::Spawn(R"({name: TopBar, Canvas: {sortingOrder: 9}, children: [
+        {name: Language, Rect: {anchor: TopLeft, size: 60, margin: 10}, Image: {}, Button: {}}]})");
+    engine.Frames();
+    EXPECT_EQ(After(KeyCode::Down), "First") << "not the top bar's button, though it stands first";
+}
+
 TEST_F(KeysFocus, APanelThatHoldsTheKeysTakesTheArrowsFromTheDrivingButNotWASD) {
     Show(R"([{name: Pedal, Rect: {anchor: BottomRight, size: [100, 160]}, Image: {}, KeyedControl: {button: Throttle}},
              {name: Panel, Rect: {size: [500, 100]}, HoldsKeys: {}, HorizontalLayoutGroup: {spacing: 20},
