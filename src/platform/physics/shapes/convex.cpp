@@ -57,6 +57,8 @@ std::optional<SurfaceHit> RaycastFaces(const Convex& shape, const Ray& ray, floa
         } else if (height / descent > entry.distance) {
             entry = {height / descent, normal};
         }
+        // Neither end moves back, so once the ray leaves before it enters, or before it starts, it misses.
+        if (exit < std::max(entry.distance, 0.0f)) return {};
     }
     if (entry.distance < 0 || entry.distance > exit) return {};
     return SurfaceHit{entry.distance, shape.axes * entry.normal};
