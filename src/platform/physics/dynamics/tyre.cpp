@@ -29,12 +29,15 @@ float PeakOf(const WheelFrictionCurve& curve) {
     return std::max(std::max(curve.extremumValue, curve.asymptoteValue) * curve.stiffness, 1e-6f);
 }
 
-/// The spin after the motor and the bearing have had their say.
+/// The spin after the motor and the bearing have had their say: `drive` is the motor's torque times the time, and
+/// `hold` the inertia plus the bearing's drag times the time.
+float DrivenSpin(float spin, float inertia, float drive, float hold) {
+    return Clamp((spin * inertia + drive) / hold, -kFastestSpin, kFastestSpin);
+}
+
 float DrivenSpin(const Wheel& wheel, float seconds, float inertia) {
     const WheelCollider& collider = wheel.collider;
-    const float spin =
-        (wheel.spin * inertia + collider.motorTorque * seconds) / (inertia + collider.wheelDampingRate * seconds);
-    return Clamp(spin, -kFastestSpin, kFastestSpin);
+    return DrivenSpin(wheel.spin, inertia, collider.motorTorque * seconds, inertia + collider.wheelDampingRate * seconds);
 }
 
 /// How the tread answers sliding during one slice. Its vectors are forward, then sideways.
@@ -97,6 +100,13 @@ Tyre::Tyre(Wheel& rolled, const Footing& footing, float sliceSeconds, int sharer
     compliance = Vec2(body.Compliance(arm, forward), body.Compliance(arm, sideways)) * shared;
     rollingCompliance = {compliance.x + Square(collider.radius) / inertia, compliance.y};
     mostDamping = 0.7f * tilt / (body.Compliance(arm, normal) * shared * slice);
+    damping = std::min(collider.suspensionSpring.damper, mostDamping);
+    stopDamping = std::min(wheel->sprungMass * kStopDamping, mostDamping);
+    mostLoad = weight * kMostLoad;
+    mostGrippingLoad = weight * kMostGrippingLoad;
+    drive = collider.motorTorque * slice;
+    spinHold = inertia + collider.wheelDampingRate * slice;
+    freeBrake = std::max(collider.brakeTorque, 0.0f) * slice;
     MeasureVelocity();
 }
 
@@ -114,12 +124,12 @@ float Tyre::Load() const {
     const SuspensionSpring& strut = wheel->collider.suspensionSpring;
     const float beyond = lift - bump;
     // The damper feels the body's speed and not the hub's, so a kerb's edge reaches the body through the spring alone.
-    float load = weight + strut.spring * std::min(lift, bump) - std::min(strut.damper, mostDamping) * riseSpeed;
+    float load = weight + strut.spring * std::min(lift, bump) - damping * riseSpeed;
     if (beyond > 0) {
         const float recovery = std::min(beyond * kStopRecovery, kFastestRecovery);
-        load += std::min(wheel->sprungMass * kStopDamping, mostDamping) * std::max(recovery - riseSpeed, 0.0f);
+        load += stopDamping * std::max(recovery - riseSpeed, 0.0f);
     }
-    return Clamp(load, 0, weight * kMostLoad);
+    return Clamp(load, 0, mostLoad);
 }
 
 Vec2 Tyre::Slip() const {
@@ -133,7 +143,7 @@ Vec3 Tyre::Push(bool parked) {
         SpinFreely(*wheel, slice);
         return {};
     }
-    const Vec2 traction = Traction(std::min(load, weight * kMostGrippingLoad), parked);
+    const Vec2 traction = Traction(std::min(load, mostGrippingLoad), parked);
     const Vec3 rub = forward * traction.x + sideways * traction.y;
     carried += load * slice;
     rubbed += rub;
@@ -153,8 +163,8 @@ Vec2 Tyre::Traction(float load, bool parked) {
         return wheel->stretch * (kStretchUndone / slice);
     };
 
-    float spin = DrivenSpin(*wheel, slice, inertia);
-    const float brake = std::max(collider.brakeTorque, parked ? kParkedHold * load * radius : 0) * slice;
+    float spin = DrivenSpin(wheel->spin, inertia, drive, spinHold);
+    const float brake = parked ? std::max(collider.brakeTorque, kParkedHold * load * radius) * slice : freeBrake;
     tread.pullBack = holding(wheel->spin == 0 ? compliance : rollingCompliance);
     if (brake > 0) {
         const Vec2 locked = tread.Impulse(-groundSpeed, compliance);

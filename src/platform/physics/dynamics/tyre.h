@@ -48,6 +48,13 @@ private:
     Vec2 compliance;         // of the body, forward and sideways
     Vec2 rollingCompliance;  // the same with the wheel free to turn
     float mostDamping;
+    // What the slices read of the wheel's settings, which hold all through the step.
+    float damping;      // N s/m
+    float stopDamping;  // likewise, beyond the travel
+    float mostLoad, mostGrippingLoad;
+    float drive;        // of the motor in one slice, N m s
+    float spinHold;     // the inertia with the bearing's drag for one slice
+    float freeBrake;    // of the brake in one slice when not parked, N m s
     float riseSpeed = 0;  // of the body above the ground
     Vec2 groundSpeed;     // forward and sideways
     float carried = 0;    // N s
