@@ -37,7 +37,8 @@ float DrivenSpin(float spin, float inertia, float drive, float hold) {
 
 float DrivenSpin(const Wheel& wheel, float seconds, float inertia) {
     const WheelCollider& collider = wheel.collider;
-    return DrivenSpin(wheel.spin, inertia, collider.motorTorque * seconds, inertia + collider.wheelDampingRate * seconds);
+    return DrivenSpin(wheel.spin, inertia, collider.motorTorque * seconds,
+                      inertia + collider.wheelDampingRate * seconds);
 }
 
 /// How the tread answers sliding during one slice. Its vectors are forward, then sideways.

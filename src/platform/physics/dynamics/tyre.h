@@ -52,9 +52,9 @@ private:
     float damping;      // N s/m
     float stopDamping;  // likewise, beyond the travel
     float mostLoad, mostGrippingLoad;
-    float drive;        // of the motor in one slice, N m s
-    float spinHold;     // the inertia with the bearing's drag for one slice
-    float freeBrake;    // of the brake in one slice when not parked, N m s
+    float drive;          // of the motor in one slice, N m s
+    float spinHold;       // the inertia with the bearing's drag for one slice
+    float freeBrake;      // of the brake in one slice when not parked, N m s
     float riseSpeed = 0;  // of the body above the ground
     Vec2 groundSpeed;     // forward and sideways
     float carried = 0;    // N s
