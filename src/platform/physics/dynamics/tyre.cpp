@@ -113,14 +113,14 @@ Tyre::Tyre(Wheel& rolled, const Footing& footing, float sliceSeconds, int sharer
 
 bool Tyre::IsStanding() const { return Length(groundSpeed) < kStandingSpeed; }
 
-void Tyre::MeasureVelocity() {
+inline void Tyre::MeasureVelocity() {
     const Body& body = *wheel->body;
     const Vec3 velocity = body.velocity + Cross(body.angularVelocity, arm) - wheel->groundVelocity;
     riseSpeed = Dot(velocity, normal) / tilt;
     groundSpeed = {Dot(velocity, forward), Dot(velocity, sideways)};
 }
 
-float Tyre::Load() const {
+inline float Tyre::Load() const {
     if (lift < -droop) return 0;
     const SuspensionSpring& strut = wheel->collider.suspensionSpring;
     const float beyond = lift - bump;
@@ -133,12 +133,12 @@ float Tyre::Load() const {
     return Clamp(load, 0, mostLoad);
 }
 
-Vec2 Tyre::Slip() const {
+inline Vec2 Tyre::Slip() const {
     const Vec2 sliding(wheel->spin * wheel->collider.radius - groundSpeed.x, groundSpeed.y);
     return sliding / std::max(std::abs(groundSpeed.x), kLeastRollingSpeed);
 }
 
-Vec3 Tyre::Push(bool parked) {
+inline Vec3 Tyre::Push(bool parked) {
     const float load = Load();
     if (load <= 0) {
         SpinFreely(*wheel, slice);
@@ -151,7 +151,7 @@ Vec3 Tyre::Push(bool parked) {
     return normal * (load * slice) + rub;
 }
 
-Vec2 Tyre::Traction(float load, bool parked) {
+inline Vec2 Tyre::Traction(float load, bool parked) {
     const WheelCollider& collider = wheel->collider;
     const float radius = collider.radius;
     const float pace = std::max(Length(groundSpeed), std::abs(wheel->spin * radius));
@@ -181,7 +181,7 @@ Vec2 Tyre::Traction(float load, bool parked) {
     return impulse;
 }
 
-void Tyre::Follow() {
+inline void Tyre::Follow() {
     MeasureVelocity();
     lift -= riseSpeed * slice;
     wheel->stretch += (Vec2(wheel->spin * wheel->collider.radius, 0) - groundSpeed) * slice;
@@ -205,6 +205,32 @@ void Tyre::Finish(Simulation& simulation) {
     const float massThere = 1 / below->Compliance(point - below->center, normal);
     below->ApplyImpulse(
         -normal * carried * Clamp01(massThere / wheel->sprungMass) - rubbed * Clamp01(massThere / body.mass), point);
+}
+
+Wheel::Forecast RunSlices(Body& body, std::span<Tyre> tyres, int slices, const Gain& stepGain) {
+    const bool driven = std::ranges::any_of(body.wheels, [](const Wheel* w) { return w->collider.motorTorque != 0; });
+    const bool parked = !driven && std::ranges::all_of(tyres, &Tyre::IsStanding);
+    const float slice = Time::kFixedStep / static_cast<float>(slices);
+    const Vec3 inverseMass = body.InverseMass();
+    Wheel::Forecast forecast;
+    const Vec3 gain = stepGain.linear / static_cast<float>(slices);
+    const Vec3 angularGain = stepGain.angular / static_cast<float>(slices);
+    for (int i = 0; i < slices; ++i) {
+        Vec3 impulse, angularImpulse;
+        for (Tyre& tyre : tyres) {
+            const Vec3 push = tyre.Push(parked);
+            impulse += push;
+            angularImpulse += Cross(tyre.Arm(), push);
+        }
+        body.velocity += gain + impulse * inverseMass;
+        body.angularVelocity += angularGain + body.inverseInertia * angularImpulse;
+        forecast.travel += body.velocity * slice;
+        forecast.turn += body.angularVelocity * slice;
+        for (Tyre& tyre : tyres) tyre.Follow();
+    }
+    forecast.velocity = body.velocity;
+    forecast.angularVelocity = body.angularVelocity;
+    return forecast;
 }
 
 void SpinFreely(Wheel& wheel, float seconds) {

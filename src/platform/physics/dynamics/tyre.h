@@ -61,6 +61,15 @@ private:
     Vec3 rubbed;          // N s
 };
 
+/// What gravity, drag and the game's forces add to a body's velocities in one step.
+struct Gain {
+    Vec3 linear;
+    Vec3 angular;
+};
+
+/// Replays the step's forces slice by slice, with the tyres answering them as they go.
+Wheel::Forecast RunSlices(Body& body, std::span<Tyre> tyres, int slices, const Gain& stepGain);
+
 /// Turns a wheel that touches nothing.
 void SpinFreely(Wheel& wheel, float seconds);
 
