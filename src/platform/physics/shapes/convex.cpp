@@ -233,14 +233,11 @@ std::optional<SurfaceHit> Convex::Raycast(const Ray& ray, float maxDistance, Fac
     return RaycastFaces(*this, ray, maxDistance, [&](std::size_t i) { return faces[i]; });
 }
 
-std::span<const FacePlanes::Plane> FacePlanes::Of(const Convex& shape) {
-    if (shape.polytope != polytope || shape.scale != scale) {
-        polytope = shape.polytope;
-        scale = shape.scale;
-        planes.clear();
-        for (const Polytope::Face& face : polytope->faces) planes.push_back(PlaneOf(face, scale));
-    }
-    return planes;
+void FacePlanes::Take(const Convex& shape) {
+    polytope = shape.polytope;
+    scale = shape.scale;
+    planes.clear();
+    for (const Polytope::Face& face : polytope->faces) planes.push_back(PlaneOf(face, scale));
 }
 
 }  // namespace dentwell::physics
