@@ -31,6 +31,7 @@ void BoxTree::Cover(Leaf leaf, const Bounds& box) {
     if (leaf->volume.Contain(Volume(box))) return;
     // The leaf keeps its place and its branches are refitted: what a search finds depends on the leaves' boxes alone.
     leaf->volume = Volume(Grown(box, kRoomToMove));
+    ++moves;
     for (btDbvtNode* node = leaf->parent; node; node = node->parent) {
         btDbvtVolume merged;
         Merge(node->childs[0]->volume, node->childs[1]->volume, merged);
@@ -46,7 +47,8 @@ void BoxTree::Balance() {
 }
 
 void BoxTree::Resettle() {
-    if (tree->m_root) tree->optimizeIncremental(1 + tree->m_leaves / kLeavesResettledOnce);
+    if (moves > 0) tree->optimizeIncremental(std::min(moves, 1 + tree->m_leaves / kLeavesResettledOnce));
+    moves = 0;
 }
 
 void BoxTree::Within(const Bounds& region, std::vector<Fixture*>& found) const {

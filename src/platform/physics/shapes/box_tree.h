@@ -26,7 +26,7 @@ public:
     void Cover(Leaf leaf, const Bounds& box);
     /// Rebuilds the tree when it has doubled, since a row of props goes in as one long branch.
     void Balance();
-    /// Moves a few leaves back among their neighbours, so that the branches of leaves that travel stay small.
+    /// After leaves have moved, puts a few of them back among their neighbours, so that branches stay small.
     void Resettle();
 
     // Both add to the list, in no particular order.
@@ -37,6 +37,7 @@ private:
     std::unique_ptr<btDbvt> tree;
     mutable std::vector<const btDbvtNode*> pending;
     int insertions = 0;
+    int moves = 0;  // of leaves that kept their places, since the last resettling
 };
 
 }  // namespace dentwell::physics
