@@ -60,8 +60,8 @@ private:
     std::vector<PlacedDrawList> canvases;
     std::pair<std::uint64_t, int> warmedFor;  // a scene and a quality level
     Ending ending = Ending::None;
-    bool begun = false;                       // and not yet finished
-    bool painted = false;                     // and not yet shown
+    bool begun = false;    // and not yet finished
+    bool painted = false;  // and not yet shown
     int paintedQuality = -1;
 };
 

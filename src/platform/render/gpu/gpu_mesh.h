@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/render/draw_queue.h"
-#include "platform/render/graphics.h"
 #include "platform/render/gpu/gl_object.h"
+#include "platform/render/graphics.h"
 
 namespace dentwell {
 
