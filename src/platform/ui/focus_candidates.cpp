@@ -71,6 +71,15 @@ const Transform* GroupOf(const Selectable& control) {
     return nullptr;
 }
 
+/// Whether the arrow goes across the line that the group lays out, as Right does in a column: its own controls lie
+/// above and below each other, so none of them is that way, however far its rows reach out.
+bool AcrossLine(const Transform* group, Vec2 towards) {
+    if (!group) return false;
+    const GameObject& object = group->gameObject();
+    return towards.x != 0 ? static_cast<bool>(object.GetComponent<VerticalLayoutGroup>())
+                          : static_cast<bool>(object.GetComponent<HorizontalLayoutGroup>());
+}
+
 /// Lower is nearer; empty when `to` does not lie that way.
 std::optional<float> Cost(const Rect& from, const Rect& to, Vec2 towards) {
     const Vec2 across(towards.y, -towards.x);
@@ -173,14 +182,17 @@ Ref<Selectable> FocusCandidates::First() const {
 }
 
 Ref<Selectable> FocusCandidates::Nearest(const Selectable& from, Vec2 towards, Within within) const {
-    const Transform* group = within == Within::Group ? GroupOf(from) : nullptr;
-    if (within == Within::Group && !group) return {};
+    const Transform* line = GroupOf(from);
+    const bool across = AcrossLine(line, towards);
+    const Transform* group = within == Within::Group ? line : nullptr;
+    if (within == Within::Group && (!group || across)) return {};
     const Rect origin = from.rectTransform().ScreenRect();
     Ref<Selectable> best;
     float bestCost = std::numeric_limits<float>::max();
     for (const FocusCandidate& candidate : all) {
         if (candidate.control.Get() == &from) continue;
         if (group ? !candidate.control->transform().IsChildOf(*group) : !candidate.inView) continue;
+        if (across && candidate.control->transform().IsChildOf(*line)) continue;
         const std::optional<float> cost = Cost(origin, candidate.rect, towards);
         if (cost && *cost < bestCost) {
             bestCost = *cost;

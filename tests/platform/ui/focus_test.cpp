@@ -210,5 +210,24 @@ TEST_F(KeysFocus, AnArrowThatAControlHoldsGoesToItPastTheEdgeOfTheRow) {
     EXPECT_EQ(Focused(), "Volume");
 }
 
+TEST_F(KeysFocus, AcrossAColumnTheArrowsLeaveItRatherThanReachARowFarBelow) {
+    // The pause panel: wide buttons over a row of flags whose right one lies right of the buttons' middle.
+    Show(R"([{name: Column, Rect: {size: [400, 400]}, VerticalLayoutGroup: {spacing: 14, childWidth: Fill},
+              children: [{name: Resume, Rect: {size: [0, 70]}, Image: {}, Button: {}},
+                         {name: Restart, Rect: {size: [0, 60]}, Image: {}, Button: {}},
+                         {name: Exit, Rect: {size: [0, 60]}, Image: {}, Button: {}},
+                         {name: Flags, Rect: {size: [0, 50]}, HorizontalLayoutGroup: {spacing: 20, childAlignment: MiddleCenter},
+                          children: [{name: English, Rect: {size: [66, 44]}, Image: {}, Button: {}},
+                                     {name: Russian, Rect: {size: [66, 44]}, Image: {}, Button: {}}]}]},
+             {name: Aside, Rect: {anchor: Right, size: [120, 60], margin: 40, offset: [0, 150]}, Image: {}, Button: {}}])");
+    Focus::Set(TestEngine::Find<Selectable>("Restart"));
+    const std::vector<std::pair<KeyCode, std::string>> steps{
+        {KeyCode::Left, "Restart"}, {KeyCode::Right, "Aside"},  {KeyCode::Left, "Resume"},
+        {KeyCode::Down, "Restart"}, {KeyCode::Down, "Exit"},    {KeyCode::Down, "English"},
+        {KeyCode::Right, "Russian"}, {KeyCode::Up, "Exit"},     {KeyCode::Right, "Aside"},
+    };
+    for (const auto& [key, focused] : steps) EXPECT_EQ(After(key), focused) << EnumName(key);
+}
+
 }  // namespace
 }  // namespace dentwell
