@@ -19,6 +19,7 @@ constexpr float kFirstRepeat = 0.42f;  // seconds before a held arrow repeats
 constexpr float kRepeat = 0.11f;       // seconds between repeats
 constexpr float kStickOn = 0.55f;      // how far the stick goes over before it counts as an arrow
 constexpr float kStickOff = 0.35f;     // and how far back before it is let go
+constexpr float kStickRest = 0.05f;    // below which a stick that a menu holds counts as let go
 constexpr float kSliderSteps = 10;     // a slider's range takes this many presses
 constexpr float kAwaitPreferred = 1;   // seconds that the focus waits for the game's choice to come into reach
 constexpr std::array kDirections{Vec2(0, 1), Vec2(0, -1), Vec2(-1, 0), Vec2(1, 0)};
@@ -92,9 +93,20 @@ void FollowPointers(FocusState& state, const InputState& input) {
     if (moved || touched) Hide(state);
 }
 
+float StickReach(const InputState& input) {
+    return std::max(std::abs(input.pad[static_cast<int>(PadAxis::LeftX)]),
+                    std::abs(input.pad[static_cast<int>(PadAxis::LeftY)]));
+}
+
+/// While the focus stands on a menu over the driving, the stick moves it and steers nothing, however little it leans.
+void TakeStick(InputState& input) {
+    input.padTaken.set(static_cast<std::size_t>(PadAxis::LeftX));
+    input.padTaken.set(static_cast<std::size_t>(PadAxis::LeftY));
+}
+
 int StickDirection(FocusState& state, const InputState& input) {
     const Vec2 stick(input.pad[static_cast<int>(PadAxis::LeftX)], input.pad[static_cast<int>(PadAxis::LeftY)]);
-    const float reach = std::max(std::abs(stick.x), std::abs(stick.y));
+    const float reach = StickReach(input);
     if (reach < kStickOff) return state.stickDirection = -1;
     if (state.stickDirection >= 0 || reach < kStickOn) return -1;
     const bool across = std::abs(stick.x) > std::abs(stick.y);
@@ -283,9 +295,10 @@ void Navigate() {
     const std::optional<KeyCode> press = AnyWentDown(input, kPressKeys);
     const std::optional<KeyCode> back = AnyWentDown(input, kBackKeys);
     const bool hudKey = input.WentDown(kHudKey);
-    if (!arrow && !press && !back && !hudKey && !state.shown) return;
-
     const bool driving = GameHasKeys();
+    const bool stickLeans = driving && StickReach(input) > kStickRest;
+    if (!arrow && !press && !back && !hudKey && !state.shown && !stickLeans) return;
+
     if (hudKey && driving) ToggleHud(state, input);
     state.onHud &= driving;
     FocusCandidates& found = state.found;
@@ -294,6 +307,7 @@ void Navigate() {
                              : FocusCandidates::Scope::Menus);
     FollowScreen(state, found);
     if (found.all.empty()) return;
+    if (stickLeans) TakeStick(input);
     // An arrow that went on to a control that holds it, as the garage's car arrows, still leads from where the focus
     // stands: should that control go, the focus takes the place of it.
     if (arrow) {
