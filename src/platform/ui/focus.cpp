@@ -146,14 +146,18 @@ bool HiddenAlone(const Ref<Selectable>& control) {
     return parent && parent->gameObject().ActiveInHierarchy();
 }
 
+/// Whether the game's choice is still on its way in, as a panel's first control while the panel slides in.
+bool AwaitsPreferred(const FocusState& state, const FocusCandidates& found) {
+    const Ref<Selectable>& preferred = state.preferred;
+    return preferred && !found.Has(preferred) && found.floor == 0 && preferred->gameObject().ActiveInHierarchy() &&
+           Time::UnscaledNow() < state.preferredAt + kAwaitPreferred;
+}
+
 /// While the game places the focus (`placing`), it waits for a preferred control that is on its way in, as a card that
 /// grows into place, rather than stand on another for a moment.
 Ref<Selectable> DefaultOf(const FocusState& state, const FocusCandidates& found, bool placing = false) {
-    if (const Ref<Selectable>& preferred = state.preferred) {
-        if (found.Has(preferred)) return preferred;
-        const bool coming = Time::UnscaledNow() < state.preferredAt + kAwaitPreferred;
-        if (placing && coming && found.floor == 0 && preferred->gameObject().ActiveInHierarchy()) return nullptr;
-    }
+    if (found.Has(state.preferred)) return state.preferred;
+    if (placing && AwaitsPreferred(state, found)) return nullptr;
     if (const auto last = state.lastOnFloor.find(found.floor);
         last != state.lastOnFloor.end() && found.Has(last->second)) {
         return last->second;
@@ -310,7 +314,11 @@ void Navigate() {
     if (stickLeans) TakeStick(input);
     // An arrow that went on to a control that holds it, as the garage's car arrows, still leads from where the focus
     // stands: should that control go, the focus takes the place of it.
-    if (arrow) {
+    // With nothing to move from while the control that the game chose comes in, the arrow waits with it rather than
+    // go on to a control that holds it: Right as the palette slides in must not change the car.
+    if (arrow && !found.Has(state.current) && AwaitsPreferred(state, found)) {
+        if (arrow->key != KeyCode::None) input.Take(arrow->key);
+    } else if (arrow) {
         if (Move(state, found, *arrow) && arrow->key != KeyCode::None) input.Take(arrow->key);
         if (state.shown) LeadTo(state);
     }
