@@ -328,7 +328,7 @@ void Navigate() {
 }
 
 const Hook kNavigate{Phase::Input, "focus", &Navigate, 15};
-const Registered<BackKey, FocusStart, HoldsKeys> kTypes;
+const Registered<BackKey, FocusStart, HoldsKeys, NoFocusStop> kTypes;
 
 }  // namespace
 

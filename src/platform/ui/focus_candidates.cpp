@@ -56,7 +56,7 @@ bool PressedByArrows(const Selectable& control) {
 Reach Takes(const Selectable& control, const Rect& rect) {
     const Vec2 screen(Screen::Size());
     if (!control.IsActiveAndEnabled() || !control.IsInteractable() || dynamic_cast<const Scrollbar*>(&control) ||
-        PressedByArrows(control)) {
+        PressedByArrows(control) || control.GetComponent<NoFocusStop>()) {
         return Reach::None;
     }
     const bool sized = rect.size.x > 1 && rect.size.y > 1 && rect.size.x * rect.size.y < kTooBig * screen.x * screen.y;
