@@ -236,6 +236,10 @@ bool GoBack(FocusState& state, InputState& input, const FocusCandidates& found, 
         return true;
     }
     if (LeaveHud(state)) return true;
+    // A dialog whose way back cannot be pressed yet, as while it scales in, keeps the key from the screen behind it,
+    // which would take it as its own, such as the first screen's question whether to quit.
+    const Ref<Transform>& dialog = found.floorOwner;
+    if (found.floor && dialog && dialog->gameObject().GetComponentInChildren<BackKey>()) return true;
     if (key != KeyCode::PadB) return false;
     // On the pad, B is the back key wherever the game does not drive with it.
     input.held.set(InputState::Index(KeyCode::Escape));

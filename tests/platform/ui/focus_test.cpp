@@ -106,6 +106,20 @@ TEST_F(KeysFocus, EnterPressesTheFocusAndEscapeTheTopmostBackKey) {
     EXPECT_FALSE(Input::GetButton("Reset"));
 }
 
+TEST_F(KeysFocus, ADialogWhoseCloseIsNotReadyYetKeepsEscapeFromTheScreenBehindIt) {
+    Show(fmt::format("[{}]", kDialog));
+    PointerLog& close = Listen("Close");
+    The<Selectable>("Close").SetInteractable(false);  // as while the dialog scales in
+    InputFeed::Key(KeyCode::Escape, true);
+    engine.Frames();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    InputFeed::Key(KeyCode::Escape, false);
+    engine.Frames();
+    The<Selectable>("Close").SetInteractable(true);
+    PressKey(engine, KeyCode::Escape);
+    EXPECT_EQ(close.Take(), "down up click ");
+}
+
 TEST_F(KeysFocus, EscapePressesWhatThePanelOpenedBeforeTheScreensOwnBack) {
     Show(R"([{name: Back, Rect: {anchor: TopLeft, size: 60}, Image: {}, Button: {}, BackKey: {fallback: true}},
              {name: Done, Rect: {anchor: Right, size: 60}, Image: {}, Button: {}, BackKey: {}}])");
