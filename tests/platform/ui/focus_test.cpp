@@ -106,6 +106,17 @@ TEST_F(KeysFocus, EnterPressesTheFocusAndEscapeTheTopmostBackKey) {
     EXPECT_FALSE(Input::GetButton("Reset"));
 }
 
+TEST_F(KeysFocus, SidewaysTheArrowsGoOnlyToWhatLiesBesideWhileUpAndDownCrossTheScreen) {
+    Show(R"([{name: Row, Rect: {anchor: Bottom, size: [400, 80], margin: 20}, HorizontalLayoutGroup: {spacing: 20},
+              children: [{name: One, Image: {}, Button: {}}, {name: Two, Image: {}, Button: {}}]},
+             {name: Settings, Rect: {anchor: TopRight, size: 60, margin: 10}, Image: {}, Button: {}}])");
+    Focus::Set(TestEngine::Find<Selectable>("Two"));
+    EXPECT_EQ(After(KeyCode::Right), "Two") << "not up to the top bar's corner";
+    EXPECT_EQ(After(KeyCode::Up), "Settings");
+    EXPECT_EQ(After(KeyCode::Left), "Settings");
+    EXPECT_EQ(After(KeyCode::Down), "Two");
+}
+
 TEST_F(KeysFocus, ADialogWhoseCloseIsNotReadyYetKeepsEscapeFromTheScreenBehindIt) {
     Show(fmt::format("[{}]", kDialog));
     PointerLog& close = Listen("Close");
