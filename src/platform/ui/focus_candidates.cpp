@@ -91,9 +91,9 @@ std::optional<float> Cost(const Rect& from, const Rect& to, Vec2 towards) {
     const float gapAhead = std::max(0.0f, ahead - halfAlong(from, towards) - halfAlong(to, towards));
     const float offset = std::abs(Dot(to.Center() - from.Center(), across));
     const float gapAcross = std::max(0.0f, offset - halfAlong(from, across) - halfAlong(to, across));
-    // Sideways, a control must lie beside, not in a corner far above or below: Right at the end of the bottom row
-    // goes nowhere rather than up to the top bar. Up and down may cross the screen to the next row.
-    if (towards.x != 0 && gapAcross > std::max(gapAhead, from.size.y)) return std::nullopt;
+    // Sideways, a control must lie beside, within a row's height, not in a corner far above or below: Right at the end
+    // of the bottom row goes nowhere rather than up to the top bar. Up and down may cross the screen to the next row.
+    if (towards.x != 0 && gapAcross > std::max(from.size.y, to.size.y)) return std::nullopt;
     return gapAhead + kAcrossWeight * gapAcross + 0.25f * offset + 0.1f * ahead;
 }
 

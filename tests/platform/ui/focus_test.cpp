@@ -244,12 +244,13 @@ TEST_F(KeysFocus, AcrossAColumnTheArrowsLeaveItRatherThanReachARowFarBelow) {
                          {name: Flags, Rect: {size: [0, 50]}, HorizontalLayoutGroup: {spacing: 20, childAlignment: MiddleCenter},
                           children: [{name: English, Rect: {size: [66, 44]}, Image: {}, Button: {}},
                                      {name: Russian, Rect: {size: [66, 44]}, Image: {}, Button: {}}]}]},
-             {name: Aside, Rect: {anchor: Right, size: [120, 60], margin: 40, offset: [0, 150]}, Image: {}, Button: {}}])");
+             {name: Aside, Rect: {anchor: Right, size: [120, 60], margin: 40, offset: [0, 100]}, Image: {}, Button: {}}])");
     Focus::Set(TestEngine::Find<Selectable>("Restart"));
     const std::vector<std::pair<KeyCode, std::string>> steps{
-        {KeyCode::Left, "Restart"}, {KeyCode::Right, "Aside"},  {KeyCode::Left, "Resume"},
-        {KeyCode::Down, "Restart"}, {KeyCode::Down, "Exit"},    {KeyCode::Down, "English"},
-        {KeyCode::Right, "Russian"}, {KeyCode::Up, "Exit"},     {KeyCode::Right, "Aside"},
+        {KeyCode::Left, "Restart"}, {KeyCode::Right, "Aside"},   {KeyCode::Left, "Restart"},
+        {KeyCode::Down, "Exit"},    {KeyCode::Down, "English"},  {KeyCode::Right, "Russian"},
+        {KeyCode::Right, "Russian"},  // the panel aside stands too far above the flags to lie beside them
+        {KeyCode::Up, "Exit"},      {KeyCode::Right, "Aside"},
     };
     for (const auto& [key, focused] : steps) EXPECT_EQ(After(key), focused) << EnumName(key);
 }
