@@ -332,7 +332,7 @@ void Navigate() {
 }
 
 const Hook kNavigate{Phase::Input, "focus", &Navigate, 15};
-const Registered<BackKey, FocusStart, HoldsKeys, NoFocusStop> kTypes;
+const Registered<BackKey, FocusStart, FocusGroup, HoldsKeys, NoFocusStop> kTypes;
 
 }  // namespace
 

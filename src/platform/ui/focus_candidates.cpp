@@ -63,10 +63,11 @@ Reach Takes(const Selectable& control, const Rect& rect) {
     return sized ? ReachOf(control, rect) : Reach::None;
 }
 
-/// The nearest row, column or grid that holds it.
+/// The nearest row, column, grid or `FocusGroup` that holds it.
 const Transform* GroupOf(const Selectable& control) {
     for (const Transform* at = control.transform().Parent().Get(); at; at = at->Parent().Get()) {
-        if (at->gameObject().GetComponent<LayoutGroup>()) return at;
+        const GameObject& object = at->gameObject();
+        if (object.GetComponent<LayoutGroup>() || object.GetComponent<FocusGroup>()) return at;
     }
     return nullptr;
 }

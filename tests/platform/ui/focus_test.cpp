@@ -216,6 +216,21 @@ TEST_F(KeysFocus, APanelThatHoldsTheKeysTakesTheArrowsFromTheDrivingButNotWASD) 
     Destroy(driver);
 }
 
+TEST_F(KeysFocus, AMarkedGroupIsWalkedAsARowBeforeTheArrowGoesToTheControlThatHoldsIt) {
+    Show(R"([{name: Bar, Rect: {anchor: Fill}, FocusGroup: {},
+              children: [{name: Back, Rect: {anchor: TopLeft, size: 60, margin: 10}, Image: {}, Button: {}},
+                         {name: Settings, Rect: {anchor: TopRight, size: 60, margin: 10}, Image: {}, Button: {}}]},
+             {name: Drawer, Rect: {anchor: TopLeft, size: 60, margin: [10, 90]}, Image: {}, Button: {}},
+             {name: PreviousCar, Rect: {anchor: Left, size: [60, 120]}, Image: {}, KeyedControl: {button: SteerLeft}}])");
+    PointerLog& previous = Listen("PreviousCar");
+    Focus::Set(TestEngine::Find<Selectable>("Settings"));
+    EXPECT_EQ(After(KeyCode::Left), "Back");
+    EXPECT_EQ(previous.Take(), "");
+    EXPECT_EQ(After(KeyCode::Left), "Back");
+    EXPECT_EQ(previous.Take(), "down up click ") << "past the bar's end";
+    EXPECT_EQ(After(KeyCode::Down), "Drawer");
+}
+
 TEST_F(KeysFocus, AnArrowThatAControlHoldsGoesToItPastTheEdgeOfTheRow) {
     Show(R"([{name: Strip, Rect: {anchor: Bottom, size: [400, 100]}, HorizontalLayoutGroup: {spacing: 20},
               children: [{name: One, Image: {}, Button: {}}, {name: Two, Image: {}, Button: {}}]},
