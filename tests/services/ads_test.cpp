@@ -1,6 +1,6 @@
 #include "framework/pause/pause_manager.h"
-#include "platform/core/enum_names.h"
 #include "framework/scenes/scene_loader.h"
+#include "platform/core/enum_names.h"
 #include "platform/device/application.h"
 #include "platform/outside/in_game_ads.h"
 #include "platform/physics/collider.h"
