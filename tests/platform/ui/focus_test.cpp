@@ -261,13 +261,12 @@ TEST_F(KeysFocus, AcrossAColumnTheArrowsLeaveItRatherThanReachARowFarBelow) {
                                      {name: Russian, Rect: {size: [66, 44]}, Image: {}, Button: {}}]}]},
              {name: Aside, Rect: {anchor: Right, size: [120, 60], margin: 40, offset: [0, 100]}, Image: {}, Button: {}}])");
     Focus::Set(TestEngine::Find<Selectable>("Restart"));
-    const std::vector<std::pair<KeyCode, std::string>>
-        steps{
-            {KeyCode::Left, "Restart"},  {KeyCode::Right, "Aside"},  {KeyCode::Left, "Restart"},
-            {KeyCode::Down, "Exit"},     {KeyCode::Down, "English"}, {KeyCode::Right, "Russian"},
-            {KeyCode::Right, "Russian"},  // the panel aside stands too far above the flags to lie beside them
-            {KeyCode::Up, "Exit"},       {KeyCode::Right, "Aside"},
-        };
+    // The panel aside stands too far above the flags to lie beside them.
+    const std::vector<std::pair<KeyCode, std::string>> steps{
+        {KeyCode::Left, "Restart"},  {KeyCode::Right, "Aside"},  {KeyCode::Left, "Restart"},
+        {KeyCode::Down, "Exit"},     {KeyCode::Down, "English"}, {KeyCode::Right, "Russian"},
+        {KeyCode::Right, "Russian"}, {KeyCode::Up, "Exit"},      {KeyCode::Right, "Aside"},
+    };
     for (const auto& [key, focused] : steps) EXPECT_EQ(After(key), focused) << EnumName(key);
 }
 
