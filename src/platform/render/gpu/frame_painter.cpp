@@ -40,6 +40,7 @@ std::vector<const Camera*> ScreenCameras() {
 FramePainter::FramePainter() : context(OpenContext()) {}
 
 void FramePainter::BeginFrame() {
+    gpu.shaders.BeginFrame();
     gpu.cache.DropUnused();
     statics.Update();
 }
