@@ -241,6 +241,48 @@ void AddPitchedRoof(MeshBuilder& builder, const Part& part, const Plan& plan, bo
     AddBox(builder, stack - Vec3(0.35f, 0, 0.35f), stack + Vec3(0.35f, rise + 0.6f, 0.35f), {-kUp});
 }
 
+/// A roof of four steep slopes and a flat top, with dormer windows on the slopes over the street and chimneys.
+void AddMansard(MeshBuilder& builder, const Part& part, const Plan& plan, bool dormers, RandomStream& random) {
+    constexpr float kHeight = 3.4f;
+    constexpr float kStepIn = 2.2f;  // metres from the eaves to the top, on each side
+    const Vec3 eaves = part.foot + kUp * part.to;
+    const Vec2 low = part.half + kCornice / 2;
+    const Vec2 high = glm::max(part.half - kStepIn, Vec2(1));
+    const auto at = [&](Vec2 half, float x, float z, float y) { return eaves + Vec3(x * half.x, y, z * half.y); };
+    builder.SetSlot(kTrimSlot).SetColor(plan.roof);
+    const std::array<Vec2, 4> corners{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 a = corners[i];
+        const Vec2 b = corners[(i + 1) % 4];
+        const Vec2 outward = (a + b) / 2.0f;
+        AddFacing(builder, {at(low, a.x, a.y, 0), at(low, b.x, b.y, 0), at(high, b.x, b.y, kHeight),
+                            at(high, a.x, a.y, kHeight)},
+                  Vec3(outward.x, 0.5f, outward.y));
+    }
+    AddFacing(builder, {at(high, -1, -1, kHeight), at(high, -1, 1, kHeight), at(high, 1, 1, kHeight),
+                        at(high, 1, -1, kHeight)},
+              kUp);
+    if (!dormers) return;
+    for (int index = 0; index < 4; ++index) {
+        if (!plan.onStreet[index]) continue;
+        const Side side = SideOf(part, index);
+        const int bays = std::max(1, RoundToInt(side.width / plan.storey));
+        for (int bay = 1; bay < bays; bay += 2) {
+            const float along = side.width * (static_cast<float>(bay) + 0.5f) / static_cast<float>(bays);
+            builder.SetSlot(kTrimSlot).SetColor(plan.trim);
+            AddBox(builder, side.At(along - 0.75f, part.to, -1.6f), side.At(along + 0.75f, part.to + 2.1f, -0.35f),
+                   {-kUp, -side.normal});
+            builder.SetColor(kGlass);
+            AddPanel(builder, side, {along - 0.45f, along + 0.45f}, {part.to + 0.9f, part.to + 1.85f}, -0.35f + kOff);
+        }
+    }
+    builder.SetColor(kBrick);
+    for (int i = random.Range(1, 3); i > 0; --i) {
+        const Vec3 stack = eaves + Vec3(random.Range(-0.7f, 0.7f) * high.x, kHeight, random.Range(-0.7f, 0.7f) * high.y);
+        AddBox(builder, stack - Vec3(0.5f, 0, 0.35f), stack + Vec3(0.5f, 1.3f, 0.35f), {-kUp});
+    }
+}
+
 /// A shop in a stretch of a ground floor: its own colour, a lit window, a door, a sign and perhaps an awning.
 void AddShop(MeshBuilder& builder, const Side& side, Vec2 span, float storey, RandomStream& random) {
     const float width = span.y - span.x;
@@ -349,10 +391,18 @@ void AddBuilding(Meshes& meshes, const Plan& plan, RandomStream& random) {
         if (plan.facade == Facade::Fins) AddFins(near, part, plan.storey);
         if (plan.facade == Facade::Bands) AddBands(near, part, plan.storey);
     }
+    if (plan.shops) AddShops(near, {foot, half, 0, plan.storey}, plan, random);
+    if (plan.mansard) {
+        near.SetSlot(kTrimSlot).SetColor(plan.trim);
+        AddRing(near, body, top - 0.1f, 0.45f, kCornice);
+        RandomStream same = random;  // the far roof is the near one, without its dormers and chimneys
+        AddMansard(near, body, plan, true, random);
+        AddMansard(meshes.far, body, plan, false, same);
+        return;
+    }
     AddFlatTop(near, body, plan.trim, plan.roof);
     if (crowned) AddFlatTop(near, crown, plan.trim, plan.roof);
     AddRoofClutter(near, crowned ? crown : body, RoundToInt(top / plan.storey), plan.trim, random);
-    if (plan.shops) AddShops(near, {foot, half, 0, plan.storey}, plan, random);
 
     AddFarTop(meshes.far, body, plan.trim);
     if (crowned) AddFarTop(meshes.far, crown, plan.trim);

@@ -15,7 +15,7 @@ inline constexpr int kTrimSlot = 1;  // plain colour: plinths, cornices, roofs
 inline constexpr int kGlowSlot = 2;  // lit shop windows and signs
 
 /// What sets one facade apart from the next.
-enum class Facade { Plain, Fins, Bands };
+enum class Facade { Plain, Fins, Bands };  // in that order, as plans draw them
 
 struct Plan {
     Vec3 base;  // the middle of its foot
@@ -26,6 +26,7 @@ struct Plan {
     Color roof;
     Facade facade = Facade::Plain;
     bool pitched = false;  // a house's roof instead of a flat one behind a parapet
+    bool mansard = false;  // a roof of steep slopes with dormers over the walls of flats, instead of a parapet
     int crownFrom = 0;     // the storey from which the top steps in; 0 for none
     float setback = 0;     // metres on each side that it steps in by
     std::array<bool, 4> onStreet{};  // the sides towards -x, +x, -z and +z that front a street

@@ -14,13 +14,16 @@ constexpr int kMostAcross = 3;  // buildings along a block's side
 constexpr int kCrownedFrom = 10;        // storeys of the lowest tower whose top may step in
 constexpr float kCrownChance = 0.55f;
 constexpr float kNarrowestCrown = 8;  // metres
+constexpr int kBandedUpTo = 10;       // storeys
+constexpr int kMansardFrom = 3;       // storeys of the lowest flats that may have a mansard roof
+constexpr int kMansardUpTo = 9;
 
 using BuildingShapes::Facade;
 using BuildingShapes::Plan;
 
 /// Fills the blocks of a street grid with buildings of many heights, one merged mesh for each block, taller towards
 /// a peak if there is one. Their fronts have storeys, window bays and cornices over a plinth or shops, and their
-/// roofs parapets and plant rooms, or two slopes for the lowest.
+/// roofs parapets and plant rooms, mansards with dormers, or two slopes for the lowest.
 class Buildings : public Component {
     void Describe(Fields& fields) override {
         fields.Required("materials", materials);
@@ -30,6 +33,9 @@ class Buildings : public Component {
         fields.Optional("frontage", frontage);
         fields.Optional("colors", colors);
         fields.Optional("trim", trim);
+        fields.Optional("trims", trims);
+        fields.Optional("mansards", mansards);
+        fields.Optional("slates", slates);
         fields.Optional("roofs", roofs);
         fields.Optional("pitched", pitched);
         fields.Optional("shops", shops);
@@ -44,7 +50,7 @@ class Buildings : public Component {
     void OnLoaded() override {
         if (shops && materials.size() != 3) throw Error("buildings with shops need three materials: walls, trim, glow");
         if (!shops && materials.size() != 2) throw Error("buildings need two materials: walls and trim");
-        if (colors.empty() || roofs.empty() || storey <= 0 || frontage <= 0) {
+        if (colors.empty() || roofs.empty() || slates.empty() || storey <= 0 || frontage <= 0) {
             throw Error("buildings need colours, roofs, storeys and frontage");
         }
         if (!grid) grid = GetComponentInParent<StreetGrid>();
@@ -73,13 +79,18 @@ class Buildings : public Component {
                 plan.size = Vec3(foot.x, static_cast<float>(storeys) * storey, foot.y);
                 plan.storey = storey;
                 plan.wall = colors[random.Range(0, static_cast<int>(colors.size()))];
-                plan.trim = trim;
+                plan.trim = trims.empty() ? trim : trims[random.Range(0, static_cast<int>(trims.size()))];
                 plan.roof = roofs[random.Range(0, static_cast<int>(roofs.size()))];
                 plan.onStreet = {i == 0, i == across - 1, j == 0, j == deep - 1};
                 plan.pitched = storeys <= pitched;
                 plan.shops = shops && !plan.pitched;
                 if (plan.pitched) continue;
-                plan.facade = static_cast<Facade>(random.Range(0, 3));
+                if (storeys >= kMansardFrom && storeys <= kMansardUpTo && random.Chance(mansards)) {
+                    plan.mansard = true;
+                    plan.roof = slates[random.Range(0, static_cast<int>(slates.size()))];
+                }
+                // A band on every storey would cost a tower more than the rest of its front.
+                plan.facade = static_cast<Facade>(random.Range(0, storeys <= kBandedUpTo ? 3 : 2));
                 const float setback = std::min(foot.x, foot.y) * random.Range(0.12f, 0.2f);
                 if (storeys >= kCrownedFrom && random.Chance(kCrownChance) &&
                     std::min(foot.x, foot.y) - 2 * setback >= kNarrowestCrown) {
@@ -122,6 +133,9 @@ class Buildings : public Component {
     float frontage = 24;  // metres of street that one building takes, at most three to a side
     std::vector<Color> colors{{0.87f, 0.9f, 0.93f}};
     Color trim{0.54f, 0.58f, 0.64f};
+    std::vector<Color> trims;  // to draw from in place of `trim`
+    float mansards = 0;        // the share of buildings of three to nine storeys with a mansard roof
+    std::vector<Color> slates{{0.3f, 0.34f, 0.4f}, {0.36f, 0.33f, 0.35f}};  // of mansard roofs
     std::vector<Color> roofs{{0.42f, 0.44f, 0.47f}};  // flat ones, and the tiles of pitched ones
     int pitched = 0;      // storeys of the tallest building with a roof of two slopes
     bool shops = false;   // on the ground floor of every front on a street
