@@ -16,6 +16,7 @@ constexpr float kFinDepth = 0.3f;      // how far it stands out
 constexpr float kBand = 0.28f;         // the height of a band along a storey's floor
 constexpr float kEaves = 0.45f;        // metres that a pitched roof overhangs the walls
 constexpr float kShopWidth = 7.5f;     // metres of front that a shop takes, at most
+constexpr int kTankSides = 6;
 constexpr float kOff = 0.03f;          // metres between layered faces, so that they never fight
 
 const std::array<Color, 6> kShopWalls{{{0.55f, 0.23f, 0.18f}, {0.18f, 0.36f, 0.31f}, {0.85f, 0.8f, 0.7f},
@@ -117,9 +118,12 @@ void AddCornerPiers(MeshBuilder& builder, const Part& part) {
     }
 }
 
-/// Fins between the window bays, which fall on the joints of the walls' texture.
-void AddFins(MeshBuilder& builder, const Part& part, float storey) {
+/// Fins between the window bays, which fall on the joints of the walls' texture. The fronts on an alley go without:
+/// they are only ever seen edge on.
+void AddFins(MeshBuilder& builder, const Part& part, const Plan& plan) {
+    const float storey = plan.storey;
     for (int index = 0; index < 4; ++index) {
+        if (!plan.onStreet[index]) continue;
         const Side side = SideOf(part, index);
         const int bays = std::max(1, RoundToInt(side.width / storey));
         for (int k = 1; k < bays; ++k) {
@@ -184,8 +188,8 @@ void AddRoofClutter(MeshBuilder& builder, const Part& part, int storeys, Color t
                 AddBox(builder, leg - Vec3(0.1f, 0, 0.1f), leg + Vec3(0.1f, legs, 0.1f), {kUp, -kUp});
             }
         }
-        builder.Append(Shapes::Cylinder(radius, radius, tank, 8), corner + Vec3(0, legs + tank / 2, 0));
-        builder.Append(Shapes::Cylinder(radius * 1.08f, 0, 0.8f, 8), corner + Vec3(0, legs + tank + 0.4f, 0));
+        builder.Append(Shapes::Cylinder(radius, radius, tank, kTankSides), corner + Vec3(0, legs + tank / 2, 0));
+        builder.Append(Shapes::Cylinder(radius * 1.08f, 0, 0.8f, kTankSides), corner + Vec3(0, legs + tank + 0.4f, 0));
     } else {
         builder.SetColor(Shaded(trim, 0.8f));
         for (int i = random.Range(1, 4); i > 0; --i) {
@@ -305,7 +309,7 @@ void AddShop(MeshBuilder& builder, const Side& side, Vec2 span, float storey, Ra
     AddPanel(builder, side, window + Vec2(-0.1f, 0.1f), {0.38f, 0.5f}, 3 * kOff);
     const float middle = (span.x + span.y) / 2;
     builder.SetSlot(kTrimSlot).SetColor(Pick(kSigns, random));
-    AddBox(builder, side.At(span.x + 0.45f, 3.0f, kOff), side.At(span.y - 0.45f, 3.7f, 0.18f), {-side.normal});
+    AddBox(builder, side.At(span.x + 0.45f, 3.0f, kOff), side.At(span.y - 0.45f, 3.7f, 0.18f), {-side.normal, kUp});
     builder.SetSlot(kGlowSlot).SetColor(Pick(kSignTexts, random));
     AddPanel(builder, side, {middle - width * 0.28f, middle + width * 0.28f}, {3.2f, 3.5f}, 0.19f);
     if (!random.Chance(0.65f)) return;
@@ -316,7 +320,7 @@ void AddShop(MeshBuilder& builder, const Side& side, Vec2 span, float storey, Ra
     Vec3 normal = Normalized(Cross(side.right, down));
     if (normal.y < 0) normal = -normal;
     AddSlab(builder, (root + tip) / 2.0f, side.right * (width - 1.0f), normal * 0.08f, down * Distance(root, tip));
-    AddBox(builder, side.At(span.x + 0.5f, 2.25f, 1.42f), side.At(span.y - 0.5f, 2.55f, 1.48f), {kUp});
+    AddBox(builder, side.At(span.x + 0.5f, 2.25f, 1.42f), side.At(span.y - 0.5f, 2.55f, 1.48f), {kUp, -side.normal});
 }
 
 void AddShops(MeshBuilder& builder, const Part& ground, const Plan& plan, RandomStream& random) {
@@ -388,7 +392,7 @@ void AddBuilding(Meshes& meshes, const Plan& plan, RandomStream& random) {
     for (const Part& part : crowned ? std::vector{upper, crown} : std::vector{upper}) {
         near.SetSlot(kTrimSlot).SetColor(plan.trim);
         AddCornerPiers(near, part);
-        if (plan.facade == Facade::Fins) AddFins(near, part, plan.storey);
+        if (plan.facade == Facade::Fins) AddFins(near, part, plan);
         if (plan.facade == Facade::Bands) AddBands(near, part, plan.storey);
     }
     if (plan.shops) AddShops(near, {foot, half, 0, plan.storey}, plan, random);
