@@ -32,6 +32,7 @@ class Buildings : public Component {
         fields.Optional("storey", storey);
         fields.Optional("frontage", frontage);
         fields.Optional("colors", colors);
+        fields.Optional("lowColors", lowColors);
         fields.Optional("trim", trim);
         fields.Optional("trims", trims);
         fields.Optional("mansards", mansards);
@@ -78,7 +79,8 @@ class Buildings : public Component {
                 plan.base = Vec3(middle.x, grid->KerbHeight(), middle.y);
                 plan.size = Vec3(foot.x, static_cast<float>(storeys) * storey, foot.y);
                 plan.storey = storey;
-                plan.wall = colors[random.Range(0, static_cast<int>(colors.size()))];
+                const std::vector<Color>& palette = storeys <= kMansardUpTo && !lowColors.empty() ? lowColors : colors;
+                plan.wall = palette[random.Range(0, static_cast<int>(palette.size()))];
                 plan.trim = trims.empty() ? trim : trims[random.Range(0, static_cast<int>(trims.size()))];
                 plan.roof = roofs[random.Range(0, static_cast<int>(roofs.size()))];
                 plan.onStreet = {i == 0, i == across - 1, j == 0, j == deep - 1};
@@ -132,6 +134,7 @@ class Buildings : public Component {
     float storey = 4;     // metres; walls are whole storeys tall, and their windows' texture a storey square
     float frontage = 24;  // metres of street that one building takes, at most three to a side
     std::vector<Color> colors{{0.87f, 0.9f, 0.93f}};
+    std::vector<Color> lowColors;  // for those of up to nine storeys, in place of `colors`
     Color trim{0.54f, 0.58f, 0.64f};
     std::vector<Color> trims;  // to draw from in place of `trim`
     float mansards = 0;        // the share of buildings of three to nine storeys with a mansard roof
