@@ -10,10 +10,13 @@
 #include "modes/events/halloween/magma.h"
 #include "modes/events/halloween/pinata.h"
 #include "platform/core/text.h"
+#include "platform/input/input.h"
+#include "platform/input/input_feed.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
 #include "platform/storage/files.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "player/car/car_model.h"
@@ -371,6 +374,32 @@ TEST_F(BossNight, ADeathBeforeTheDevilEndsTheNightAtOnceAndARepairedCarBanksNoMo
     EXPECT_EQ(Sent("pumpkins_collected"), std::vector<std::string>{"3"});
     engine.Run(30);
     EXPECT_FALSE(Boss().IsActive()) << "no boss after the end";
+}
+
+TEST_F(BossNight, TheArrowsWalkTheEndPanelWhileTheNightGoesOnAndWStillDrives) {
+    Die();
+    engine.Run(1.5f);
+    const auto focused = [] { return Focus::Current() ? Focus::Current()->gameObject().Name() : ""; };
+    const std::pair<KeyCode, const char*> steps[] = {{KeyCode::Right, "Restart"},
+                                                     {KeyCode::Left, "Exit"},
+                                                     {KeyCode::Left, "MorePumpkins"},
+                                                     {KeyCode::Right, "Exit"}};
+    for (const auto& [key, expected] : steps) {
+        InputFeed::Key(key, true);
+        engine.Frames(3);
+        EXPECT_EQ(Input::GetAxis("Horizontal"), 0) << "the arrow went to the panel";
+        InputFeed::Key(key, false);
+        engine.Frames();
+        EXPECT_EQ(focused(), expected);
+    }
+
+    FindObjectOfType<CarModel>()->RecoverCar();
+    engine.Run(1);
+    InputFeed::Key(KeyCode::W, true);
+    engine.Run(1.5f);
+    EXPECT_GT(Length(Car().RB()->Velocity()), 2) << "a repaired car drives on under the panel";
+    InputFeed::Key(KeyCode::W, false);
+    engine.Frames();
 }
 
 /// Objects of that name that are out.
