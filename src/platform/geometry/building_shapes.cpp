@@ -7,24 +7,28 @@ namespace {
 
 constexpr std::array<Vec3, 4> kSideNormals{-kRight, kRight, -kForward, kForward};
 
-constexpr float kCornice = 0.35f;      // metres that a cornice stands out from the walls
-constexpr float kParapet = 1.0f;       // its height above the roof
-constexpr float kParapetWall = 0.3f;   // its thickness
-constexpr float kPier = 0.6f;          // the width of a corner pier
-constexpr float kFin = 0.35f;          // the width of a fin between window bays
-constexpr float kFinDepth = 0.3f;      // how far it stands out
-constexpr float kBand = 0.28f;         // the height of a band along a storey's floor
-constexpr float kEaves = 0.45f;        // metres that a pitched roof overhangs the walls
-constexpr float kShopWidth = 7.5f;     // metres of front that a shop takes, at most
-constexpr int kTankSides = 6;
-constexpr float kOff = 0.03f;          // metres between layered faces, so that they never fight
+constexpr float kCornice = 0.35f;     // metres that a cornice stands out from the walls
+constexpr float kParapet = 1.0f;      // its height above the roof
+constexpr float kParapetWall = 0.3f;  // its thickness
+constexpr float kPier = 0.6f;         // the width of a corner pier
+constexpr float kFin = 0.35f;         // the width of a fin between window bays
+constexpr float kFinDepth = 0.3f;     // how far it stands out
+constexpr float kBand = 0.28f;        // the height of a band along a storey's floor
+constexpr float kEaves = 0.45f;       // metres that a pitched roof overhangs the walls
+constexpr float kShopWidth = 7.5f;    // metres of front that a shop takes, at most
+constexpr int kTankSides = 6;         // of a water tank on a roof
+constexpr float kOff = 0.03f;         // metres between layered faces, so that they never fight
 
-const std::array<Color, 6> kShopWalls{{{0.55f, 0.23f, 0.18f}, {0.18f, 0.36f, 0.31f}, {0.85f, 0.8f, 0.7f},
-                                       {0.29f, 0.25f, 0.36f}, {0.2f, 0.22f, 0.26f}, {0.62f, 0.5f, 0.36f}}};
-const std::array<Color, 5> kAwnings{{{0.91f, 0.27f, 0.23f}, {0.95f, 0.71f, 0.2f}, {0.18f, 0.44f, 0.84f},
-                                     {0.23f, 0.65f, 0.42f}, {0.93f, 0.9f, 0.84f}}};
-const std::array<Color, 4> kSigns{{{0.12f, 0.25f, 0.4f}, {0.48f, 0.14f, 0.19f}, {0.13f, 0.19f, 0.25f},
-                                   {0.95f, 0.94f, 0.9f}}};
+const std::array<Color, 6> kShopWalls{{{0.55f, 0.23f, 0.18f},
+                                       {0.18f, 0.36f, 0.31f},
+                                       {0.85f, 0.8f, 0.7f},
+                                       {0.29f, 0.25f, 0.36f},
+                                       {0.2f, 0.22f, 0.26f},
+                                       {0.62f, 0.5f, 0.36f}}};
+const std::array<Color, 5> kAwnings{
+    {{0.91f, 0.27f, 0.23f}, {0.95f, 0.71f, 0.2f}, {0.18f, 0.44f, 0.84f}, {0.23f, 0.65f, 0.42f}, {0.93f, 0.9f, 0.84f}}};
+const std::array<Color, 4> kSigns{
+    {{0.12f, 0.25f, 0.4f}, {0.48f, 0.14f, 0.19f}, {0.13f, 0.19f, 0.25f}, {0.95f, 0.94f, 0.9f}}};
 const std::array<Color, 3> kSignTexts{{{1, 0.95f, 0.79f}, {1, 0.82f, 0.48f}, {0.77f, 0.23f, 0.17f}}};
 const std::array<Color, 3> kLitWindows{{{0.93f, 0.74f, 0.46f}, {0.98f, 0.86f, 0.62f}, {0.86f, 0.84f, 0.74f}}};
 constexpr Color kDoor{0.23f, 0.17f, 0.14f};
@@ -158,8 +162,9 @@ void AddFlatTop(MeshBuilder& builder, const Part& part, Color trim, Color roof) 
     AddBox(builder, top + Vec3(-h.x, 0, -h.y + inner), top + Vec3(-h.x + inner, kParapet, h.y - inner), {-kUp});
     AddBox(builder, top + Vec3(h.x - inner, 0, -h.y + inner), top + Vec3(h.x, kParapet, h.y - inner), {-kUp});
     builder.SetColor(roof);
-    AddFacing(builder, {top + Vec3(-h.x, 0.02f, -h.y), top + Vec3(h.x, 0.02f, -h.y), top + Vec3(h.x, 0.02f, h.y),
-                        top + Vec3(-h.x, 0.02f, h.y)},
+    AddFacing(builder,
+              {top + Vec3(-h.x, 0.02f, -h.y), top + Vec3(h.x, 0.02f, -h.y), top + Vec3(h.x, 0.02f, h.y),
+               top + Vec3(-h.x, 0.02f, h.y)},
               kUp);
 }
 
@@ -208,8 +213,8 @@ void AddRoofClutter(MeshBuilder& builder, const Part& part, int storeys, Color t
 void AddFarTop(MeshBuilder& builder, const Part& part, Color trim) {
     builder.SetSlot(kTrimSlot).SetColor(trim);
     const Vec3 reach(part.half.x + kCornice / 2, 0, part.half.y + kCornice / 2);
-    AddBox(builder, part.foot + Vec3(0, part.to - 0.3f, 0) - reach,
-           part.foot + Vec3(0, part.to + kParapet, 0) + reach, {-kUp});
+    AddBox(builder, part.foot + Vec3(0, part.to - 0.3f, 0) - reach, part.foot + Vec3(0, part.to + kParapet, 0) + reach,
+           {-kUp});
 }
 
 /// A roof of two slopes over the longer way, with gables at the ends, overhanging eaves and a chimney near.
@@ -259,12 +264,13 @@ void AddMansard(MeshBuilder& builder, const Part& part, const Plan& plan, bool d
         const Vec2 a = corners[i];
         const Vec2 b = corners[(i + 1) % 4];
         const Vec2 outward = (a + b) / 2.0f;
-        AddFacing(builder, {at(low, a.x, a.y, 0), at(low, b.x, b.y, 0), at(high, b.x, b.y, kHeight),
-                            at(high, a.x, a.y, kHeight)},
-                  Vec3(outward.x, 0.5f, outward.y));
+        AddFacing(
+            builder,
+            {at(low, a.x, a.y, 0), at(low, b.x, b.y, 0), at(high, b.x, b.y, kHeight), at(high, a.x, a.y, kHeight)},
+            Vec3(outward.x, 0.5f, outward.y));
     }
-    AddFacing(builder, {at(high, -1, -1, kHeight), at(high, -1, 1, kHeight), at(high, 1, 1, kHeight),
-                        at(high, 1, -1, kHeight)},
+    AddFacing(builder,
+              {at(high, -1, -1, kHeight), at(high, -1, 1, kHeight), at(high, 1, 1, kHeight), at(high, 1, -1, kHeight)},
               kUp);
     if (!dormers) return;
     for (int index = 0; index < 4; ++index) {
@@ -282,7 +288,8 @@ void AddMansard(MeshBuilder& builder, const Part& part, const Plan& plan, bool d
     }
     builder.SetColor(kBrick);
     for (int i = random.Range(1, 3); i > 0; --i) {
-        const Vec3 stack = eaves + Vec3(random.Range(-0.7f, 0.7f) * high.x, kHeight, random.Range(-0.7f, 0.7f) * high.y);
+        const Vec3 stack =
+            eaves + Vec3(random.Range(-0.7f, 0.7f) * high.x, kHeight, random.Range(-0.7f, 0.7f) * high.y);
         AddBox(builder, stack - Vec3(0.5f, 0, 0.35f), stack + Vec3(0.5f, 1.3f, 0.35f), {-kUp});
     }
 }
@@ -374,8 +381,9 @@ void AddBuilding(Meshes& meshes, const Plan& plan, RandomStream& random) {
     }
     meshes.walls.Append(Shapes::Box({plan.size.x, shoulder, plan.size.z}), foot + kUp * (shoulder / 2));
     if (crowned) {
-        meshes.walls.Append(Shapes::Box({plan.size.x - 2 * plan.setback, top - shoulder, plan.size.z - 2 * plan.setback}),
-                            foot + kUp * ((shoulder + top) / 2));
+        meshes.walls.Append(
+            Shapes::Box({plan.size.x - 2 * plan.setback, top - shoulder, plan.size.z - 2 * plan.setback}),
+            foot + kUp * ((shoulder + top) / 2));
     }
 
     if (plan.pitched) {

@@ -9,9 +9,9 @@
 namespace dentwell {
 namespace {
 
-constexpr float kAlley = 1.5f;  // metres between neighbours
-constexpr int kMostAcross = 3;  // buildings along a block's side
-constexpr int kCrownedFrom = 10;        // storeys of the lowest tower whose top may step in
+constexpr float kAlley = 1.5f;    // metres between neighbours
+constexpr int kMostAcross = 3;    // buildings along a block's side
+constexpr int kCrownedFrom = 10;  // storeys of the lowest tower whose top may step in
 constexpr float kCrownChance = 0.55f;
 constexpr float kNarrowestCrown = 8;  // metres
 constexpr int kBandedUpTo = 10;       // storeys
@@ -139,9 +139,9 @@ class Buildings : public Component {
     std::vector<Color> trims;  // to draw from in place of `trim`
     float mansards = 0;        // the share of buildings of three to nine storeys with a mansard roof
     std::vector<Color> slates{{0.3f, 0.34f, 0.4f}, {0.36f, 0.33f, 0.35f}};  // of mansard roofs
-    std::vector<Color> roofs{{0.42f, 0.44f, 0.47f}};  // flat ones, and the tiles of pitched ones
-    int pitched = 0;      // storeys of the tallest building with a roof of two slopes
-    bool shops = false;   // on the ground floor of every front on a street
+    std::vector<Color> roofs{{0.42f, 0.44f, 0.47f}};                        // flat ones, and the tiles of pitched ones
+    int pitched = 0;          // storeys of the tallest building with a roof of two slopes
+    bool shops = false;       // on the ground floor of every front on a street
     std::vector<float> skip;  // blocks left empty, counted along x from the back row
     Vec2 peak;                // where the tallest stand, in the grid's space
     float falloff = 0;        // metres from the peak to the lowest; 0 mixes them everywhere

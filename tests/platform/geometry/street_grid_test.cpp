@@ -132,7 +132,8 @@ children:
 TEST(Buildings, PutShopsOnlyOnTheGroundFloorOfFrontsOnAStreet) {
     const TestEngine engine;
     const Ref<MeshRenderer> block = BuildingsOfOneBlock(
-        "materials: [city/materials/offices, city/materials/trim, materials/props/glow], shops: true, height: [20, 40]");
+        "materials: [city/materials/offices, city/materials/trim, materials/props/glow], shops: true, height: [20, "
+        "40]");
     ASSERT_TRUE(block);
     const Mesh& mesh = *block->SharedMesh();
     // The two feet are 22.5 m square, from x = -11.25 to 11.25, and from z = -23.25 to -0.75 and 0.75 to 23.25.
@@ -154,8 +155,8 @@ TEST(Buildings, PutShopsOnlyOnTheGroundFloorOfFrontsOnAStreet) {
 
 TEST(Buildings, GiveTheLowestRoofsOfTwoSlopesNearAndFar) {
     const TestEngine engine;
-    const Ref<MeshRenderer> block = BuildingsOfOneBlock(
-        "materials: [city/materials/flats, city/materials/trim], height: [4, 8], pitched: 2");
+    const Ref<MeshRenderer> block =
+        BuildingsOfOneBlock("materials: [city/materials/flats, city/materials/trim], height: [4, 8], pitched: 2");
     ASSERT_TRUE(block);
     const std::optional<RaycastHit> walls = DropOn({0, 0, 12});
     ASSERT_TRUE(walls);
