@@ -237,6 +237,14 @@ bool Move(FocusState& state, const FocusCandidates& found, const Held& arrow) {
     return true;
 }
 
+/// A dialog or panel whose way back cannot be pressed yet, as while it scales in or before its buttons come, keeps
+/// the back key from the screen behind it, which would take it as its own: the first screen's question whether to
+/// quit, or a level's pause under the panel that ends it.
+bool WayBackComing(const FocusCandidates& found) {
+    const Ref<Transform>& dialog = found.floorOwner;
+    return found.floor && dialog && dialog->gameObject().GetComponentInChildren<BackKey>(Inactive::Include);
+}
+
 /// Returns whether the back key went to the car.
 bool LeaveHud(FocusState& state) { return std::exchange(state.onHud, false); }
 
@@ -250,10 +258,7 @@ bool GoBack(FocusState& state, InputState& input, const FocusCandidates& found, 
         return true;
     }
     if (LeaveHud(state)) return true;
-    // A dialog whose way back cannot be pressed yet, as while it scales in, keeps the key from the screen behind it,
-    // which would take it as its own, such as the first screen's question whether to quit.
-    const Ref<Transform>& dialog = found.floorOwner;
-    if (found.floor && dialog && dialog->gameObject().GetComponentInChildren<BackKey>()) return true;
+    if (WayBackComing(found)) return true;
     if (key != KeyCode::PadB) return false;
     // On the pad, B is the back key wherever the game does not drive with it.
     input.held.set(InputState::Index(KeyCode::Escape));
@@ -344,7 +349,10 @@ void Navigate() {
                : state.onHud ? FocusCandidates::Scope::Hud
                              : FocusCandidates::Scope::Menus);
     FollowScreen(state, found);
-    if (found.all.empty()) return;
+    if (found.all.empty()) {
+        if (back && !InputCapture::Current() && WayBackComing(found)) input.Take(*back);
+        return;
+    }
     if (stickLeans) TakeStick(input);
     // An arrow that went on to a control that holds it, as the garage's car arrows, still leads from where the focus
     // stands: should that control go, the focus takes the place of it.
