@@ -55,7 +55,7 @@ struct FocusState {
     // Where the focus stood when its control went away, as when a button opens a panel in its own place.
     std::optional<Vec2> lostAt;
     std::uint64_t lostOnFloor = 0;
-    Ref<Selectable> pressed;      // the last control that Enter pressed, until it goes away or another is pressed
+    Ref<Selectable> pressed;  // the last control that Enter pressed, until it goes away or another is pressed
     std::uint64_t pressedOnFloor = 0;
     std::vector<Opener> openers;  // those that went away, the latest last
     Vec2 lastPlace;
