@@ -231,6 +231,7 @@ class TilesTexture : public PatternTexture {
         fields.Optional("stagger", stagger);
         fields.Optional("variety", variety);
         fields.Optional("streaks", streaks);
+        fields.Optional("stains", stains);
     }
 
     float Value(Vec2 uv) const override {
@@ -239,7 +240,8 @@ class TilesTexture : public PatternTexture {
         const float own = HashNoise(FloorToInt(inTiles.x), FloorToInt(inTiles.y), seed);
         const float fibre = streaks > 0 ? FractalNoise(Vec2(own * 40 + inTiles.x * 2, inTiles.y * 9), seed, 2) : 0;
         const Vec2 inside = inTiles - joint / 2.0f;
-        return (1 - variety * own - streaks * std::abs(fibre)) * Band(inside.x, 1 - joint.x, count.x) *
+        const float stain = stains > 0 ? stains * Clamp01(TilingNoise(uv, 3, seed + 67, 3) * 2.5f - 0.2f) : 0;
+        return (1 - variety * own - streaks * std::abs(fibre) - stain) * Band(inside.x, 1 - joint.x, count.x) *
                Band(inside.y, 1 - joint.y, count.y);
     }
 
@@ -248,6 +250,7 @@ class TilesTexture : public PatternTexture {
     float stagger = 0;     // tiles by which each row is moved
     float variety = 0.2f;  // how far below 1 a tile's value may be
     float streaks = 0;     // the grain of wood
+    float stains = 0;      // how dark the blotches of weather and oil that run across the joints are
 };
 
 const Registered<NoiseTexture> kNoise{"Noise"};
