@@ -108,7 +108,7 @@ vec3 Glint(vec3 direction, float gloss) {
 
 // What the distance fades into: the sky just behind, so that far hills turn the blue of the sky above the
 // horizon, and warmer towards the sun.
-vec3 Air(vec3 view) { return min(SkyGradient(view.y) + SunHaze(view), 1.0); }
+vec3 Air(vec3 view) { return SkyGradient(view.y) + SunHaze(view); }
 
 // A little more colour, and a gentle S about the middle: shade a touch deeper and light a touch fuller, while
 // mid-grey and white stay where they were.
