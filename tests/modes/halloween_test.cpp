@@ -2,6 +2,7 @@
 
 #include "framework/scenes/scene_loader_base.h"
 #include "gameplay/demolition/destructible_object.h"
+#include "modes/events/halloween/bombs.h"
 #include "modes/events/halloween/boss.h"
 #include "modes/events/halloween/destructible_objects_spawner.h"
 #include "modes/events/halloween/floating_reward.h"
@@ -10,10 +11,13 @@
 #include "modes/events/halloween/magma.h"
 #include "modes/events/halloween/pinata.h"
 #include "platform/core/text.h"
+#include "platform/input/input.h"
+#include "platform/input/input_feed.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
 #include "platform/storage/files.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "player/car/car_model.h"
@@ -373,6 +377,32 @@ TEST_F(BossNight, ADeathBeforeTheDevilEndsTheNightAtOnceAndARepairedCarBanksNoMo
     EXPECT_FALSE(Boss().IsActive()) << "no boss after the end";
 }
 
+TEST_F(BossNight, TheArrowsWalkTheEndPanelWhileTheNightGoesOnAndWStillDrives) {
+    Die();
+    engine.Run(1.5f);
+    const auto focused = [] { return Focus::Current() ? Focus::Current()->gameObject().Name() : ""; };
+    const std::pair<KeyCode, const char*> steps[] = {{KeyCode::Right, "Restart"},
+                                                     {KeyCode::Left, "Exit"},
+                                                     {KeyCode::Left, "MorePumpkins"},
+                                                     {KeyCode::Right, "Exit"}};
+    for (const auto& [key, expected] : steps) {
+        InputFeed::Key(key, true);
+        engine.Frames(3);
+        EXPECT_EQ(Input::GetAxis("Horizontal"), 0) << "the arrow went to the panel";
+        InputFeed::Key(key, false);
+        engine.Frames();
+        EXPECT_EQ(focused(), expected);
+    }
+
+    FindObjectOfType<CarModel>()->RecoverCar();
+    engine.Run(1);
+    InputFeed::Key(KeyCode::W, true);
+    engine.Run(1.5f);
+    EXPECT_GT(Length(Car().RB()->Velocity()), 2) << "a repaired car drives on under the panel";
+    InputFeed::Key(KeyCode::W, false);
+    engine.Frames();
+}
+
 /// Objects of that name that are out.
 std::vector<Ref<GameObject>> Active(std::string_view name) {
     std::vector<Ref<GameObject>> found;
@@ -406,6 +436,32 @@ TEST_F(HalloweenNight, BombsFallEveryFiveSecondsTheOldestGoesEveryTwelveAndAFire
     const float after = Car().EngineDamageableObject->Health;
     engine.Run(1);
     EXPECT_EQ(Car().EngineDamageableObject->Health, after);
+}
+
+TEST_F(HalloweenNight, TheWarningGoesWhenTheCarLeavesTwoFiresThatOverlap) {
+    Open("Halloween_1");
+    ASSERT_TRUE(engine.RunUntil([] { return Active("Zone").size() >= 2; }, 30));
+    const auto fires = Active("Zone");
+    // The second fire's bomb is moved so that its fire overlaps the first one's on its right.
+    const Vec3 at = fires[0]->transform().Position();
+    const Ref<Rigidbody> second = fires[1]->GetComponentInParent<Rigidbody>();
+    second->SetPosition(second->transform().Position() + at + Vec3(3, 0, 0) - fires[1]->transform().Position());
+    engine.Frames(2);
+
+    // Into the first fire; into the second while the first one's warning stands high; out of the first; out of both.
+    const Ref<Rigidbody> body = Car().RB();
+    body->SetRotation(Quat());
+    body->SetVelocity({});
+    for (const auto& [x, seconds] : {std::pair{-1.5f, 0.25f}, {1.5f, 0.3f}, {4.5f, 0.6f}}) {
+        body->SetPosition(at + Vec3(x, 0.4f, 0));
+        body->SetVelocity({});
+        engine.Run(seconds);
+    }
+    body->SetPosition({0, 0.4f, -60});
+    engine.Run(1);
+    const Ref<Image> warning = FindObjectOfType<BombWithDamageZone>()->AlertImage();
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->GetColor().a, 0) << "the screen is clear again";
 }
 
 TEST_F(HalloweenNight, ABombOnACarCostsItTenAndLeavesNoFire) {
@@ -453,9 +509,13 @@ TEST_F(PinataNight, AGhoulPaysExtraForOneCrashASecondAlsoAfterItWasHiddenMidCool
 }
 
 TEST_F(PinataNight, AnEnemyInTheMagmaHidesTheTruckAndItsCycleStartsAgainAlone) {
-    // Only the ghoul put there goes into the magma.
-    for (const char* name : {"Ghoul0", "Ghoul1", "Ghoul2"})
-        FindObject(name)->GetComponent<Vorn::PursuitAIControl>()->SetEnabled(false);
+    // Only the ghoul put there goes into the magma: the ghouls are stopped once their wait at the start is over.
+    engine.Run(3.1f);
+    for (const char* name : {"Ghoul0", "Ghoul1", "Ghoul2"}) {
+        const auto driver = FindObject(name)->GetComponent<Vorn::PursuitAIControl>();
+        driver->SetEnabled(false);
+        driver->ReleaseControls();
+    }
     const auto truckOut = [] { return !Active("Truck0").empty() || !Active("Truck1").empty(); };
     ASSERT_TRUE(engine.RunUntil(truckOut, 30));
     engine.Run(5);

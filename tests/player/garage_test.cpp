@@ -2,11 +2,14 @@
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/button.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/sprite.h"
 #include "player/catalogue/cars_data.h"
 #include "player/garage/car_button.h"
 #include "player/garage/car_model_spawner.h"
+#include "player/garage/cars_panel.h"
 #include "player/garage/customization/customization_panels_manager.h"
 #include "support/sound_recorder.h"
 #include "vehicle/driving/car_controller.h"
@@ -85,6 +88,46 @@ TEST_F(GarageTest, ArrowsWrapAndScrollUntilPlayEndsTheChoice) {
     Tap(engine, "Play");
     Tap(engine, "NextCar");
     EXPECT_EQ(Current(), "Free");
+}
+
+TEST_F(GarageTest, LeavingTheGarageOnALockedCarPutsTheChosenCarBackOnTheStage) {
+    CarsPanel& panel = *FindObjectOfType<CarsPanel>();
+    const auto leaveOn = [&](const char* car) {
+        Tap(engine, car);
+        panel.Hide();
+        engine.Run(0.2f);
+        const std::string shown = Current();
+        panel.Show();
+        engine.Run(0.2f);
+        return shown;
+    };
+    EXPECT_EQ(leaveOn("Pack"), "Pack");
+    EXPECT_EQ(leaveOn("Priced"), "Pack");
+    EXPECT_EQ(Save().uniqIDCurrentCar, "pack");
+    EXPECT_EQ(leaveOn("Missions"), "Pack");
+
+    Tap(engine, "Priced");
+    Tap(engine, "PlayForReward");  // with no ads, tried at once
+    EXPECT_EQ(leaveOn("Priced"), "Priced") << "a car tried once is the chosen one";
+}
+
+TEST_F(GarageTest, EnterOpensAWorkshopPanelWithTheKeysOnWhatTheCarWears) {
+    const auto focused = [] { return Focus::Current() ? Focus::Current()->gameObject().Name() : ""; };
+    for (const auto& [button, item] : {std::pair{"Paint", "Color_0"}, {"Skins", "Skin_0"}, {"Wheels", "Wheel_0"}}) {
+        Focus::Set(TestEngine::Find<Selectable>(button));
+        PressKey(engine, KeyCode::Return);
+        engine.Run(1);
+        EXPECT_EQ(focused(), item) << button;
+        PressKey(engine, KeyCode::Escape);
+        engine.Run(1);
+        EXPECT_EQ(focused(), button) << "back where it was";
+    }
+}
+
+TEST_F(GarageTest, PlayStaysPressedUntilTheLevelComes) {
+    Tap(engine, "Play");
+    engine.Run(0.5f);
+    EXPECT_EQ(TestEngine::Find<Button>("Play")->CurrentLook().pressed, 1);
 }
 
 TEST_F(GarageTest, EveryFifthCarAndPlayLetGoOfThePicturesThatNothingUses) {

@@ -11,10 +11,12 @@
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "player/menu/level_button.h"
 #include "player/menu/level_list.h"
 #include "save/save_manager.h"
@@ -139,6 +141,72 @@ TEST(MainMenu, ShowsANewDriftMissionAndNewPointsTogetherAndRemembersTheChosenMis
     EXPECT_EQ(SaveManager::GetLaunchedDriftLevelIndex(), 3);
     game.Run(1);
     EXPECT_TRUE(CanTap("BuyNitro"));
+}
+
+std::string Focused() { return Focus::Current() ? Focus::Current()->gameObject().Name() : ""; }
+
+/// Leads the focus by arrows to the control with that name, within a few steps along one row.
+void ArrowTo(TestEngine& game, KeyCode key, std::string_view name) {
+    for (int step = 0; step < 12 && Focused() != name; ++step) PressKey(game, key);
+    ASSERT_EQ(Focused(), name);
+}
+
+TEST(MainMenu, AfterALevelTheKeysStartOnTheCardJustPlayedOrTheNextOne) {
+    MenuGame game({{"device.yaml", std::string("ads: none")}});
+    Unlock(SkillLevelType::SkillTest, 4);
+    game.Relaunch();
+    game.Run(2);  // the list shows the unlock
+    PressKey(game, KeyCode::Down);
+    EXPECT_EQ(Focused(), "Level_4");
+    PressKey(game, KeyCode::Escape);
+    game.Run(1);  // the cards grow in
+    EXPECT_EQ(Focused(), "SkillTest");
+
+    ArrowTo(game, KeyCode::Right, "Crash");
+    PressKey(game, KeyCode::Return);
+    PressKey(game, KeyCode::Return);  // Play
+    for (const char* scene : {"Crash", "MainMenu"}) {
+        if (scene[0] == 'M') Zelq::SceneLoaderBase::SwitchViaEmpty(scene);
+        ASSERT_TRUE(game.RunUntil([&] {
+            return Zelq::SceneLoaderBase::GetCurrentSceneName() == scene && !Zelq::SceneLoaderBase::IsLoadingLevel();
+        }));
+    }
+    game.Run(1);
+    PressKey(game, KeyCode::Down);
+    EXPECT_EQ(Focused(), "Crash");
+}
+
+TEST(MainMenu, InTheGarageTheArrowsPickTheCarButTheRingNeverRestsOnTheCarArrows) {
+    MenuGame game;
+    game.Run(1);
+    PressKey(game, KeyCode::Down);
+    ArrowTo(game, KeyCode::Right, "ShortSandBox");
+    PressKey(game, KeyCode::Return);
+    game.Run(1);
+    EXPECT_EQ(Focused(), "Play");
+    PressKey(game, KeyCode::Right);
+    game.Frames(2);
+    EXPECT_EQ(Focused(), "Buy") << "in the place of Play, which a locked car does not have";
+    for (const KeyCode key : {KeyCode::Right, KeyCode::Left, KeyCode::Down, KeyCode::Left}) {
+        const std::string car = FindObject("CarName")->GetComponent<Text>()->GetText();
+        PressKey(game, key);
+        game.Frames(2);
+        EXPECT_THAT(Focused(), testing::Not(testing::AnyOf("NextCar", "PreviousCar"))) << EnumName(key);
+        if (key == KeyCode::Right) {
+            EXPECT_NE(FindObject("CarName")->GetComponent<Text>()->GetText(), car) << "the arrows pick the car";
+        }
+    }
+}
+
+TEST(MainMenu, TheDriftCarsScreenStartsTheKeysOnItsOwnWayIntoTheCity) {
+    MenuGame game;
+    game.Run(1);
+    Focus::Set(TestEngine::Find<Selectable>("DriftPointsProgress"));
+    PressKey(game, KeyCode::Return);
+    game.Run(1);
+    EXPECT_EQ(Focused(), "DriftTutorial");
+    PressKey(game, KeyCode::Left);
+    EXPECT_EQ(Focused(), "DriftLevels");
 }
 
 TEST(MainMenu, ReportsALocationChosenTwiceOnlyOnce) {

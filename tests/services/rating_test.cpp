@@ -1,8 +1,10 @@
 #include "framework/settings/const_settings.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/focus.h"
 #include "services/ads/ads_manager.h"
 #include "services/online_game.h"
 #include "services/rating/rate_me_module.h"
+#include "support/ui_driver.h"
 
 namespace dentwell {
 namespace {
@@ -61,6 +63,27 @@ TEST(RateMeModule, StopsAskingAfterOneGoodRatingTwoPoorOnesOrThreeClosings) {
         }
         EXPECT_EQ(shown, dialogs) << taps[0];
     }
+}
+
+TEST(RateMe, BothDialogsStartTheKeysOnCloseSoThatEnterRatesNothingUnasked) {
+    const auto focused = [] { return Focus::Current() ? Focus::Current()->gameObject().Name() : ""; };
+    {
+        OnlineGame menu;
+        ASSERT_EQ(ReturnFrom(menu, "Level_3"), "stars");  // the menu's own question
+        PressKey(menu.engine, KeyCode::Down);
+        EXPECT_EQ(focused(), "Close");
+    }
+    OnlineGame game;  // the framework's, over a level
+    game.GoTo("Train");
+    ASSERT_TRUE(Zelq::RateMeModule::ShowDialogue(true, false, false));
+    game.engine.Run(1);
+    PressKey(game.engine, KeyCode::Down);
+    EXPECT_EQ(focused(), "Close");
+    EXPECT_FALSE(CanTap("Rate"));
+    PressKey(game.engine, KeyCode::Down);
+    EXPECT_THAT(focused(), testing::StartsWith("Star")) << "the stars are in reach of the keys";
+    PressKey(game.engine, KeyCode::Return);
+    EXPECT_TRUE(CanTap("Rate"));
 }
 
 TEST(StoreInfo, TheStoresNumberComesOnlyFromThisGamesPageCachedElseShipped) {

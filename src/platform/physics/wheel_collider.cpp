@@ -26,17 +26,6 @@ void WheelFrictionCurve::Describe(Fields& fields) {
     fields.Optional("stiffness", stiffness);
 }
 
-float WheelFrictionCurve::Evaluate(float slip) const {
-    slip = std::abs(slip);
-    if (slip < extremumSlip) {
-        const float rise = slip / extremumSlip;
-        return stiffness * extremumValue * rise * (2 - rise);
-    }
-    if (slip >= asymptoteSlip) return stiffness * asymptoteValue;
-    const float fall = InverseLerp(extremumSlip, asymptoteSlip, slip);
-    return stiffness * Lerp(extremumValue, asymptoteValue, fall * fall * (3 - 2 * fall));
-}
-
 void SuspensionSpring::Describe(Fields& fields) {
     fields.Optional("spring", spring);
     fields.Optional("damper", damper);

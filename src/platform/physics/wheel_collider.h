@@ -24,7 +24,17 @@ struct WheelFrictionCurve {
     float stiffness = 1;  // multiplies both values
 
     void Describe(Fields& fields);
-    float Evaluate(float slip) const;
+    /// Inline, since each tyre reads its curves many times a step.
+    float Evaluate(float slip) const {
+        slip = std::abs(slip);
+        if (slip < extremumSlip) {
+            const float rise = slip / extremumSlip;
+            return stiffness * extremumValue * rise * (2 - rise);
+        }
+        if (slip >= asymptoteSlip) return stiffness * asymptoteValue;
+        const float fall = InverseLerp(extremumSlip, asymptoteSlip, slip);
+        return stiffness * Lerp(extremumValue, asymptoteValue, fall * fall * (3 - 2 * fall));
+    }
 };
 
 struct SuspensionSpring {

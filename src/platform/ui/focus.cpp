@@ -20,6 +20,7 @@ constexpr float kRepeat = 0.11f;       // seconds between repeats
 constexpr float kStickOn = 0.55f;      // how far the stick goes over before it counts as an arrow
 constexpr float kStickOff = 0.35f;     // and how far back before it is let go
 constexpr float kSliderSteps = 10;     // a slider's range takes this many presses
+constexpr float kAwaitPreferred = 1;   // seconds that the focus waits for the game's choice to come into reach
 constexpr std::array kDirections{Vec2(0, 1), Vec2(0, -1), Vec2(-1, 0), Vec2(1, 0)};
 constexpr std::array<std::array<KeyCode, 2>, 4> kArrowKeys{{{KeyCode::Up, KeyCode::PadUp},
                                                             {KeyCode::Down, KeyCode::PadDown},
@@ -41,6 +42,8 @@ struct FocusState {
     bool picked = false;  // by the game rather than by the player, so it follows the screen while it builds up
     bool onHud = false;   // Tab has lent the keys from the driving to the level's buttons
     std::map<std::uint64_t, Ref<Selectable>> lastOnFloor;  // by the life of what lies under each menu
+    Ref<Selectable> preferred;  // where the game would have it start, until the player leads it
+    float preferredAt = 0;      // unscaled seconds
     // Where the focus stood when its control went away, as when a button opens a panel in its own place.
     std::optional<Vec2> lostAt;
     std::uint64_t lostOnFloor = 0;
@@ -131,7 +134,14 @@ bool HiddenAlone(const Ref<Selectable>& control) {
     return parent && parent->gameObject().ActiveInHierarchy();
 }
 
-Ref<Selectable> DefaultOf(const FocusState& state, const FocusCandidates& found) {
+/// While the game places the focus (`placing`), it waits for a preferred control that is on its way in, as a card that
+/// grows into place, rather than stand on another for a moment.
+Ref<Selectable> DefaultOf(const FocusState& state, const FocusCandidates& found, bool placing = false) {
+    if (const Ref<Selectable>& preferred = state.preferred) {
+        if (found.Has(preferred)) return preferred;
+        const bool coming = Time::UnscaledNow() < state.preferredAt + kAwaitPreferred;
+        if (placing && coming && found.floor == 0 && preferred->gameObject().ActiveInHierarchy()) return nullptr;
+    }
     if (const auto last = state.lastOnFloor.find(found.floor);
         last != state.lastOnFloor.end() && found.Has(last->second)) {
         return last->second;
@@ -139,6 +149,7 @@ Ref<Selectable> DefaultOf(const FocusState& state, const FocusCandidates& found)
     if (state.lostAt && state.lostOnFloor == found.floor) {
         if (const Ref<Selectable> near = found.Closest(*state.lostAt)) return near;
     }
+    if (const Ref<Selectable> start = found.Start()) return start;
     InputState& input = InputState::Get();
     for (const FocusCandidate& candidate : found.all) {
         const Ref<KeyedControl> keyed = candidate.control->GetComponent<KeyedControl>();
@@ -150,7 +161,7 @@ Ref<Selectable> DefaultOf(const FocusState& state, const FocusCandidates& found)
     }
     // A dialog and a level's buttons start at the top; a menu's screen at its biggest control, which is what it is
     // about.
-    return found.floor || state.onHud ? found.First() : found.Largest();
+    return found.floor || state.onHud || found.heldPanel ? found.First() : found.Largest();
 }
 
 void PressNow(FocusState& state, Selectable& control, KeyCode key) {
@@ -177,7 +188,8 @@ void StepSlider(Slider& slider, int direction) {
 /// Returns whether the arrow was used.
 bool Move(FocusState& state, const FocusCandidates& found, const Held& arrow) {
     // On the level's buttons, the keys are lent to the focus, even those of the driving controls.
-    const bool heldElsewhere = !state.onHud && arrow.key != KeyCode::None && InputState::Get().ControlHolds(arrow.key);
+    const bool heldElsewhere =
+        !state.onHud && !found.heldPanel && arrow.key != KeyCode::None && InputState::Get().ControlHolds(arrow.key);
     if (!state.shown || !found.Has(state.current)) {
         if (heldElsewhere) return false;
         Show(state, DefaultOf(state, found));
@@ -200,6 +212,7 @@ bool LeaveHud(FocusState& state) { return std::exchange(state.onHud, false); }
 
 /// A panel's own back button first, then from the level's buttons to the car, and only then what the key does itself.
 bool GoBack(FocusState& state, InputState& input, const FocusCandidates& found, KeyCode key) {
+    state.preferred = nullptr;  // what the back key leads to may choose again
     if (const Ref<Selectable> back = found.TopmostBackKey()) {
         PressNow(state, *back, key);
         state.presser.Release(true);
@@ -225,7 +238,7 @@ void FollowScreen(FocusState& state, const FocusCandidates& found) {
     }
     state.lastFloor = found.floor;
     if (state.shown && (state.picked || !found.Has(state.current))) {
-        Show(state, DefaultOf(state, found));
+        Show(state, DefaultOf(state, found, true));
         state.picked = true;
     }
 }
@@ -234,11 +247,12 @@ void FollowScreen(FocusState& state, const FocusCandidates& found) {
 void LeadTo(FocusState& state) {
     state.picked = false;
     state.lostAt.reset();
+    state.preferred = nullptr;
 }
 
 void Press(FocusState& state, InputState& input, const FocusCandidates& found, KeyCode key) {
-    LeadTo(state);
     if (!state.shown) Show(state, DefaultOf(state, found));
+    LeadTo(state);
     if (state.current && !state.current.As<Slider>()) PressNow(state, *state.current, key);
     input.Take(key);
 }
@@ -280,10 +294,11 @@ void Navigate() {
                              : FocusCandidates::Scope::Menus);
     FollowScreen(state, found);
     if (found.all.empty()) return;
-    // Keys that went to another control leave the focus where the game put it.
-    if (arrow && Move(state, found, *arrow)) {
-        if (arrow->key != KeyCode::None) input.Take(arrow->key);
-        LeadTo(state);
+    // An arrow that went on to a control that holds it, as the garage's car arrows, still leads from where the focus
+    // stands: should that control go, the focus takes the place of it.
+    if (arrow) {
+        if (Move(state, found, *arrow) && arrow->key != KeyCode::None) input.Take(arrow->key);
+        if (state.shown) LeadTo(state);
     }
     if (press && (state.shown || !input.ControlHolds(*press))) Press(state, input, found, *press);
     if (back && !InputCapture::Current() && GoBack(state, input, found, *back)) input.Take(*back);
@@ -291,13 +306,20 @@ void Navigate() {
 }
 
 const Hook kNavigate{Phase::Input, "focus", &Navigate, 15};
-const Registered<BackKey> kTypes;
+const Registered<BackKey, FocusStart, HoldsKeys> kTypes;
 
 }  // namespace
 
 Ref<Selectable> Focus::Current() { return State().shown ? State().current : nullptr; }
 bool Focus::IsShown() { return State().shown && State().current; }
-void Focus::Set(Ref<Selectable> control) { Show(State(), control); }
+void Focus::Set(Ref<Selectable> control) {
+    LeadTo(State());
+    Show(State(), control);
+}
+void Focus::StartOn(const Ref<Selectable>& control) {
+    State().preferred = control;
+    State().preferredAt = Time::UnscaledNow();
+}
 
 void Focus::KeysDriveGame(const Tracked& owner, bool drive) {
     std::vector<Lifetime>& drivers = State().drivers;

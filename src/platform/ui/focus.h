@@ -19,6 +19,9 @@ Ref<Selectable> Current();
 bool IsShown();
 /// Shows the focus on that control, as the keys would.
 void Set(Ref<Selectable> control);
+/// Where the focus goes when it next looks for a place on this screen, unless the player has led it to a control that
+/// is still there: the card just played, as the menu comes back. Where the game had placed it, it moves there now.
+void StartOn(const Ref<Selectable>& control);
 /// While `owner` lives and drives, the keys and the pad belong to the game wherever no menu covers the screen with a
 /// backdrop, as in a level.
 void KeysDriveGame(const Tracked& owner, bool drive);
@@ -34,5 +37,13 @@ public:
     /// The screen's own way back, behind whatever it has opened.
     bool fallback = false;
 };
+
+/// Marks the control that a screen or dialog starts the focus on, where its first or biggest control would not be the
+/// natural one: the rating's Close rather than its first star, a panel's own way on rather than the top bar.
+class FocusStart final : public UiElement {};
+
+/// Marks a panel whose controls take the arrows and Enter from the driving though no backdrop covers the screen, as
+/// an end panel that lets the level go on behind it. Other keys, such as W A S D, still drive.
+class HoldsKeys final : public UiElement {};
 
 }  // namespace dentwell

@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kTooBig = 0.6f;     // of the screen's area: a backdrop that takes clicks, not a control
 constexpr float kAcrossWeight = 2;  // how much a step sideways costs beside a step ahead
+constexpr std::array kArrowKeys{KeyCode::Up,    KeyCode::Down,    KeyCode::Left,    KeyCode::Right,
+                                KeyCode::PadUp, KeyCode::PadDown, KeyCode::PadLeft, KeyCode::PadRight};
 
 Ref<Selectable> ControlOf(const std::vector<UiTree::Scope>& scopes, int scope) {
     for (; scope != UiTree::kNoScope; scope = scopes[scope].parent) {
@@ -42,9 +44,19 @@ Reach ReachOf(const Selectable& control, const Rect& rect) {
     return list && list->transform().IsChildOf(scroll->transform()) ? Reach::ByScrolling : Reach::None;
 }
 
+/// Whether an arrow key presses it, as the garage's car arrows: the arrows reach it past the edge of their row, and a
+/// ring on it would only make Enter do what an arrow does.
+bool PressedByArrows(const Selectable& control) {
+    const Ref<KeyedControl> keyed = control.GetComponent<KeyedControl>();
+    if (!keyed) return false;
+    const InputState::Keys& keys = InputState::Get().ButtonNamed(keyed->Button()).keys;
+    return std::ranges::any_of(kArrowKeys, [&](KeyCode key) { return keys[InputState::Index(key)]; });
+}
+
 Reach Takes(const Selectable& control, const Rect& rect) {
     const Vec2 screen(Screen::Size());
-    if (!control.IsActiveAndEnabled() || !control.IsInteractable() || dynamic_cast<const Scrollbar*>(&control)) {
+    if (!control.IsActiveAndEnabled() || !control.IsInteractable() || dynamic_cast<const Scrollbar*>(&control) ||
+        PressedByArrows(control)) {
         return Reach::None;
     }
     const bool sized = rect.size.x > 1 && rect.size.y > 1 && rect.size.x * rect.size.y < kTooBig * screen.x * screen.y;
@@ -80,6 +92,7 @@ void FocusCandidates::Find(Scope scope) {
     const std::vector<UiTree::Scope>& scopes = tree.Scopes();
     all.clear();
     floor = 0;
+    floorOwner = nullptr;
     std::size_t order = 0;
     for (const UiTree::Layer& layer : tree.Layers()) {
         if (layer.InWorld()) continue;
@@ -88,6 +101,7 @@ void FocusCandidates::Find(Scope scope) {
             if (!item.graphic || item.IsCutOut()) continue;
             if (tree.IsBackdrop(item)) {
                 floor = item.graphic->gameObject().Life().Id();
+                floorOwner = item.graphic->transform().Parent();
                 all.clear();
                 continue;
             }
@@ -96,7 +110,10 @@ void FocusCandidates::Find(Scope scope) {
             if (control && (all.empty() || all.back().control != control)) all.push_back({control, {}, order});
         }
     }
-    if (scope == Scope::Menus && floor == 0) return all.clear();
+    heldPanel = scope == Scope::Menus && floor == 0;
+    if (heldPanel) {
+        std::erase_if(all, [](const FocusCandidate& one) { return !one.control->GetComponentInParent<HoldsKeys>(); });
+    }
     const bool keysOnly = scope == Scope::Hud && floor == 0;
     for (std::size_t i = 0; i < all.size(); ++i) {
         const auto seenBefore = [&](const FocusCandidate& one) { return one.control == all[i].control; };
@@ -133,9 +150,14 @@ Ref<Selectable> FocusCandidates::First() const {
     const auto isBack = [](const FocusCandidate& one) {
         return static_cast<bool>(one.control->GetComponent<BackKey>());
     };
+    const auto owned = [&](const FocusCandidate& one) {
+        return !floorOwner || one.control->transform().IsChildOf(*floorOwner);
+    };
+    const bool anyOwned = std::ranges::any_of(all, [&](const FocusCandidate& one) { return one.inView && owned(one); });
+    const auto considered = [&](const FocusCandidate& one) { return one.inView && (!anyOwned || owned(one)); };
     const bool onlyBack =
-        std::ranges::all_of(all, [&](const FocusCandidate& one) { return !one.inView || isBack(one); });
-    const auto eligible = [&](const FocusCandidate& one) { return one.inView && (onlyBack || !isBack(one)); };
+        std::ranges::all_of(all, [&](const FocusCandidate& one) { return !considered(one) || isBack(one); });
+    const auto eligible = [&](const FocusCandidate& one) { return considered(one) && (onlyBack || !isBack(one)); };
     float top = std::numeric_limits<float>::lowest();
     for (const FocusCandidate& candidate : all) {
         if (eligible(candidate)) top = std::max(top, candidate.rect.Max().y);
@@ -179,6 +201,13 @@ Ref<Selectable> FocusCandidates::Closest(Vec2 point) const {
         }
     }
     return best;
+}
+
+Ref<Selectable> FocusCandidates::Start() const {
+    for (auto candidate = all.rbegin(); candidate != all.rend(); ++candidate) {
+        if (candidate->inView && candidate->control->GetComponent<FocusStart>()) return candidate->control;
+    }
+    return {};
 }
 
 Ref<Selectable> FocusCandidates::TopmostBackKey() const {

@@ -32,7 +32,8 @@ struct FocusCandidates {
     bool Has(const Ref<Selectable>& control) const;
     /// The biggest, and of equals the highest, then the leftmost.
     Ref<Selectable> Largest() const;
-    /// The first in reading order, a `BackKey` only when there is nothing else.
+    /// The first in reading order, a `BackKey` only when there is nothing else; of a dialog's own controls before
+    /// those that stand over it from elsewhere, such as a top bar's.
     Ref<Selectable> First() const;
     /// The nearest whose middle lies that way, within the row, column or grid of `from`, or anywhere in view.
     Ref<Selectable> Nearest(const Selectable& from, Vec2 towards, Within within) const;
@@ -40,9 +41,13 @@ struct FocusCandidates {
     Ref<Selectable> Closest(Vec2 point) const;
     /// The last drawn that carries a `BackKey`, and failing that the last one that is a fallback.
     Ref<Selectable> TopmostBackKey() const;
+    /// The last drawn in view that carries a `FocusStart`.
+    Ref<Selectable> Start() const;
 
     std::vector<FocusCandidate> all;
-    std::uint64_t floor = 0;  // the life of the backdrop they stand on; 0 for the screen itself
+    std::uint64_t floor = 0;    // the life of the backdrop they stand on; 0 for the screen itself
+    Ref<Transform> floorOwner;  // what the backdrop belongs to: the dialog or panel
+    bool heldPanel = false;     // while the game drives, they are a `HoldsKeys` panel's
 };
 
 }  // namespace dentwell

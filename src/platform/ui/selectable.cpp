@@ -36,10 +36,17 @@ void Selectable::SetFocused(bool value) {
     focused = value;
 }
 
+void Selectable::HoldPressed(bool value) {
+    if (value == held) return;
+    BeginChange();
+    held = value;
+}
+
 Selectable::Look Selectable::TargetLook() const {
     const bool lit = hovered || focused;
-    const bool answers = (lit || presses > 0) && IsInteractable();
-    return {answers && lit ? 1.0f : 0.0f, answers && presses > 0 ? 1.0f : 0.0f, interactable ? 0.0f : 1.0f};
+    const bool down = presses > 0 || held;
+    const bool answers = (lit || down) && IsInteractable();
+    return {answers && lit ? 1.0f : 0.0f, answers && down ? 1.0f : 0.0f, interactable ? 0.0f : 1.0f};
 }
 
 Selectable::Look Selectable::CurrentLook() const {

@@ -28,6 +28,8 @@ public:
     /// Its own switch and those of all canvas groups above it.
     bool IsInteractable() const;
     bool IsPressed() const { return presses > 0; }
+    /// Keeps it sunk, as a button whose press has begun something that takes a moment, until it is let go.
+    void HoldPressed(bool value);
     /// The keys' focus lights it up as the mouse does.
     void SetFocused(bool value);
     Look CurrentLook() const;
@@ -53,6 +55,7 @@ private:
     int presses = 0;
     bool hovered = false;
     bool focused = false;
+    bool held = false;
     Look lookAtChange;
     float changeTime = -1;  // unscaled seconds
 };

@@ -188,6 +188,7 @@ void CarSelection::UpdateUI() {
     carNameText->SetText(car.CarName);
     priceText->SetText(std::to_string(car.Price));
     selectedCarButton->SetForSale(lock == Lock::Price);
+    if (lock == Lock::None) chosenCarButton = selectedCarButton;
     playButton->gameObject().SetActive(lock == Lock::None);
     buyButton->gameObject().SetActive(lock == Lock::Price);
     playForRewardButton->gameObject().SetActive(lock == Lock::Price);
@@ -214,6 +215,20 @@ void CarSelection::KeepKeysOnPlay() {
     if (!current || !current->gameObject().ActiveInHierarchy() || std::ranges::any_of(carButtons, isCard)) {
         Focus::Set(playButton);
     }
+}
+
+void CarSelection::KeepTheChosenCar() {
+    if (!selectedCarButton || LockOf(InfoOf(*selectedCarButton)) == Lock::None) return;
+    const auto drivable = [&](const Ref<CarButton>& button) {
+        return button->gameObject().ActiveSelf() && LockOf(InfoOf(*button)) == Lock::None;
+    };
+    if (!chosenCarButton || !drivable(chosenCarButton)) {
+        const auto first = std::ranges::find_if(carButtons, drivable);
+        chosenCarButton = first == carButtons.end() ? nullptr : *first;
+    }
+    if (!chosenCarButton) return;
+    SelectCar(*chosenCarButton);
+    MoveCarsScrollToSelected();
 }
 
 void CarSelection::ShowCustomizationPanels(const CarInfo& car) {
@@ -259,6 +274,7 @@ void CarSelection::PlayButtonClick() {
         sender->Send(AnalyticsSender::SelectCarEventName, selectedCarButton->CarName(), true);
     }
     selectionComplete = true;
+    playButton->HoldPressed(true);  // until the level comes, which may be after an ad
     Resources::UnloadUnused();
     OnPlayButtonClick.Raise();
 }

@@ -58,6 +58,9 @@ public:
     void ActivateButtonsDriftMode(bool active);
     void TryActivateCarForDriftPointsButton(std::string_view uniqID);
     void MoveCarsScrollToSelected();
+    /// As the player leaves the garage, a car that was only looked at makes way for the last one that can be driven,
+    /// so that the stage of the menu shows what a level would give.
+    void KeepTheChosenCar();
     static bool IsRewardedAvailable();
 
 private:
@@ -117,6 +120,7 @@ private:
     CarButtons carButtonsForWipeOut;
     CarButtons carButtonsForDriftPoints;
     Ref<CarButton> selectedCarButton;
+    Ref<CarButton> chosenCarButton;  // the last selected that could be driven
     Ref<Vorn::CarController> selectedCar;
     std::set<std::string, std::less<>> unlockedForReward;  // for this visit only
     bool selectionComplete = false;

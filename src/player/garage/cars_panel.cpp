@@ -19,7 +19,10 @@ void CarsPanel::Show() {
     StartRoutine(ScrollToSelectedCar());
 }
 
-void CarsPanel::Hide() { gameObject().SetActive(false); }
+void CarsPanel::Hide() {
+    if (gameObject().ActiveSelf()) carSelection->KeepTheChosenCar();
+    gameObject().SetActive(false);
+}
 
 Routine CarsPanel::ScrollToSelectedCar() {
     co_await Seconds(kLayoutDelay);

@@ -20,6 +20,7 @@ public:
     void Describe(Fields& fields) override;
 
     Zelq::Scenes TargetScene() const { return targetScene; }
+    const Ref<Button>& Control() const { return button; }
     bool ShowConsumablePanel() const { return showConsumablePanel; }
     void SetInteractable(bool interactable);
     void ResetSelection();
@@ -66,6 +67,9 @@ public:
     Event<SkillLevelType> OnClick;
 
     void Describe(Fields& fields) override;
+
+    SkillLevelType LevelType() const { return skillLevelType; }
+    const Ref<Button>& Control() const { return button; }
 
 private:
     void OnEnable() override;

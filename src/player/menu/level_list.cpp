@@ -5,6 +5,7 @@
 #include "audio/audio_controller.h"
 #include "platform/prelude.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/scroll_rect.h"
 #include "player/menu/level_button.h"
 #include "save/save_manager.h"
@@ -67,7 +68,7 @@ void LevelList::UnlockLevels(int unlockedLevels) {
         buttons[i]->SetInteractable(i <= unlockedLevels);
     }
     const bool hasCurrent = unlockedLevels >= 0 && unlockedLevels < LevelCount();
-    if (hasCurrent) buttons[unlockedLevels]->SetAsCurrent();
+    if (hasCurrent) SetAsCurrent(unlockedLevels);
     MoveScrollRectToIndex(hasCurrent ? unlockedLevels : 0);
 }
 
@@ -112,7 +113,13 @@ Routine LevelList::ScrollToNextLevel(int completedLevels) {
     if (completedLevels == 0) co_return;
     buttons[completedLevels - 1]->SetCompleted(true);
     buttons[completedLevels]->SetInteractable(true);
-    buttons[completedLevels]->SetAsCurrent();
+    SetAsCurrent(completedLevels);
+}
+
+// The keys start on the level to play next, which is the one just played until it is won.
+void LevelList::SetAsCurrent(int index) {
+    buttons[index]->SetAsCurrent();
+    Focus::StartOn(buttons[index]->Control());
 }
 
 }  // namespace dentwell

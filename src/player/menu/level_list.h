@@ -47,6 +47,7 @@ private:
     void OnDisable() override;
     Routine AnimateUnlock(int completedLevels);
     Routine ScrollToNextLevel(int completedLevels);
+    void SetAsCurrent(int index);
 
     std::vector<Ref<SkillLevelButton>> buttons;
     Ref<ScrollRect> scrollRect;

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "framework/scenes/scene_loader_base.h"
+#include "platform/core/run_state.h"
 #include "platform/prelude.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/text.h"
 #include "player/consumables/consumable_items_panel.h"
 #include "player/garage/car_lock_panels.h"
@@ -22,6 +24,14 @@ namespace {
 using Zelq::Scenes;
 
 const Registered<LevelSelection> kTypes;
+
+/// What the player last chose in the menu, which outlives the menu's scene while a level is played.
+struct LastChoice {
+    Scenes scene = Scenes::None;
+    SkillLevelType mode = SkillLevelType::None;
+};
+
+LastChoice& Last() { return RunState<LastChoice>(); }
 
 void Report(const std::string& text) {
     if (const auto sender = AnalyticsSender::instance()) sender->SendGlobal(text);
@@ -101,6 +111,22 @@ void LevelSelection::SwitchToLocationsPanel() {
     inGameAdsContainer->SetActive(false);
     backButton->gameObject().SetActive(false);
     locationsPanel->Show();
+    Focus::StartOn(HomeCard());
+}
+
+Ref<Button> LevelSelection::HomeCard() const {
+    const LastChoice& last = Last();
+    // The drift city's ways in are on the drift cars' screen.
+    const bool drift = last.mode == SkillLevelType::DriftLevels || last.mode == SkillLevelType::DriftPointsProgress ||
+                       last.scene == Scenes::OceanCity || last.scene == Scenes::DriftTutorial;
+    if (drift) return driftPointProgressButton;
+    for (const Ref<SkillTestCategoryButton>& mode : skillTestCategoryButtons) {
+        if (mode->LevelType() == last.mode) return mode->Control();
+    }
+    for (const Ref<LevelButton>& location : locationButtons) {
+        if (location->TargetScene() == last.scene) return location->Control();
+    }
+    return nullptr;
 }
 
 void LevelSelection::LaunchSkillTestClick(SkillLevelType type) {
@@ -114,11 +140,13 @@ void LevelSelection::LaunchDriftFreeRide() {
 }
 
 void LevelSelection::SelectSkillTestCategory(SkillLevelType type) {
+    Last() = {.mode = type};
     Report("MenuCategorySelect_" + EnumName(type));
     if (!ShowModePanel(type)) Log::Error("{} Panel not found in Skill Test Panels list", EnumName(type));
 }
 
 void LevelSelection::SelectDriftPointProgress() {
+    Last() = {.mode = SkillLevelType::DriftPointsProgress};
     Report("MenuCategorySelect_DriftPointProgress");
     if (!ShowModePanel(SkillLevelType::DriftPointsProgress)) {
         Log::Error("Drift Points Progress Panel not found in Skill Test Panels list");
@@ -152,6 +180,8 @@ void LevelSelection::SelectLevel(LevelButton& level) {
     if (const auto* numbered = dynamic_cast<SkillLevelButton*>(&level)) cars.HideCarForSkillTest(numbered->LevelType());
     if (level.TargetScene() == Scenes::OceanCity) cars.SelectDefaultCar();
     selectedLevel = level;
+    const auto* numbered = dynamic_cast<SkillLevelButton*>(&level);
+    Last() = {.scene = level.TargetScene(), .mode = numbered ? numbered->LevelType() : SkillLevelType::None};
     Report("MenuLevelSelect_" + EnumName(level.TargetScene()));
 }
 

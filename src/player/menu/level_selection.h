@@ -44,6 +44,8 @@ private:
     void SelectLevel(LevelButton& level);
     void SwitchToCarsPanel();
     void LoadSelectedScene();
+    /// The first screen's card that leads to the level last chosen, or to the mode last opened.
+    Ref<Button> HomeCard() const;
 
     Ref<Button> backButton;
     Ref<CarsPanel> carsPanel;

@@ -141,6 +141,56 @@ TEST_F(KeysFocus, WhileTheGameDrivesOnlyAMenuOverItTakesTheArrows) {
     EXPECT_EQ(After(KeyCode::Right), "Above");  // from the biggest, where it went back to
 }
 
+TEST_F(KeysFocus, AMarkedControlStartsTheFocusAndACarArrowIsNoPlaceForIt) {
+    Show(R"([{name: Row, Rect: {anchor: Bottom, size: [400, 100]}, HorizontalLayoutGroup: {spacing: 20},
+              children: [{name: One, Image: {}, Button: {}}, {name: Two, Image: {}, Button: {}}]},
+             {name: NextCar, Rect: {anchor: Right, size: [60, 120]}, Image: {}, Button: {}, KeyedControl: {button: SteerRight}},
+             {name: Dialog, Rect: {anchor: Fill}, children: [
+                {name: Backdrop, Rect: {anchor: Fill}, Image: {color: "#00000080"}},
+                {name: Star, Rect: {size: [60, 60], offset: [0, 40]}, Image: {}, Button: {}},
+                {name: Close, Rect: {anchor: TopRight, size: 60, margin: 20}, Image: {}, Button: {}, BackKey: {},
+                 FocusStart: {}}]}])");
+    EXPECT_EQ(After(KeyCode::Down), "Close");
+    Object("Dialog").SetActive(false);
+    Focus::Set(TestEngine::Find<Selectable>("Two"));
+    PointerLog& next = Listen("NextCar");
+    EXPECT_EQ(After(KeyCode::Right), "Two");
+    EXPECT_EQ(next.Take(), "down up click ");
+    EXPECT_EQ(After(KeyCode::Up), "Two") << "nothing else lies that way";
+}
+
+TEST_F(KeysFocus, ADialogStartsOnItsOwnControlsBeforeATopBarThatStandsOverIt) {
+    Show(kScreen);
+    TestEngine::Spawn(fmt::format("{{name: Over, Canvas: {{sortingOrder: 5}}, children: [{}]}}", kDialog));
+    TestEngine::Spawn(R"({name: TopBar, Canvas: {sortingOrder: 9}, children: [
+        {name: Language, Rect: {anchor: TopLeft, size: 60, margin: 10}, Image: {}, Button: {}}]})");
+    engine.Frames();
+    EXPECT_EQ(After(KeyCode::Down), "First") << "not the top bar's button, though it stands first";
+}
+
+TEST_F(KeysFocus, APanelThatHoldsTheKeysTakesTheArrowsFromTheDrivingButNotWASD) {
+    Show(R"([{name: Pedal, Rect: {anchor: BottomRight, size: [100, 160]}, Image: {}, KeyedControl: {button: Throttle}},
+             {name: Panel, Rect: {size: [500, 100]}, HoldsKeys: {}, HorizontalLayoutGroup: {spacing: 20},
+              children: [{name: Left, Image: {}, Button: {}}, {name: Right, Image: {}, Button: {}, KeyedControl: {button: Confirm}}]}])");
+    const Ref<GameObject> driver = TestEngine::Spawn("name: Driver");
+    Focus::KeysDriveGame(*driver, true);
+    PointerLog& pedal = Listen("Pedal");
+    EXPECT_EQ(After(KeyCode::Up), "Right");  // where Enter would press
+    EXPECT_EQ(After(KeyCode::Left), "Left");
+    EXPECT_EQ(After(KeyCode::Up), "Left");
+    EXPECT_EQ(pedal.Take(), "");
+    PressKey(engine, KeyCode::W);
+    EXPECT_EQ(pedal.Take(), "down up click ");
+
+    Object("Panel").SetActive(false);
+    InputFeed::Key(KeyCode::Left, true);
+    engine.Frames(3);
+    EXPECT_LT(Input::GetAxis("Horizontal"), 0) << "without the panel the arrows drive again";
+    InputFeed::Key(KeyCode::Left, false);
+    engine.Frames();
+    Destroy(driver);
+}
+
 TEST_F(KeysFocus, AnArrowThatAControlHoldsGoesToItPastTheEdgeOfTheRow) {
     Show(R"([{name: Strip, Rect: {anchor: Bottom, size: [400, 100]}, HorizontalLayoutGroup: {spacing: 20},
               children: [{name: One, Image: {}, Button: {}}, {name: Two, Image: {}, Button: {}}]},

@@ -103,8 +103,12 @@ void BombWithDamageZone::PlayerLeft(Collider&) {
 Routine BombWithDamageZone::Burn(Ref<CarHealth> health) {
     while (isPlayerIn && health) {
         CompleteFadeTween();
-        if (alertImage)
+        // Every pulse rises from nothing and falls back to it. The warning is shared by all the fires, and one that
+        // began where another fire's pulse stood would come back there and leave the screen red after the car left.
+        if (alertImage) {
+            alertImage->SetAlpha(0);
             fadeTween = TweenAlpha(*alertImage, kAlertAlpha, kAlertSeconds).SetLoops(kAlertLegs, LoopType::Yoyo);
+        }
         health->AddDamage(inZoneStayDamageValue);
         co_await Seconds(damageTicDelay);
     }

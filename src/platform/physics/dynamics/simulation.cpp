@@ -16,7 +16,12 @@ constexpr float kWakeMargin = 0.1f;    // m
 
 // A transform gives back what was written only to within the rounding of its parents.
 bool Same(Vec3 a, Vec3 b) { return Largest(glm::abs(a - b)) <= 1e-5f + 4e-7f * Largest(glm::abs(a)); }
-bool Same(Quat a, Quat b) { return SqrLength(TurnBetween(a, b)) < Square(1e-5f); }
+bool Same(Quat a, Quat b) {
+    // A turn that is plainly wider than the tolerance needs no arctangent to tell: the half sine is its axis's length.
+    const Quat change = b * Inverse(a);
+    if (SqrLength(Vec3(change.x, change.y, change.z)) > Square(1e-4f)) return false;
+    return SqrLength(TurnBetween(a, b)) < Square(1e-5f);
+}
 
 void SortById(std::vector<Fixture*>& fixtures) { std::ranges::sort(fixtures, {}, &Fixture::id); }
 

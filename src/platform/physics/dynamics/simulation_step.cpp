@@ -71,6 +71,8 @@ const Hook kDrawnPoses{Phase::BeforeUpdate, "drawn poses", [] { Simulation::Get(
 void Simulation::Step() {
     NoteChangedMeshes();
     ShowTruePoses();
+    fixedTree.Resettle();
+    movingTree.Resettle();
     BeginStep();
     for (std::size_t i = 0; i < stepping.size(); ++i) Survey(*stepping[i]);
     contacts.EndSearch();

@@ -29,12 +29,16 @@ float PeakOf(const WheelFrictionCurve& curve) {
     return std::max(std::max(curve.extremumValue, curve.asymptoteValue) * curve.stiffness, 1e-6f);
 }
 
-/// The spin after the motor and the bearing have had their say.
+/// The spin after the motor and the bearing have had their say: `drive` is the motor's torque times the time, and
+/// `hold` the inertia plus the bearing's drag times the time.
+float DrivenSpin(float spin, float inertia, float drive, float hold) {
+    return Clamp((spin * inertia + drive) / hold, -kFastestSpin, kFastestSpin);
+}
+
 float DrivenSpin(const Wheel& wheel, float seconds, float inertia) {
     const WheelCollider& collider = wheel.collider;
-    const float spin =
-        (wheel.spin * inertia + collider.motorTorque * seconds) / (inertia + collider.wheelDampingRate * seconds);
-    return Clamp(spin, -kFastestSpin, kFastestSpin);
+    return DrivenSpin(wheel.spin, inertia, collider.motorTorque * seconds,
+                      inertia + collider.wheelDampingRate * seconds);
 }
 
 /// How the tread answers sliding during one slice. Its vectors are forward, then sideways.
@@ -97,50 +101,57 @@ Tyre::Tyre(Wheel& rolled, const Footing& footing, float sliceSeconds, int sharer
     compliance = Vec2(body.Compliance(arm, forward), body.Compliance(arm, sideways)) * shared;
     rollingCompliance = {compliance.x + Square(collider.radius) / inertia, compliance.y};
     mostDamping = 0.7f * tilt / (body.Compliance(arm, normal) * shared * slice);
+    damping = std::min(collider.suspensionSpring.damper, mostDamping);
+    stopDamping = std::min(wheel->sprungMass * kStopDamping, mostDamping);
+    mostLoad = weight * kMostLoad;
+    mostGrippingLoad = weight * kMostGrippingLoad;
+    drive = collider.motorTorque * slice;
+    spinHold = inertia + collider.wheelDampingRate * slice;
+    freeBrake = std::max(collider.brakeTorque, 0.0f) * slice;
     MeasureVelocity();
 }
 
 bool Tyre::IsStanding() const { return Length(groundSpeed) < kStandingSpeed; }
 
-void Tyre::MeasureVelocity() {
+inline void Tyre::MeasureVelocity() {
     const Body& body = *wheel->body;
     const Vec3 velocity = body.velocity + Cross(body.angularVelocity, arm) - wheel->groundVelocity;
     riseSpeed = Dot(velocity, normal) / tilt;
     groundSpeed = {Dot(velocity, forward), Dot(velocity, sideways)};
 }
 
-float Tyre::Load() const {
+inline float Tyre::Load() const {
     if (lift < -droop) return 0;
     const SuspensionSpring& strut = wheel->collider.suspensionSpring;
     const float beyond = lift - bump;
     // The damper feels the body's speed and not the hub's, so a kerb's edge reaches the body through the spring alone.
-    float load = weight + strut.spring * std::min(lift, bump) - std::min(strut.damper, mostDamping) * riseSpeed;
+    float load = weight + strut.spring * std::min(lift, bump) - damping * riseSpeed;
     if (beyond > 0) {
         const float recovery = std::min(beyond * kStopRecovery, kFastestRecovery);
-        load += std::min(wheel->sprungMass * kStopDamping, mostDamping) * std::max(recovery - riseSpeed, 0.0f);
+        load += stopDamping * std::max(recovery - riseSpeed, 0.0f);
     }
-    return Clamp(load, 0, weight * kMostLoad);
+    return Clamp(load, 0, mostLoad);
 }
 
-Vec2 Tyre::Slip() const {
+inline Vec2 Tyre::Slip() const {
     const Vec2 sliding(wheel->spin * wheel->collider.radius - groundSpeed.x, groundSpeed.y);
     return sliding / std::max(std::abs(groundSpeed.x), kLeastRollingSpeed);
 }
 
-Vec3 Tyre::Push(bool parked) {
+inline Vec3 Tyre::Push(bool parked) {
     const float load = Load();
     if (load <= 0) {
         SpinFreely(*wheel, slice);
         return {};
     }
-    const Vec2 traction = Traction(std::min(load, weight * kMostGrippingLoad), parked);
+    const Vec2 traction = Traction(std::min(load, mostGrippingLoad), parked);
     const Vec3 rub = forward * traction.x + sideways * traction.y;
     carried += load * slice;
     rubbed += rub;
     return normal * (load * slice) + rub;
 }
 
-Vec2 Tyre::Traction(float load, bool parked) {
+inline Vec2 Tyre::Traction(float load, bool parked) {
     const WheelCollider& collider = wheel->collider;
     const float radius = collider.radius;
     const float pace = std::max(Length(groundSpeed), std::abs(wheel->spin * radius));
@@ -153,8 +164,8 @@ Vec2 Tyre::Traction(float load, bool parked) {
         return wheel->stretch * (kStretchUndone / slice);
     };
 
-    float spin = DrivenSpin(*wheel, slice, inertia);
-    const float brake = std::max(collider.brakeTorque, parked ? kParkedHold * load * radius : 0) * slice;
+    float spin = DrivenSpin(wheel->spin, inertia, drive, spinHold);
+    const float brake = parked ? std::max(collider.brakeTorque, kParkedHold * load * radius) * slice : freeBrake;
     tread.pullBack = holding(wheel->spin == 0 ? compliance : rollingCompliance);
     if (brake > 0) {
         const Vec2 locked = tread.Impulse(-groundSpeed, compliance);
@@ -170,7 +181,7 @@ Vec2 Tyre::Traction(float load, bool parked) {
     return impulse;
 }
 
-void Tyre::Follow() {
+inline void Tyre::Follow() {
     MeasureVelocity();
     lift -= riseSpeed * slice;
     wheel->stretch += (Vec2(wheel->spin * wheel->collider.radius, 0) - groundSpeed) * slice;
@@ -194,6 +205,32 @@ void Tyre::Finish(Simulation& simulation) {
     const float massThere = 1 / below->Compliance(point - below->center, normal);
     below->ApplyImpulse(
         -normal * carried * Clamp01(massThere / wheel->sprungMass) - rubbed * Clamp01(massThere / body.mass), point);
+}
+
+Wheel::Forecast RunSlices(Body& body, std::span<Tyre> tyres, int slices, const Gain& stepGain) {
+    const bool driven = std::ranges::any_of(body.wheels, [](const Wheel* w) { return w->collider.motorTorque != 0; });
+    const bool parked = !driven && std::ranges::all_of(tyres, &Tyre::IsStanding);
+    const float slice = Time::kFixedStep / static_cast<float>(slices);
+    const Vec3 inverseMass = body.InverseMass();
+    Wheel::Forecast forecast;
+    const Vec3 gain = stepGain.linear / static_cast<float>(slices);
+    const Vec3 angularGain = stepGain.angular / static_cast<float>(slices);
+    for (int i = 0; i < slices; ++i) {
+        Vec3 impulse, angularImpulse;
+        for (Tyre& tyre : tyres) {
+            const Vec3 push = tyre.Push(parked);
+            impulse += push;
+            angularImpulse += Cross(tyre.Arm(), push);
+        }
+        body.velocity += gain + impulse * inverseMass;
+        body.angularVelocity += angularGain + body.inverseInertia * angularImpulse;
+        forecast.travel += body.velocity * slice;
+        forecast.turn += body.angularVelocity * slice;
+        for (Tyre& tyre : tyres) tyre.Follow();
+    }
+    forecast.velocity = body.velocity;
+    forecast.angularVelocity = body.angularVelocity;
+    return forecast;
 }
 
 void SpinFreely(Wheel& wheel, float seconds) {

@@ -48,11 +48,27 @@ private:
     Vec2 compliance;         // of the body, forward and sideways
     Vec2 rollingCompliance;  // the same with the wheel free to turn
     float mostDamping;
+    // What the slices read of the wheel's settings, which hold all through the step.
+    float damping;      // N s/m
+    float stopDamping;  // likewise, beyond the travel
+    float mostLoad, mostGrippingLoad;
+    float drive;          // of the motor in one slice, N m s
+    float spinHold;       // the inertia with the bearing's drag for one slice
+    float freeBrake;      // of the brake in one slice when not parked, N m s
     float riseSpeed = 0;  // of the body above the ground
     Vec2 groundSpeed;     // forward and sideways
     float carried = 0;    // N s
     Vec3 rubbed;          // N s
 };
+
+/// What gravity, drag and the game's forces add to a body's velocities in one step.
+struct Gain {
+    Vec3 linear;
+    Vec3 angular;
+};
+
+/// Replays the step's forces slice by slice, with the tyres answering them as they go.
+Wheel::Forecast RunSlices(Body& body, std::span<Tyre> tyres, int slices, const Gain& stepGain);
 
 /// Turns a wheel that touches nothing.
 void SpinFreely(Wheel& wheel, float seconds);

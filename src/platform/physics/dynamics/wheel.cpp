@@ -94,39 +94,6 @@ struct Scratch {
     std::vector<Tyre> tyres;
 };
 
-/// What gravity, drag and the game's forces add to a body's velocities in one step.
-struct Gain {
-    Vec3 linear;
-    Vec3 angular;
-};
-
-/// Replays the step's forces slice by slice, with the tyres answering them as they go.
-Wheel::Forecast RunSlices(Body& body, std::span<Tyre> tyres, int slices, const Gain& stepGain) {
-    const bool driven = std::ranges::any_of(body.wheels, [](const Wheel* w) { return w->collider.motorTorque != 0; });
-    const bool parked = !driven && std::ranges::all_of(tyres, &Tyre::IsStanding);
-    const float slice = kStep / static_cast<float>(slices);
-    const Vec3 inverseMass = body.InverseMass();
-    Wheel::Forecast forecast;
-    const Vec3 gain = stepGain.linear / static_cast<float>(slices);
-    const Vec3 angularGain = stepGain.angular / static_cast<float>(slices);
-    for (int i = 0; i < slices; ++i) {
-        Vec3 impulse, angularImpulse;
-        for (Tyre& tyre : tyres) {
-            const Vec3 push = tyre.Push(parked);
-            impulse += push;
-            angularImpulse += Cross(tyre.Arm(), push);
-        }
-        body.velocity += gain + impulse * inverseMass;
-        body.angularVelocity += angularGain + body.inverseInertia * angularImpulse;
-        forecast.travel += body.velocity * slice;
-        forecast.turn += body.angularVelocity * slice;
-        for (Tyre& tyre : tyres) tyre.Follow();
-    }
-    forecast.velocity = body.velocity;
-    forecast.angularVelocity = body.angularVelocity;
-    return forecast;
-}
-
 void RollOnGround(Body& body, Scratch& scratch, Simulation& simulation) {
     Wheel& first = *body.wheels.front();
     const int slices = Length(body.velocity) < first.substepSpeed ? first.slowSubsteps : first.fastSubsteps;

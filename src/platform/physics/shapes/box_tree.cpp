@@ -11,6 +11,7 @@ namespace {
 constexpr float kRoomToMove = 0.3f;  // m
 constexpr int kFewInsertions = 64;
 constexpr int kLeavesJoinedBottomUp = 4;
+constexpr int kLeavesResettledOnce = 100;  // for each that is resettled in one go
 
 btDbvtVolume Volume(const Bounds& box) { return btDbvtVolume::FromCE(ToBullet(box.center), ToBullet(box.extents)); }
 
@@ -28,14 +29,26 @@ void BoxTree::Remove(Leaf leaf) { tree->remove(leaf); }
 
 void BoxTree::Cover(Leaf leaf, const Bounds& box) {
     if (leaf->volume.Contain(Volume(box))) return;
-    btDbvtVolume roomy = Volume(Grown(box, kRoomToMove));
-    tree->update(leaf, roomy);
+    // The leaf keeps its place and its branches are refitted: what a search finds depends on the leaves' boxes alone.
+    leaf->volume = Volume(Grown(box, kRoomToMove));
+    ++moves;
+    for (btDbvtNode* node = leaf->parent; node; node = node->parent) {
+        btDbvtVolume merged;
+        Merge(node->childs[0]->volume, node->childs[1]->volume, merged);
+        if (!NotEqual(merged, node->volume)) break;
+        node->volume = merged;
+    }
 }
 
 void BoxTree::Balance() {
     if (insertions < std::max(kFewInsertions, tree->m_leaves / 2)) return;
     tree->optimizeTopDown(kLeavesJoinedBottomUp);
     insertions = 0;
+}
+
+void BoxTree::Resettle() {
+    if (moves > 0) tree->optimizeIncremental(std::min(moves, 1 + tree->m_leaves / kLeavesResettledOnce));
+    moves = 0;
 }
 
 void BoxTree::Within(const Bounds& region, std::vector<Fixture*>& found) const {

@@ -57,6 +57,8 @@ std::optional<SurfaceHit> RaycastFaces(const Convex& shape, const Ray& ray, floa
         } else if (height / descent > entry.distance) {
             entry = {height / descent, normal};
         }
+        // Neither end moves back, so once the ray leaves before it enters, or before it starts, it misses.
+        if (exit < std::max(entry.distance, 0.0f)) return {};
     }
     if (entry.distance < 0 || entry.distance > exit) return {};
     return SurfaceHit{entry.distance, shape.axes * entry.normal};
@@ -231,14 +233,11 @@ std::optional<SurfaceHit> Convex::Raycast(const Ray& ray, float maxDistance, Fac
     return RaycastFaces(*this, ray, maxDistance, [&](std::size_t i) { return faces[i]; });
 }
 
-std::span<const FacePlanes::Plane> FacePlanes::Of(const Convex& shape) {
-    if (shape.polytope != polytope || shape.scale != scale) {
-        polytope = shape.polytope;
-        scale = shape.scale;
-        planes.clear();
-        for (const Polytope::Face& face : polytope->faces) planes.push_back(PlaneOf(face, scale));
-    }
-    return planes;
+void FacePlanes::Take(const Convex& shape) {
+    polytope = shape.polytope;
+    scale = shape.scale;
+    planes.clear();
+    for (const Polytope::Face& face : polytope->faces) planes.push_back(PlaneOf(face, scale));
 }
 
 }  // namespace dentwell::physics

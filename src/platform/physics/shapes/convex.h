@@ -47,24 +47,7 @@ struct SurfaceHit {
     Vec3 normal;
 };
 
-struct Convex;
-
-/// The faces of a polytope at one scale, as planes in the axes of the convex: what a ray has to cross.
-class FacePlanes {
-public:
-    struct Plane {
-        Vec3 normal;
-        float offset = 0;  // from the origin
-    };
-
-    /// Those of the shape, worked out again only when its polytope or its scale has changed.
-    std::span<const Plane> Of(const Convex& shape);
-
-private:
-    const Polytope* polytope = nullptr;
-    Vec3 scale;
-    std::vector<Plane> planes;
-};
+class FacePlanes;
 
 /// A core (a point, a segment, a triangle or a polytope) padded by a radius. It owns none of its corners.
 struct Convex {
@@ -103,6 +86,28 @@ struct Convex {
     std::optional<SurfaceHit> Raycast(const Ray& ray, float maxDistance) const;
     /// The same, keeping the planes of the faces for the next cast.
     std::optional<SurfaceHit> Raycast(const Ray& ray, float maxDistance, FacePlanes& planes) const;
+};
+
+/// The faces of a polytope at one scale, as planes in the axes of the convex: what a ray has to cross.
+class FacePlanes {
+public:
+    struct Plane {
+        Vec3 normal;
+        float offset = 0;  // from the origin
+    };
+
+    /// Those of the shape, worked out again only when its polytope or its scale has changed.
+    std::span<const Plane> Of(const Convex& shape) {
+        if (shape.polytope != polytope || shape.scale != scale) Take(shape);
+        return planes;
+    }
+
+private:
+    void Take(const Convex& shape);
+
+    const Polytope* polytope = nullptr;
+    Vec3 scale;
+    std::vector<Plane> planes;
 };
 
 }  // namespace dentwell::physics

@@ -3,6 +3,7 @@
 #include "platform/prelude.h"
 #include "platform/render/material.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/image.h"
 #include "player/catalogue/customization_data.h"
 #include "player/widgets/panels.h"
@@ -73,6 +74,7 @@ void ColorsPanel::SelectColor(int index) {
 void ColorsPanel::MarkWornColor() {
     const std::vector<Color>& colors = carColorsData->AvailableColors;
     const auto worn = std::ranges::find(colors, currentPaint->color) - colors.begin();
+    wornColor = static_cast<int>(worn);
     for (int i = 0; i < std::ssize(colorButtons) && i < std::ssize(colors); ++i) {
         colorButtons[i]->ActivateSelectionFrame(i == worn);
     }
@@ -81,6 +83,9 @@ void ColorsPanel::MarkWornColor() {
 void ColorsPanel::Open() {
     closeButton->gameObject().SetActive(true);
     SetOpenButtonInteractable(false);
+    // The keys start on the colour the car wears, or on the first of a car painted off the palette.
+    const int start = wornColor >= 0 && wornColor < std::ssize(colorButtons) ? wornColor : 0;
+    if (!colorButtons.empty()) Focus::StartOn(colorButtons[start]->GetComponent<Selectable>());
     movePanel->Show({this, [this] { closeButton->SetInteractable(true); }});
     OnPanelVisibilityChange.Raise(true);
 }

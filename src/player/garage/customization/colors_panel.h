@@ -61,6 +61,7 @@ private:
     Ref<Button> closeButton;
     Ref<MovePanel> movePanel;
     std::vector<Ref<ColorButton>> colorButtons;
+    int wornColor = -1;
     Template colorButtonTemplate;
     Ref<Transform> colorButtonsContent;
 };

@@ -3,6 +3,7 @@
 #include "audio/click_sounds.h"
 #include "audio/sound_names.h"
 #include "platform/prelude.h"
+#include "platform/ui/selectable.h"
 #include "player/car/car_customizer.h"
 #include "player/catalogue/customization_data.h"
 #include "player/hud/money_display.h"
@@ -70,6 +71,11 @@ void CustomizationButtonsManager::AddButtons(const Items& items, const ItemPlace
         button->OnClicked.Add(this, &CustomizationButtonsManager::ButtonClick);
         activeButtons.push_back(button);
     }
+}
+
+Ref<Selectable> CustomizationButtonsManager::StartOfList() const {
+    const ButtonRef start = selectedButton ? selectedButton : activeButtons.empty() ? nullptr : activeButtons.front();
+    return start ? start->GetComponent<Selectable>() : nullptr;
 }
 
 void CustomizationButtonsManager::ReleaseButtons() {

@@ -12,6 +12,7 @@ namespace dentwell {
 
 class CarCustomizer;
 class MoneyDisplay;
+class Selectable;
 struct CarData;
 
 /// One panel's list of items: a tap chooses an item, after buying it if it has a price.
@@ -31,6 +32,8 @@ public:
     /// Appends the skins that fit every car.
     void AddCommonButtons(const Items& items, const ItemPlaceholders& placeholders);
     void ReleaseButtons();
+    /// Where the keys start in the list: on what the car wears, else on the first item.
+    Ref<Selectable> StartOfList() const;
 
     static bool CheckPurchase(const CarData& car, CustomizationType type, int index);
     /// -1 for a type that is not installed.

@@ -3,6 +3,7 @@
 #include "platform/prelude.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
 #include "player/car/car_customizer.h"
@@ -102,6 +103,7 @@ void CustomizationPanel::Hide() {
 void CustomizationPanel::OpenButtonsScroll() {
     buttonsScrollCanvasGroup->SetShown(true);
     SetOpenButtonInteractable(false);
+    Focus::StartOn(customizationButtonsManager->StartOfList());
     OnButtonsScrollOpen.Raise(*this);
 }
 
