@@ -106,10 +106,23 @@ vec3 Glint(vec3 direction, float gloss) {
 }
 #endif
 
+// What the distance fades into: the sky just behind, so that far hills turn the blue of the sky above the
+// horizon, and warmer towards the sun.
+vec3 Air(vec3 view) { return SkyGradient(view.y) + SunHaze(view); }
+
+// A little more colour, and a gentle S about the middle: shade a touch deeper and light a touch fuller, while
+// mid-grey and white stay where they were.
+vec3 Graded(vec3 shown) {
+    float grey = dot(shown, vec3(0.3, 0.55, 0.15));
+    shown = max(mix(vec3(grey), shown, 1.15), 0.0);
+    vec3 within = min(shown, 1.0);
+    return shown + 0.3 * within * (1.0 - within) * (2.0 * within - 1.0);
+}
+
 // Rolls bright light off instead of clipping it; what is far too bright turns white.
 vec3 Exposed(vec3 light) {
     float excess = max(max(light.r, max(light.g, light.b)) - 0.8, 0.0);
-    return sqrt(max(light / (1.0 + excess * 0.75) + excess * excess * 0.012, 0.0));
+    return Graded(sqrt(max(light / (1.0 + excess * 0.75) + excess * excess * 0.012, 0.0)));
 }
 
 void main() {
@@ -162,6 +175,6 @@ void main() {
 #endif
 
     float covers = values[4].w;
-    shown = mix(min(shown, 1.0), (horizon.rgb + SunHaze(view)) * covers, FogAmount(range) * values[1].w);
+    shown = mix(min(shown, 1.0), Air(view) * covers, FogAmount(range) * values[1].w);
     result = vec4(shown * alpha, alpha * covers);
 }

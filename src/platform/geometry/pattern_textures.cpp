@@ -45,31 +45,135 @@ protected:
     }
 
     int seed = 1;
+    int size = 128;
 
 private:
     virtual void DescribePattern(Fields& fields) = 0;
     /// The place on `color`, in 0..1, of a point of the unit square.
     virtual float Value(Vec2 uv) const = 0;
 
-    int size = 128;
     Gradient color{{{0, kBlack}, {1, kWhite}}};
     float grain = 0;  // each pixel is up to this share darker
 };
 
+/// Clouds of noise; for the ground also stones, cracks and wind ripples, each of which tiles as the noise does.
 class NoiseTexture : public PatternTexture {
     void DescribePattern(Fields& fields) override {
         fields.Optional("cells", cells);
         fields.Optional("octaves", octaves);
         fields.Optional("ridged", ridged);
+        fields.Optional("stones", stones);
+        fields.Optional("stoneSize", stoneSize);
+        fields.Optional("cracks", cracks);
+        fields.Optional("ripples", ripples);
+        fields.Optional("patches", patches);
     }
     float Value(Vec2 uv) const override {
         const float noise = TilingNoise(uv, std::clamp(cells, 1, 32), seed, std::min(octaves, 4));
-        return ridged ? 1 - std::abs(noise) * 2 : 0.5f + noise / 2;
+        float value = ridged ? 1 - std::abs(noise) * 2 : 0.5f + noise / 2;
+        if (ripples > 0) value = Lerp(value, Ripple(uv), 0.35f);
+        if (patches > 0) value *= 1 - 0.3f * Patch(uv);
+        if (cracks > 0) value = (0.25f + 0.75f * value) * (1 - cracks * Crack(uv));
+        if (stones > 0) value = Stone(uv, value);
+        return value;
+    }
+
+    /// Crests across v that wander, as wind leaves them in sand.
+    float Ripple(Vec2 uv) const {
+        const float wander = TilingNoise(uv, 3, seed + 7, 2) * 1.2f;
+        const float phase = Fraction(uv.y * static_cast<float>(ripples) + wander);
+        return 0.35f + 0.65f * glm::smoothstep(0.0f, 0.7f, phase) * glm::smoothstep(1.0f, 0.7f, phase);
+    }
+
+    /// 1 along cracks: a few long ones, and in some stretches the fine web of worn asphalt or dried mud. They are
+    /// the edges of cells around scattered points, a pixel and a half wide, bent a little by noise.
+    float Crack(Vec2 uv) const {
+        const float longOnes = Clamp01(TilingNoise(uv, 2, seed + 13) * 4 - 0.2f);
+        const float web = Clamp01(TilingNoise(uv, 3, seed + 14) * 5 - 1.5f);
+        if (longOnes <= 0 && web <= 0) return 0;
+        const Vec2 bent = uv + 0.012f * Vec2(TilingNoise(uv, 9, seed + 11, 2), TilingNoise(uv, 9, seed + 12, 2));
+        const auto line = [&](float share, int cells, int salt) {
+            if (share <= 0) return 0.0f;
+            const float pixels =
+                CellEdge(bent, cells, seed + salt) * static_cast<float>(size) / static_cast<float>(cells);
+            return Clamp01(1.5f - pixels) * share;
+        };
+        return std::max(line(longOnes, 4, 59), line(web, 18, 61));
+    }
+
+    /// How far, in cells, a point lies from the nearest edge between the cells of `cells` by `cells` scattered
+    /// points, one in each square.
+    static float CellEdge(Vec2 uv, int cells, int salt) {
+        const Vec2 inCells = uv * static_cast<float>(cells);
+        const auto point = [&](glm::ivec2 at) {
+            const int x = (at.x % cells + cells) % cells;
+            const int y = (at.y % cells + cells) % cells;
+            return Vec2(at) + 0.15f + 0.7f * Vec2(HashNoise(x, y, salt), HashNoise(x, y, salt + 1));
+        };
+        std::array<Vec2, 16> points{};  // the four by four squares nearest the point
+        const glm::ivec2 corner = glm::ivec2(glm::floor(inCells - 0.5f)) - 1;
+        for (int i = 0; i < 16; ++i) points[i] = point(corner + glm::ivec2(i % 4, i / 4));
+        const Vec2 nearest =
+            *std::ranges::min_element(points, {}, [&](Vec2 p) { return Dot(p - inCells, p - inCells); });
+        float edge = 1e9f;
+        for (const Vec2& p : points) {
+            const Vec2 across = p - nearest;
+            if (Dot(across, across) < 1e-6f) continue;
+            edge = std::min(edge, Dot((p + nearest) / 2.0f - inCells, across / Length(across)));
+        }
+        return edge;
+    }
+
+    /// Repairs: in some of `patches` by `patches` cells, a darker oblong with a sharp edge.
+    float Patch(Vec2 uv) const {
+        const Vec2 inCells = uv * static_cast<float>(patches);
+        const int x = FloorToInt(inCells.x) % patches;
+        const int y = FloorToInt(inCells.y) % patches;
+        if (HashNoise(x, y, seed + 37) > 0.45f) return 0;
+        const Vec2 inside = inCells - glm::floor(inCells);
+        const Vec2 from = 0.1f + 0.3f * Vec2(HashNoise(x, y, seed + 41), HashNoise(x, y, seed + 43));
+        const Vec2 to = 0.6f + 0.3f * Vec2(HashNoise(x, y, seed + 47), HashNoise(x, y, seed + 53));
+        const float pixel = static_cast<float>(patches) / static_cast<float>(size);
+        const Vec2 within = glm::clamp(glm::min(inside - from, to - inside) / pixel + 0.5f, 0.0f, 1.0f);
+        return within.x * within.y;
+    }
+
+    /// Pebbles or chippings, one at most in each of `stones` by `stones` cells, each of a shade of its own and
+    /// rounded: lit from one side, with a dark rim where it sits in the ground.
+    float Stone(Vec2 uv, float ground) const {
+        const Vec2 inCells = uv * static_cast<float>(stones);
+        const glm::ivec2 cell = glm::floor(inCells);
+        const float pixel = static_cast<float>(stones) / static_cast<float>(size);
+        float value = ground;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const glm::ivec2 at = cell + glm::ivec2(dx, dy);
+                const int x = (at.x % stones + stones) % stones;
+                const int y = (at.y % stones + stones) % stones;
+                if (HashNoise(x, y, seed + 17) > 0.75f) continue;
+                const Vec2 centre =
+                    Vec2(at) + 0.2f + 0.6f * Vec2(HashNoise(x, y, seed + 19), HashNoise(x, y, seed + 23));
+                const float radius = stoneSize * (0.45f + 0.55f * HashNoise(x, y, seed + 29));
+                const Vec2 off = (inCells - centre) * Vec2(1, 1.3f);
+                const float distance = Length(off);
+                if (distance > radius + pixel) continue;
+                const float shade = 0.45f + 0.55f * HashNoise(x, y, seed + 31);
+                const float lit = shade + 0.3f * Clamp01(-off.y / radius) * (1 - distance / radius);
+                value = Lerp(value, value * 0.55f, Clamp01((radius + pixel - distance) / pixel));
+                value = Lerp(value, lit, Clamp01((radius - distance) / pixel));
+            }
+        }
+        return value;
     }
 
     int cells = 4;
     int octaves = 3;
-    bool ridged = false;  // thin veins, as in ice and on water
+    bool ridged = false;     // thin veins, as in ice and on water
+    int stones = 0;          // cells across, each with one stone at most
+    float stoneSize = 0.3f;  // the largest stone's radius, as a share of a cell
+    float cracks = 0;        // how dark a crack is; the rest keeps to the top three quarters of `color`
+    int ripples = 0;         // crests across
+    int patches = 0;         // cells across, some with a repair
 };
 
 class StripesTexture : public PatternTexture {
@@ -108,6 +212,17 @@ class CheckerTexture : public PatternTexture {
     float count = 2;
 };
 
+/// A round glow: 1 in the middle, falling smoothly to 0 at the edge of the square's inscribed circle.
+class RadialTexture : public PatternTexture {
+    void DescribePattern(Fields& fields) override { fields.Optional("falloff", falloff); }
+    float Value(Vec2 uv) const override {
+        const float out = 1 - std::min(Length(uv - 0.5f) * 2, 1.0f);
+        return std::pow(out * out * (3 - 2 * out), falloff);
+    }
+
+    float falloff = 1;  // above 1 it gathers towards the middle
+};
+
 /// Slabs, bricks, planks or windows: the joints are 0, and each tile has a value of its own.
 class TilesTexture : public PatternTexture {
     void DescribePattern(Fields& fields) override {
@@ -116,6 +231,7 @@ class TilesTexture : public PatternTexture {
         fields.Optional("stagger", stagger);
         fields.Optional("variety", variety);
         fields.Optional("streaks", streaks);
+        fields.Optional("stains", stains);
     }
 
     float Value(Vec2 uv) const override {
@@ -124,7 +240,8 @@ class TilesTexture : public PatternTexture {
         const float own = HashNoise(FloorToInt(inTiles.x), FloorToInt(inTiles.y), seed);
         const float fibre = streaks > 0 ? FractalNoise(Vec2(own * 40 + inTiles.x * 2, inTiles.y * 9), seed, 2) : 0;
         const Vec2 inside = inTiles - joint / 2.0f;
-        return (1 - variety * own - streaks * std::abs(fibre)) * Band(inside.x, 1 - joint.x, count.x) *
+        const float stain = stains > 0 ? stains * Clamp01(TilingNoise(uv, 3, seed + 67, 3) * 2.5f - 0.2f) : 0;
+        return (1 - variety * own - streaks * std::abs(fibre) - stain) * Band(inside.x, 1 - joint.x, count.x) *
                Band(inside.y, 1 - joint.y, count.y);
     }
 
@@ -133,6 +250,7 @@ class TilesTexture : public PatternTexture {
     float stagger = 0;     // tiles by which each row is moved
     float variety = 0.2f;  // how far below 1 a tile's value may be
     float streaks = 0;     // the grain of wood
+    float stains = 0;      // how dark the blotches of weather and oil that run across the joints are
 };
 
 const Registered<NoiseTexture> kNoise{"Noise"};
@@ -140,6 +258,7 @@ const Registered<StripesTexture> kStripes{"Stripes"};
 const Registered<ChevronsTexture> kChevrons{"Chevrons"};
 const Registered<CheckerTexture> kChecker{"Checker"};
 const Registered<TilesTexture> kTiles{"Tiles"};
+const Registered<RadialTexture> kRadial{"Radial"};
 
 }  // namespace
 }  // namespace dentwell
