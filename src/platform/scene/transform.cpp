@@ -88,7 +88,9 @@ void Transform::Refresh() const {
 void Transform::MarkMoved(const Transform& written) {
     if (stale && watchersBelow == 0) return;
     stale = true;
-    for (Transform* child : children) child->MarkMoved(written);
+    for (Transform* child : children) {
+        if (!child->stale || child->watchersBelow != 0) child->MarkMoved(written);
+    }
     for (TransformWatcher* watcher : watchers) watcher->OnMoved(written);
 }
 
