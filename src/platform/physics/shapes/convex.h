@@ -18,10 +18,20 @@ struct Polytope {
         std::vector<int> corners;
     };
 
+    /// The corners by axis, four to a row, the last repeated to fill the last row: a farthest corner is found four at a
+    /// time.
+    struct Row {
+        alignas(16) std::array<float, 4> x, y, z;
+    };
+
     std::vector<Vec3> corners;
+    std::vector<Row> rows;
     std::vector<Face> faces;
     Bounds bounds;
     float innerRadius = 0;
+
+    /// The first of the corners farthest along `direction`, as a search of them one by one would find it.
+    Vec3 Farthest(Vec3 direction) const;
 
     /// From -1 to 1 on every axis.
     static const Polytope& Cube();
