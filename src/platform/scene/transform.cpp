@@ -78,8 +78,15 @@ std::uint32_t Transform::Version() const {
 }
 
 void Transform::Refresh() const {
-    world = parent ? Pose{parent->TransformPoint(localPosition), parent->Rotation() * localRotation} : LocalPose();
-    worldScale = parent ? parent->worldScale * localScale : localScale;
+    if (parent) {
+        // As the parent's TransformPoint and Rotation give them, with its pose brought up to date only once.
+        const Pose& above = parent->WorldPose();
+        world = {above.position + above.rotation * (localPosition * parent->worldScale), above.rotation * localRotation};
+        worldScale = parent->worldScale * localScale;
+    } else {
+        world = LocalPose();
+        worldScale = localScale;
+    }
     stale = false;
     ++version;
 }
