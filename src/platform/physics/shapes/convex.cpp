@@ -55,16 +55,16 @@ FacePlanes::Plane PlaneOf(const Polytope::Face& face, Vec3 scale) {
 }
 
 /// `planeAt` gives the plane of each face in turn.
-template <typename PlaneAt>
-std::optional<SurfaceHit> RaycastFaces(const Convex& shape, const Ray& ray, float maxDistance, PlaneAt planeAt) {
-    const Vec3 origin = (ray.origin - shape.position) * shape.axes;
-    const Vec3 direction = ray.direction * shape.axes;
+/// `origin` is in the shape's axes, and `descentAt` gives how fast the ray falls toward each face.
+template <typename PlaneAt, typename DescentAt>
+std::optional<SurfaceHit> CrossFaces(const Convex& shape, Vec3 origin, float maxDistance, PlaneAt planeAt,
+                                     DescentAt descentAt) {
     SurfaceHit entry{-1};
     float exit = maxDistance;
     for (std::size_t i = 0, count = shape.polytope->faces.size(); i < count; ++i) {
         const auto [normal, offset] = planeAt(i);
         const float height = Dot(normal, origin) - offset - shape.radius;
-        const float descent = -Dot(normal, direction);
+        const float descent = descentAt(i, normal);
         if (descent == 0) {
             if (height > 0) return {};
         } else if (descent < 0) {
@@ -77,6 +77,14 @@ std::optional<SurfaceHit> RaycastFaces(const Convex& shape, const Ray& ray, floa
     }
     if (entry.distance < 0 || entry.distance > exit) return {};
     return SurfaceHit{entry.distance, shape.axes * entry.normal};
+}
+
+template <typename PlaneAt>
+std::optional<SurfaceHit> RaycastFaces(const Convex& shape, const Ray& ray, float maxDistance, PlaneAt planeAt) {
+    const Vec3 origin = (ray.origin - shape.position) * shape.axes;
+    const Vec3 direction = ray.direction * shape.axes;
+    return CrossFaces(shape, origin, maxDistance, planeAt,
+                      [&](std::size_t, Vec3 normal) { return -Dot(normal, direction); });
 }
 
 /// How far a point that moves at `velocity` goes until it is `radius` from the origin.
@@ -282,6 +290,21 @@ Convex Convex::CroppedTo(const Bounds& region) const {
 std::optional<SurfaceHit> Convex::Raycast(const Ray& ray, float maxDistance) const {
     if (!polytope) return RaycastRound(*this, ray, maxDistance);
     return RaycastFaces(*this, ray, maxDistance, [&](std::size_t i) { return PlaneOf(polytope->faces[i], scale); });
+}
+
+ParallelRays::ParallelRays(const Convex& cast, Vec3 along, FacePlanes& kept)
+    : shape(cast), planes(kept), direction(along * cast.axes) {
+    if (!shape.polytope || shape.polytope->faces.size() > kMostFaces) return;
+    faces = planes.Of(shape);
+    for (std::size_t i = 0; i < faces.size(); ++i) descents[i] = -Dot(faces[i].normal, direction);
+}
+
+std::optional<SurfaceHit> ParallelRays::Raycast(const Ray& ray, float maxDistance) const {
+    if (faces.empty()) return shape.Raycast(ray, maxDistance, planes);
+    const Vec3 origin = (ray.origin - shape.position) * shape.axes;
+    return CrossFaces(
+        shape, origin, maxDistance, [&](std::size_t i) { return faces[i]; },
+        [&](std::size_t i, Vec3) { return descents[i]; });
 }
 
 std::optional<SurfaceHit> Convex::Raycast(const Ray& ray, float maxDistance, FacePlanes& planes) const {

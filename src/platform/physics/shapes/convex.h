@@ -120,4 +120,22 @@ private:
     std::vector<Plane> planes;
 };
 
+/// Rays cast in turn in one direction against one convex, as its Raycast casts each: what hangs on the direction
+/// alone, such as how steeply the ray meets each face, is worked out once.
+class ParallelRays {
+public:
+    ParallelRays(const Convex& shape, Vec3 direction, FacePlanes& planes);
+    /// The ray's direction is the one given at the start.
+    std::optional<SurfaceHit> Raycast(const Ray& ray, float maxDistance) const;
+
+private:
+    static constexpr std::size_t kMostFaces = 16;
+
+    const Convex& shape;
+    FacePlanes& planes;
+    std::span<const FacePlanes::Plane> faces;  // empty where each ray is cast on its own
+    Vec3 direction;                            // in the shape's axes
+    std::array<float, kMostFaces> descents{};  // along each face's normal
+};
+
 }  // namespace dentwell::physics
