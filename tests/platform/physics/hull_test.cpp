@@ -52,5 +52,34 @@ TEST(HullCorners, ADirectionThatIsNotANumberGivesWhatTheOneByOneSearchGives) {
     EXPECT_EQ(Convex::Solid(hull, {}, Vec3(1)).Reach(Vec3(huge, 0, 0)), hull.corners.back());
 }
 
+TEST(HullRays, RaysInOneDirectionMeetTheShapeAsEachCastAlone) {
+    const Polytope cloud = CloudHull(60, 5);
+    const Mat3 turned = glm::mat3_cast(glm::angleAxis(0.4f, Normalized(Vec3(1, 2, 3))));
+    // A large box as the ground is, a turned hull with rounded edges, a ball and one of more faces than are kept.
+    Convex rounded = Convex::Solid(cloud, {}, Vec3(1.5f)).Moved(turned, {0, -1, 2});
+    rounded.radius = 0.05f;
+    const Convex shapes[] = {Convex::Box({0, -1, 0}, {1000, 1, 1000}), rounded, Convex::Sphere({0, -1, 0}, 1.2f),
+                             Convex::Solid(CloudHull(300, 6), {0, -1, 0}, Vec3(1))};
+    std::mt19937 random(9);
+    std::uniform_real_distribution<float> spread(-3, 3);
+    for (const Convex& shape : shapes) {
+        for (const Vec3 direction : {-kUp, Normalized(Vec3(0.3f, -1, 0.2f)), kRight}) {
+            FacePlanes kept, alone;
+            const ParallelRays rays(shape, direction, kept);
+            for (int i = 0; i < 60; ++i) {
+                // Some start inside, some pass by, and some are too short to reach.
+                const Ray ray{Vec3(spread(random), spread(random) + 2, spread(random)), direction};
+                const float reach = i % 3 == 0 ? 1.0f : 10.0f;
+                const auto together = rays.Raycast(ray, reach);
+                const auto single = shape.Raycast(ray, reach, alone);
+                ASSERT_EQ(together.has_value(), single.has_value()) << i;
+                if (!single) continue;
+                EXPECT_EQ(together->distance, single->distance) << i;
+                EXPECT_EQ(together->normal, single->normal) << i;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dentwell::physics
