@@ -135,6 +135,34 @@ TEST_F(Surfaces, LampsLightWhatIsInTheirReach) {
     EXPECT_THAT(At({4, 0, 2}), Shows(kBlack));
 }
 
+TEST_F(Surfaces, ALampSwitchedOnAfterTheFirstPictureSoonLightsSurfacesOfEveryKind) {
+    engine.Spawn("Sky: {ambientIntensity: 0}");
+    const Ref<GameObject> lamp = engine.Spawn("{active: false, position: [0, 1, 0], Light: {type: Point, range: 6}}");
+    const std::array<const char*, 4> materials{"color: white", "gloss: 0.5", "color: '#ffffffc0', blend: Transparent",
+                                               "color: '#ffffffc0', gloss: 0.5, blend: Transparent"};
+    const auto placeOf = [](std::size_t card) { return Vec3(static_cast<float>(card) * 1.5f - 2.25f, 0, 0); };
+    for (std::size_t card = 0; card < materials.size(); ++card) {
+        engine.Spawn(
+            fmt::format("{{position: [{}, 0, 0], rotation: [90, 0, 0], MeshRenderer: {{mesh: {{Quad: {{size: "
+                        "1.5}}}}, material: {{{}}}}}}}",
+                        placeOf(card).x, materials.at(card)));
+    }
+    LookFrom({0, 10, 0});
+    const auto brightness = [&] {
+        std::vector<float> all;
+        for (std::size_t card = 0; card < materials.size(); ++card) all.push_back(BrightnessAt(placeOf(card)));
+        return all;
+    };
+    const std::vector<float> dark = brightness();
+
+    lamp->SetActive(true);
+    for (int picture = 0; picture < 3; ++picture) Graphics::Screenshot();
+    const std::vector<float> lit = brightness();
+    for (std::size_t card = 0; card < materials.size(); ++card) {
+        EXPECT_GT(lit.at(card), dark.at(card) + 0.2f) << materials.at(card);
+    }
+}
+
 TEST_F(Surfaces, PaintMirrorsTheSkyAndFarThingsFadeIntoIt) {
     engine.Spawn(
         "Sky: {zenith: '#0000ff', horizon: '#0000ff', ground: '#ff0000', ambient: white, clouds: 0, sunSize: 0, "

@@ -41,6 +41,7 @@ FramePainter::FramePainter() : context(OpenContext()) {}
 
 void FramePainter::BeginFrame() {
     RunState<Graphics::Statistics>() = {};
+    gpu.shaders.BeginFrame();
     gpu.cache.DropUnused();
     statics.Update();
 }

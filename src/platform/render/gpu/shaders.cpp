@@ -92,6 +92,12 @@ const ShaderProgram& Shaders::Use(const ShaderVariant& variant) {
     return entry.program;
 }
 
+bool Shaders::MayCompileLate() {
+    if (lateAllowance <= 0) return false;
+    --lateAllowance;
+    return true;
+}
+
 void Shaders::BeginScene() {
     ++scene;
     sweepPending = true;

@@ -65,6 +65,11 @@ class Shaders {
 public:
     /// Compiles it if this is its first use.
     const ShaderProgram& Use(const ShaderVariant& variant);
+    bool Has(const ShaderVariant& variant) const { return programs.contains(variant); }
+    /// Whether one more program may be compiled in this picture for something that can wait, and counts it.
+    bool MayCompileLate();
+    /// Before each picture.
+    void BeginFrame() { lateAllowance = kLateProgramsAFrame; }
     /// Before the first picture of a scene.
     void BeginScene();
     /// Frees, once after a scene's first picture, what that picture did not use.
@@ -77,7 +82,11 @@ private:
         std::uint64_t scene = 0;  // the last that used it
     };
 
+    /// Compiling one takes tens of milliseconds; from the disk cache, a few.
+    static constexpr int kLateProgramsAFrame = 2;
+
     std::map<ShaderVariant, Entry> programs;
+    int lateAllowance = 0;
     const ShaderProgram* current = nullptr;
     std::uint64_t scene = 0;
     bool sweepPending = false;

@@ -6,6 +6,7 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/quality.h"
+#include "platform/render/render_scene.h"
 
 namespace dentwell {
 namespace {
@@ -53,16 +54,24 @@ bool SurfacePainter::PickLamps(const Bounds& bounds, LampVectors& vectors) const
 
 void SurfacePainter::Paint(const SurfaceDraw& draw) const {
     LampVectors lamps;
-    Paint(draw, PickLamps(draw.bounds, lamps) ? &lamps : nullptr);
+    Paint(draw, PickLamps(draw.bounds, lamps) ? &lamps : nullptr, Lamps::MayWait);
 }
 
-void SurfacePainter::Paint(const SurfaceDraw& draw, const LampVectors* lamps) const {
+void SurfacePainter::Paint(const SurfaceDraw& draw, const LampVectors* lamps, Lamps lampPrograms) const {
     const Material& material = *draw.material;
-    const int lampsUsed = lamps && !material.unlit ? lampCount : 0;
-    const ShaderProgram& program = gpu.shaders.Use({ShaderKind::Surface, FeaturesOf(material), lampsUsed});
+    ShaderVariant variant{ShaderKind::Surface, FeaturesOf(material), lamps && !material.unlit ? lampCount : 0};
+    // A lamp switched on in a scene that had none lit at its start has its programs compiled a few a picture; until
+    // then the surfaces go without it.
+    if (variant.lamps > 0 && lampPrograms == Lamps::MayWait && !gpu.shaders.Has(variant) &&
+        !gpu.shaders.MayCompileLate()) {
+        variant.lamps = 0;
+    }
+    const ShaderProgram& program = gpu.shaders.Use(variant);
     program.SetModel(RelativeTo(queue.eye.position, draw.toWorld));
     program.SetValues(ValuesOf(draw, queue.eye.position));
-    if (lampsUsed > 0) program.SetLamps(std::span(*lamps).first(static_cast<std::size_t>(lampsUsed) * kVectorsPerLamp));
+    if (variant.lamps > 0) {
+        program.SetLamps(std::span(*lamps).first(static_cast<std::size_t>(variant.lamps) * kVectorsPerLamp));
+    }
     if (material.texture) gpu.cache.Bind(material.texture);
 
     const bool blends = DrawQueue::IsBlended(material);
@@ -79,14 +88,16 @@ void SurfacePainter::WarmUp() const {
     for (const Ref<MeshRenderer>& renderer : FindObjectsOfType<MeshRenderer>(Inactive::Include)) {
         for (const Asset<Material>& material : renderer->Materials()) materials.insert(&DrawQueue::OrPlain(material));
     }
-    const bool hasLamps = std::ranges::any_of(FindObjectsOfType<Light>(Inactive::Include),
-                                              [](Ref<Light> light) { return light->type != LightType::Directional; });
+    // Headlamps that are off, and lamps that are switched off, cost nothing until they are lit.
+    const bool lampsLit = std::ranges::any_of(RenderScene::Get().lights, [](const Light* light) {
+        return light->type != LightType::Directional && light->intensity > 0 && light->range > 0;
+    });
     GpuMesh speck;
     speck.Upload(std::array<SurfaceVertex, 1>{}, std::array<std::uint32_t, 3>{});
     const LampVectors darkLamps;
     for (const Material* material : materials) {
-        Paint({&speck, {0, 3}, material}, nullptr);
-        if (hasLamps) Paint({&speck, {0, 3}, material}, &darkLamps);
+        Paint({&speck, {0, 3}, material}, nullptr, Lamps::Now);
+        if (lampsLit) Paint({&speck, {0, 3}, material}, &darkLamps, Lamps::Now);
     }
 }
 
