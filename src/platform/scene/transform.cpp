@@ -81,7 +81,8 @@ void Transform::Refresh() const {
     if (parent) {
         // As the parent's TransformPoint and Rotation give them, with its pose brought up to date only once.
         const Pose& above = parent->WorldPose();
-        world = {above.position + above.rotation * (localPosition * parent->worldScale), above.rotation * localRotation};
+        world = {above.position + above.rotation * (localPosition * parent->worldScale),
+                 above.rotation * localRotation};
         worldScale = parent->worldScale * localScale;
     } else {
         world = LocalPose();

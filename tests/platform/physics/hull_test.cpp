@@ -36,8 +36,8 @@ TEST(HullCorners, TheFarthestIsTheFirstOfTheFarthestAsOneByOne) {
         for (const Vec3 direction : directions) {
             const Vec3 found = hull.Farthest(direction);
             const Vec3 expected = FirstFarthest(hull, direction);
-            EXPECT_EQ(found, expected) << hull.corners.size() << " corners along " << direction.x << " "
-                                       << direction.y << " " << direction.z;
+            EXPECT_EQ(found, expected) << hull.corners.size() << " corners along " << direction.x << " " << direction.y
+                                       << " " << direction.z;
         }
     }
 }

@@ -164,7 +164,8 @@ Vec3 Polytope::Farthest(Vec3 direction) const {
     // The products are summed in the order that Dot sums them, so the lengths are the same to the bit.
     const __m128 dx = _mm_set1_ps(direction.x), dy = _mm_set1_ps(direction.y), dz = _mm_set1_ps(direction.z);
     const auto along = [&](const Row& row) {
-        const __m128 xy = _mm_add_ps(_mm_mul_ps(_mm_load_ps(row.x.data()), dx), _mm_mul_ps(_mm_load_ps(row.y.data()), dy));
+        const __m128 xy =
+            _mm_add_ps(_mm_mul_ps(_mm_load_ps(row.x.data()), dx), _mm_mul_ps(_mm_load_ps(row.y.data()), dy));
         return _mm_add_ps(xy, _mm_mul_ps(_mm_load_ps(row.z.data()), dz));
     };
     __m128 farthest = along(rows[0]);
