@@ -78,8 +78,16 @@ std::uint32_t Transform::Version() const {
 }
 
 void Transform::Refresh() const {
-    world = parent ? Pose{parent->TransformPoint(localPosition), parent->Rotation() * localRotation} : LocalPose();
-    worldScale = parent ? parent->worldScale * localScale : localScale;
+    if (parent) {
+        // As the parent's TransformPoint and Rotation give them, with its pose brought up to date only once.
+        const Pose& above = parent->WorldPose();
+        world = {above.position + above.rotation * (localPosition * parent->worldScale),
+                 above.rotation * localRotation};
+        worldScale = parent->worldScale * localScale;
+    } else {
+        world = LocalPose();
+        worldScale = localScale;
+    }
     stale = false;
     ++version;
 }
@@ -88,7 +96,9 @@ void Transform::Refresh() const {
 void Transform::MarkMoved(const Transform& written) {
     if (stale && watchersBelow == 0) return;
     stale = true;
-    for (Transform* child : children) child->MarkMoved(written);
+    for (Transform* child : children) {
+        if (!child->stale || child->watchersBelow != 0) child->MarkMoved(written);
+    }
     for (TransformWatcher* watcher : watchers) watcher->OnMoved(written);
 }
 

@@ -46,7 +46,14 @@ void Fixture::Place() {
     axes = glm::mat3_cast(pose.rotation);
     position = pose.position;
     if (shape.IsConvex()) {
-        convex = shape.convex.Moved(axes, position);
+        // As Convex::Moved, without a copy of the whole shape.
+        const Convex& own = shape.convex;
+        convex.corners = own.corners;
+        convex.polytope = own.polytope;
+        convex.scale = own.scale;
+        convex.radius = own.radius;
+        convex.axes = axes * own.axes;
+        convex.position = position + axes * own.position;
         if (body && !body->kinematic && !isTrigger) convex = convex.Rounded(kEdgeRounding);
         bounds = convex.GetBounds();
     } else if (shape.triangles) {

@@ -72,7 +72,7 @@ private:
         for (const auto& [fixture, triangles] : wheel.body->neighbours) {
             if (!Overlap(region, fixture->bounds) || fixture->isTrigger) continue;
             if (!settings.Collide(wheel.Layer(), fixture->Layer())) continue;
-            if (fixture->shape.IsConvex()) feel(*fixture, *fixture);
+            if (fixture->shape.IsConvex()) feel(ParallelRays(fixture->convex, -up, fixture->planes), *fixture);
             for (const Triangle& triangle : triangles) {
                 if (Overlap(region, triangle.bounds)) feel(triangle, *fixture);
             }

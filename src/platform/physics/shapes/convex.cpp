@@ -2,6 +2,8 @@
 
 #include <LinearMath/btConvexHullComputer.h>
 
+#include <emmintrin.h>
+
 #include <limits>
 
 namespace dentwell::physics {
@@ -12,6 +14,19 @@ constexpr float kLargeBox = 4;       // m, likewise
 constexpr float kCropMargin = 1;     // m
 constexpr std::array kPoint{Vec3(0)};
 constexpr std::array kSegment{Vec3(-1), Vec3(1)};  // scaled down to one axis
+
+/// The first of the corners farthest along `direction`.
+Vec3 FarthestOf(std::span<const Vec3> corners, Vec3 direction) {
+    Vec3 best = corners[0];
+    float farthest = Dot(best, direction);
+    for (const Vec3& corner : corners.subspan(1)) {
+        const float along = Dot(corner, direction);
+        if (along <= farthest) continue;
+        farthest = along;
+        best = corner;
+    }
+    return best;
+}
 
 Vec3 Thinned(Vec3 scale, float depth) {
     const Vec3 size = glm::max(glm::abs(scale) - depth, kThinnest);
@@ -40,16 +55,16 @@ FacePlanes::Plane PlaneOf(const Polytope::Face& face, Vec3 scale) {
 }
 
 /// `planeAt` gives the plane of each face in turn.
-template <typename PlaneAt>
-std::optional<SurfaceHit> RaycastFaces(const Convex& shape, const Ray& ray, float maxDistance, PlaneAt planeAt) {
-    const Vec3 origin = (ray.origin - shape.position) * shape.axes;
-    const Vec3 direction = ray.direction * shape.axes;
+/// `origin` is in the shape's axes, and `descentAt` gives how fast the ray falls toward each face.
+template <typename PlaneAt, typename DescentAt>
+std::optional<SurfaceHit> CrossFaces(const Convex& shape, Vec3 origin, float maxDistance, PlaneAt planeAt,
+                                     DescentAt descentAt) {
     SurfaceHit entry{-1};
     float exit = maxDistance;
     for (std::size_t i = 0, count = shape.polytope->faces.size(); i < count; ++i) {
         const auto [normal, offset] = planeAt(i);
         const float height = Dot(normal, origin) - offset - shape.radius;
-        const float descent = -Dot(normal, direction);
+        const float descent = descentAt(i, normal);
         if (descent == 0) {
             if (height > 0) return {};
         } else if (descent < 0) {
@@ -62,6 +77,14 @@ std::optional<SurfaceHit> RaycastFaces(const Convex& shape, const Ray& ray, floa
     }
     if (entry.distance < 0 || entry.distance > exit) return {};
     return SurfaceHit{entry.distance, shape.axes * entry.normal};
+}
+
+template <typename PlaneAt>
+std::optional<SurfaceHit> RaycastFaces(const Convex& shape, const Ray& ray, float maxDistance, PlaneAt planeAt) {
+    const Vec3 origin = (ray.origin - shape.position) * shape.axes;
+    const Vec3 direction = ray.direction * shape.axes;
+    return CrossFaces(shape, origin, maxDistance, planeAt,
+                      [&](std::size_t, Vec3 normal) { return -Dot(normal, direction); });
 }
 
 /// How far a point that moves at `velocity` goes until it is `radius` from the origin.
@@ -124,7 +147,56 @@ Polytope Polytope::Around(std::span<const Vec3> points) {
         hull.innerRadius = std::min(hull.innerRadius, face.offset);
         hull.faces.push_back(std::move(face));
     }
+    const std::size_t count = hull.corners.size();
+    hull.rows.resize((count + 3) / 4);
+    for (std::size_t i = 0; i < hull.rows.size() * 4; ++i) {
+        const Vec3& corner = hull.corners[std::min(i, count - 1)];
+        Row& row = hull.rows[i / 4];
+        row.x[i % 4] = corner.x;
+        row.y[i % 4] = corner.y;
+        row.z[i % 4] = corner.z;
+    }
     return hull;
+}
+
+Vec3 Polytope::Farthest(Vec3 direction) const {
+    // Each lane keeps the first of its own farthest corners, and the first among the farthest lanes is the answer.
+    // The products are summed in the order that Dot sums them, so the lengths are the same to the bit.
+    const __m128 dx = _mm_set1_ps(direction.x), dy = _mm_set1_ps(direction.y), dz = _mm_set1_ps(direction.z);
+    const auto along = [&](const Row& row) {
+        const __m128 xy =
+            _mm_add_ps(_mm_mul_ps(_mm_load_ps(row.x.data()), dx), _mm_mul_ps(_mm_load_ps(row.y.data()), dy));
+        return _mm_add_ps(xy, _mm_mul_ps(_mm_load_ps(row.z.data()), dz));
+    };
+    __m128 farthest = along(rows[0]);
+    __m128 unordered = _mm_cmpunord_ps(farthest, farthest);
+    __m128i best = _mm_setr_epi32(0, 1, 2, 3);
+    __m128i index = best;
+    const __m128i four = _mm_set1_epi32(4);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        index = _mm_add_epi32(index, four);
+        const __m128 length = along(rows[i]);
+        unordered = _mm_or_ps(unordered, _mm_cmpunord_ps(length, length));
+        const __m128 longer = _mm_cmpgt_ps(length, farthest);
+        farthest = _mm_or_ps(_mm_and_ps(longer, length), _mm_andnot_ps(longer, farthest));
+        const __m128i taken = _mm_castps_si128(longer);
+        best = _mm_or_si128(_mm_and_si128(taken, index), _mm_andnot_si128(taken, best));
+    }
+    // A length that is not a number upsets the order, which only the one-by-one search keeps.
+    if (_mm_movemask_ps(unordered) != 0) return FarthestOf(corners, direction);
+    alignas(16) std::array<float, 4> lengths;
+    alignas(16) std::array<int, 4> indices;
+    _mm_store_ps(lengths.data(), farthest);
+    _mm_store_si128(reinterpret_cast<__m128i*>(indices.data()), best);
+    int first = indices[0];
+    float most = lengths[0];
+    for (int lane = 1; lane < 4; ++lane) {
+        if (lengths[lane] > most || (lengths[lane] == most && indices[lane] < first)) {
+            most = lengths[lane];
+            first = indices[lane];
+        }
+    }
+    return corners[std::min(static_cast<std::size_t>(first), corners.size() - 1)];
 }
 
 Convex Convex::Solid(const Polytope& polytope, Vec3 center, Vec3 scale) {
@@ -146,14 +218,8 @@ Convex Convex::Capsule(Vec3 center, int axis, float halfSegment, float radius) {
 
 Vec3 Convex::Reach(Vec3 direction) const {
     const Vec3 local = (direction * axes) * scale;
-    Vec3 best = corners[0];
-    float farthest = Dot(best, local);
-    for (const Vec3& corner : corners.subspan(1)) {
-        const float along = Dot(corner, local);
-        if (along <= farthest) continue;
-        farthest = along;
-        best = corner;
-    }
+    const bool ownCorners = polytope && !polytope->rows.empty() && corners.data() == polytope->corners.data();
+    const Vec3 best = ownCorners ? polytope->Farthest(local) : FarthestOf(corners, local);
     return axes * (best * scale);
 }
 
@@ -225,6 +291,21 @@ Convex Convex::CroppedTo(const Bounds& region) const {
 std::optional<SurfaceHit> Convex::Raycast(const Ray& ray, float maxDistance) const {
     if (!polytope) return RaycastRound(*this, ray, maxDistance);
     return RaycastFaces(*this, ray, maxDistance, [&](std::size_t i) { return PlaneOf(polytope->faces[i], scale); });
+}
+
+ParallelRays::ParallelRays(const Convex& cast, Vec3 along, FacePlanes& kept)
+    : shape(cast), planes(kept), direction(along * cast.axes) {
+    if (!shape.polytope || shape.polytope->faces.size() > kMostFaces) return;
+    faces = planes.Of(shape);
+    for (std::size_t i = 0; i < faces.size(); ++i) descents[i] = -Dot(faces[i].normal, direction);
+}
+
+std::optional<SurfaceHit> ParallelRays::Raycast(const Ray& ray, float maxDistance) const {
+    if (faces.empty()) return shape.Raycast(ray, maxDistance, planes);
+    const Vec3 origin = (ray.origin - shape.position) * shape.axes;
+    return CrossFaces(
+        shape, origin, maxDistance, [&](std::size_t i) { return faces[i]; },
+        [&](std::size_t i, Vec3) { return descents[i]; });
 }
 
 std::optional<SurfaceHit> Convex::Raycast(const Ray& ray, float maxDistance, FacePlanes& planes) const {

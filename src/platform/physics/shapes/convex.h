@@ -18,10 +18,20 @@ struct Polytope {
         std::vector<int> corners;
     };
 
+    /// The corners by axis, four to a row, the last repeated to fill the last row: a farthest corner is found four at a
+    /// time.
+    struct Row {
+        alignas(16) std::array<float, 4> x, y, z;
+    };
+
     std::vector<Vec3> corners;
+    std::vector<Row> rows;
     std::vector<Face> faces;
     Bounds bounds;
     float innerRadius = 0;
+
+    /// The first of the corners farthest along `direction`, as a search of them one by one would find it.
+    Vec3 Farthest(Vec3 direction) const;
 
     /// From -1 to 1 on every axis.
     static const Polytope& Cube();
@@ -108,6 +118,24 @@ private:
     const Polytope* polytope = nullptr;
     Vec3 scale;
     std::vector<Plane> planes;
+};
+
+/// Rays cast in turn in one direction against one convex, as its Raycast casts each: what hangs on the direction
+/// alone, such as how steeply the ray meets each face, is worked out once.
+class ParallelRays {
+public:
+    ParallelRays(const Convex& shape, Vec3 direction, FacePlanes& planes);
+    /// The ray's direction is the one given at the start.
+    std::optional<SurfaceHit> Raycast(const Ray& ray, float maxDistance) const;
+
+private:
+    static constexpr std::size_t kMostFaces = 16;
+
+    const Convex& shape;
+    FacePlanes& planes;
+    std::span<const FacePlanes::Plane> faces;  // empty where each ray is cast on its own
+    Vec3 direction;                            // in the shape's axes
+    std::array<float, kMostFaces> descents{};  // along each face's normal
 };
 
 }  // namespace dentwell::physics
