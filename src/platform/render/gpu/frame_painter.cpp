@@ -172,7 +172,8 @@ void FramePainter::PaintQueue(const Camera& camera) {
     }
     for (; surface != queue.blended.end(); ++surface) surfaces.Paint(*surface);
     if (!camera.target && Engine::Options().display != Display::None) {
-        if (const auto variant = gpu.shaders.NextAhead(SceneManager::ActiveScene().Name())) surfaces.CompileAhead(*variant);
+        if (const auto variant = gpu.shaders.NextAhead(SceneManager::ActiveScene().Name()))
+            surfaces.CompileAhead(*variant);
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include <map>
 #include <optional>
-#include <vector>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/core/maths.h"
 #include "platform/render/gpu/gl_object.h"
