@@ -393,6 +393,15 @@ TEST_F(BossNight, TheArrowsWalkTheEndPanelWhileTheNightGoesOnAndWStillDrives) {
         engine.Frames();
         EXPECT_EQ(focused(), expected);
     }
+    // The pad's stick, from its first lean to its full push, moves the ring and never the wheel.
+    for (const float lean : {0.3f, 0.9f}) {
+        InputFeed::Pad(PadAxis::LeftX, lean);
+        engine.Frames(3);
+        EXPECT_EQ(Input::GetAxis("Horizontal"), 0) << lean;
+    }
+    EXPECT_EQ(focused(), "Restart");
+    InputFeed::Pad(PadAxis::LeftX, 0);
+    engine.Frames();
 
     FindObjectOfType<CarModel>()->RecoverCar();
     engine.Run(1);

@@ -111,11 +111,14 @@ TEST_F(GarageTest, LeavingTheGarageOnALockedCarPutsTheChosenCarBackOnTheStage) {
     EXPECT_EQ(leaveOn("Priced"), "Priced") << "a car tried once is the chosen one";
 }
 
-TEST_F(GarageTest, EnterOpensAWorkshopPanelWithTheKeysOnWhatTheCarWears) {
+TEST_F(GarageTest, EnterOpensAWorkshopPanelWithTheKeysOnWhatTheCarWearsAndAnEarlyArrowWaitsForIt) {
     const auto focused = [] { return Focus::Current() ? Focus::Current()->gameObject().Name() : ""; };
+    const std::string car = Current();
     for (const auto& [button, item] : {std::pair{"Paint", "Color_0"}, {"Skins", "Skin_0"}, {"Wheels", "Wheel_0"}}) {
         Focus::Set(TestEngine::Find<Selectable>(button));
         PressKey(engine, KeyCode::Return);
+        if (std::string_view(button) == "Paint") PressKey(engine, KeyCode::Right);  // while the palette slides in
+        EXPECT_EQ(Current(), car) << button;
         engine.Run(1);
         EXPECT_EQ(focused(), item) << button;
         PressKey(engine, KeyCode::Escape);

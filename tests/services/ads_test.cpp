@@ -1,5 +1,6 @@
 #include "framework/pause/pause_manager.h"
 #include "framework/scenes/scene_loader.h"
+#include "platform/core/enum_names.h"
 #include "platform/device/application.h"
 #include "platform/outside/in_game_ads.h"
 #include "platform/physics/collider.h"
@@ -49,6 +50,31 @@ TEST(RewardedAds, PayEachCallerOnceWhenWatchedAndNeverWhenClosedEarly) {
     EXPECT_EQ(first.outcomes + joined.outcomes + early.outcomes, "paidpaidfailed");
     EXPECT_FALSE(isFullscreenAdVisible());
     EXPECT_THAT(AdsManager::GetInfoLastActiveAd(AdKind::Rewarded), testing::StartsWith("House("));
+}
+
+TEST(RewardedAds, ByKeysEnterWaitsForTheRewardAndCollectsItWhileEscapeOrTheBCloseEarly) {
+    OnlineGame game;
+    Reward watched;
+    watched.Ask();
+    game.engine.Run(1);
+    PressKey(game.engine, KeyCode::Return);
+    game.engine.Run(1);
+    EXPECT_TRUE(isFullscreenAdVisible()) << "Enter threw nothing away";
+    game.engine.Run(4);
+    PressKey(game.engine, KeyCode::Return);
+    game.engine.Run(1);
+    EXPECT_EQ(watched.outcomes, "paid");
+    EXPECT_FALSE(isFullscreenAdVisible());
+
+    for (const KeyCode back : {KeyCode::Escape, KeyCode::PadB}) {
+        Reward early;
+        early.Ask();
+        game.engine.Run(1);
+        PressKey(game.engine, back);
+        game.engine.Run(1);
+        EXPECT_EQ(early.outcomes, "failed") << EnumName(back);
+        EXPECT_FALSE(isFullscreenAdVisible()) << EnumName(back);
+    }
 }
 
 TEST(RewardedAds, AnswerOnceAndOnALaterFrameWhenNothingPlays) {

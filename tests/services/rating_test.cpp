@@ -70,6 +70,8 @@ TEST(RateMe, BothDialogsStartTheKeysOnCloseSoThatEnterRatesNothingUnasked) {
     {
         OnlineGame menu;
         ASSERT_EQ(ReturnFrom(menu, "Level_3"), "stars");  // the menu's own question
+        EXPECT_TRUE(ShowsText("a star to rate the game"));
+        EXPECT_FALSE(ShowsText("Tap a star")) << "it asks the mouse, the keys and the pad as well as a finger";
         PressKey(menu.engine, KeyCode::Down);
         EXPECT_EQ(focused(), "Close");
     }

@@ -1,4 +1,5 @@
 // Steps that work the pointer, the keys and the gamepad, and that read the screen.
+#include "platform/core/enum_names.h"
 #include "platform/core/error.h"
 #include "platform/device/application.h"
 #include "platform/input/input_feed.h"
@@ -52,8 +53,14 @@ Node Key(Player& player, const Arguments& words) {
     return {};
 }
 
+/// A named axis of the game, or one of the pad's own (`LeftX`), which the keys' focus reads as well as the driving.
 Node Axis(Player& player, const Arguments& words) {
-    InputFeed::Axis(words.Text(0), words.Number(1));
+    const std::optional<PadAxis> stick = ParseEnum<PadAxis>(words.Text(0));
+    if (stick && *stick != PadAxis::None) {
+        InputFeed::Pad(*stick, words.Number(1));
+    } else {
+        InputFeed::Axis(words.Text(0), words.Number(1));
+    }
     player.Frame();
     return {};
 }

@@ -40,7 +40,11 @@ Switch ReadMouse() {
 }
 
 float ReadPad(const InputState& state, const AxisBinding& binding) {
-    const float raw = state.pad[static_cast<int>(binding.pad)] - state.pad[static_cast<int>(binding.padNegative)];
+    const auto read = [&state](PadAxis axis) {
+        const auto index = static_cast<std::size_t>(axis);
+        return state.padTaken[index] ? 0.0f : state.pad[index];
+    };
+    const float raw = read(binding.pad) - read(binding.padNegative);
     return Sign(raw) * InverseLerp(binding.deadZone, 1, std::abs(raw));
 }
 

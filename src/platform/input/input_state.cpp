@@ -96,6 +96,7 @@ void InputState::BeginFrame() {
     AgeTouches();
     while (!reports.empty() && reports.front()(*this)) reports.pop_front();
     taken &= held;
+    padTaken.reset();
     MoveKeyAxes();
 }
 

@@ -72,6 +72,8 @@ public:
     Keys wasHeld;
     Keys taken;
     std::array<float, kPadAxisCount> pad{};
+    /// Sticks that the UI moves with in this frame, which steer nothing: a menu's focus over a level.
+    std::bitset<kPadAxisCount> padTaken;
     std::map<std::string, NamedAxis, std::less<>> axes;
     std::vector<Touch> touches;
     Vec2 mouse;

@@ -46,7 +46,9 @@ void RouteFrame() {
     }
     for (const Touch& touch : input.touches) Route(routing, touch);
     RouteMouse(routing, input);
-    if (capture && input.WentDown(KeyCode::Escape)) Guarded(*capture, [&] { capture->onBack.Raise(); });
+    // The pad's B is the back key wherever the game does not drive with it, as over a full-screen ad.
+    const bool back = input.WentDown(KeyCode::Escape) || input.WentDown(KeyCode::PadB);
+    if (capture && back) Guarded(*capture, [&] { capture->onBack.Raise(); });
 }
 
 const Hook kRoute{Phase::Input, "pointers", &RouteFrame, 10};

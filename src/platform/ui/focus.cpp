@@ -19,6 +19,7 @@ constexpr float kFirstRepeat = 0.42f;  // seconds before a held arrow repeats
 constexpr float kRepeat = 0.11f;       // seconds between repeats
 constexpr float kStickOn = 0.55f;      // how far the stick goes over before it counts as an arrow
 constexpr float kStickOff = 0.35f;     // and how far back before it is let go
+constexpr float kStickRest = 0.05f;    // below which a stick that a menu holds counts as let go
 constexpr float kSliderSteps = 10;     // a slider's range takes this many presses
 constexpr float kAwaitPreferred = 1;   // seconds that the focus waits for the game's choice to come into reach
 constexpr std::array kDirections{Vec2(0, 1), Vec2(0, -1), Vec2(-1, 0), Vec2(1, 0)};
@@ -92,9 +93,20 @@ void FollowPointers(FocusState& state, const InputState& input) {
     if (moved || touched) Hide(state);
 }
 
+float StickReach(const InputState& input) {
+    return std::max(std::abs(input.pad[static_cast<int>(PadAxis::LeftX)]),
+                    std::abs(input.pad[static_cast<int>(PadAxis::LeftY)]));
+}
+
+/// While the focus stands on a menu over the driving, the stick moves it and steers nothing, however little it leans.
+void TakeStick(InputState& input) {
+    input.padTaken.set(static_cast<std::size_t>(PadAxis::LeftX));
+    input.padTaken.set(static_cast<std::size_t>(PadAxis::LeftY));
+}
+
 int StickDirection(FocusState& state, const InputState& input) {
     const Vec2 stick(input.pad[static_cast<int>(PadAxis::LeftX)], input.pad[static_cast<int>(PadAxis::LeftY)]);
-    const float reach = std::max(std::abs(stick.x), std::abs(stick.y));
+    const float reach = StickReach(input);
     if (reach < kStickOff) return state.stickDirection = -1;
     if (state.stickDirection >= 0 || reach < kStickOn) return -1;
     const bool across = std::abs(stick.x) > std::abs(stick.y);
@@ -134,14 +146,18 @@ bool HiddenAlone(const Ref<Selectable>& control) {
     return parent && parent->gameObject().ActiveInHierarchy();
 }
 
+/// Whether the game's choice is still on its way in, as a panel's first control while the panel slides in.
+bool AwaitsPreferred(const FocusState& state, const FocusCandidates& found) {
+    const Ref<Selectable>& preferred = state.preferred;
+    return preferred && !found.Has(preferred) && found.floor == 0 && preferred->gameObject().ActiveInHierarchy() &&
+           Time::UnscaledNow() < state.preferredAt + kAwaitPreferred;
+}
+
 /// While the game places the focus (`placing`), it waits for a preferred control that is on its way in, as a card that
 /// grows into place, rather than stand on another for a moment.
 Ref<Selectable> DefaultOf(const FocusState& state, const FocusCandidates& found, bool placing = false) {
-    if (const Ref<Selectable>& preferred = state.preferred) {
-        if (found.Has(preferred)) return preferred;
-        const bool coming = Time::UnscaledNow() < state.preferredAt + kAwaitPreferred;
-        if (placing && coming && found.floor == 0 && preferred->gameObject().ActiveInHierarchy()) return nullptr;
-    }
+    if (found.Has(state.preferred)) return state.preferred;
+    if (placing && AwaitsPreferred(state, found)) return nullptr;
     if (const auto last = state.lastOnFloor.find(found.floor);
         last != state.lastOnFloor.end() && found.Has(last->second)) {
         return last->second;
@@ -220,6 +236,10 @@ bool GoBack(FocusState& state, InputState& input, const FocusCandidates& found, 
         return true;
     }
     if (LeaveHud(state)) return true;
+    // A dialog whose way back cannot be pressed yet, as while it scales in, keeps the key from the screen behind it,
+    // which would take it as its own, such as the first screen's question whether to quit.
+    const Ref<Transform>& dialog = found.floorOwner;
+    if (found.floor && dialog && dialog->gameObject().GetComponentInChildren<BackKey>()) return true;
     if (key != KeyCode::PadB) return false;
     // On the pad, B is the back key wherever the game does not drive with it.
     input.held.set(InputState::Index(KeyCode::Escape));
@@ -283,9 +303,10 @@ void Navigate() {
     const std::optional<KeyCode> press = AnyWentDown(input, kPressKeys);
     const std::optional<KeyCode> back = AnyWentDown(input, kBackKeys);
     const bool hudKey = input.WentDown(kHudKey);
-    if (!arrow && !press && !back && !hudKey && !state.shown) return;
-
     const bool driving = GameHasKeys();
+    const bool stickLeans = driving && StickReach(input) > kStickRest;
+    if (!arrow && !press && !back && !hudKey && !state.shown && !stickLeans) return;
+
     if (hudKey && driving) ToggleHud(state, input);
     state.onHud &= driving;
     FocusCandidates& found = state.found;
@@ -294,9 +315,14 @@ void Navigate() {
                              : FocusCandidates::Scope::Menus);
     FollowScreen(state, found);
     if (found.all.empty()) return;
+    if (stickLeans) TakeStick(input);
     // An arrow that went on to a control that holds it, as the garage's car arrows, still leads from where the focus
     // stands: should that control go, the focus takes the place of it.
-    if (arrow) {
+    // With nothing to move from while the control that the game chose comes in, the arrow waits with it rather than
+    // go on to a control that holds it: Right as the palette slides in must not change the car.
+    if (arrow && !found.Has(state.current) && AwaitsPreferred(state, found)) {
+        if (arrow->key != KeyCode::None) input.Take(arrow->key);
+    } else if (arrow) {
         if (Move(state, found, *arrow) && arrow->key != KeyCode::None) input.Take(arrow->key);
         if (state.shown) LeadTo(state);
     }
@@ -306,7 +332,7 @@ void Navigate() {
 }
 
 const Hook kNavigate{Phase::Input, "focus", &Navigate, 15};
-const Registered<BackKey, FocusStart, HoldsKeys> kTypes;
+const Registered<BackKey, FocusStart, FocusGroup, HoldsKeys, NoFocusStop> kTypes;
 
 }  // namespace
 

@@ -42,6 +42,14 @@ public:
 /// natural one: the rating's Close rather than its first star, a panel's own way on rather than the top bar.
 class FocusStart final : public UiElement {};
 
+/// Marks controls that the arrows walk among first, as within a row, though nothing lays them out: a top bar's Back,
+/// language and settings, which stand in the corners.
+class FocusGroup final : public UiElement {};
+
+/// Marks a control that the focus passes by, for one that Escape reaches by its own way and that Enter must not press
+/// in passing: a rewarded ad's early Close, which would throw the reward away.
+class NoFocusStop final : public UiElement {};
+
 /// Marks a panel whose controls take the arrows and Enter from the driving though no backdrop covers the screen, as
 /// an end panel that lets the level go on behind it. Other keys, such as W A S D, still drive.
 class HoldsKeys final : public UiElement {};

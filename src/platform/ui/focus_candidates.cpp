@@ -56,19 +56,29 @@ bool PressedByArrows(const Selectable& control) {
 Reach Takes(const Selectable& control, const Rect& rect) {
     const Vec2 screen(Screen::Size());
     if (!control.IsActiveAndEnabled() || !control.IsInteractable() || dynamic_cast<const Scrollbar*>(&control) ||
-        PressedByArrows(control)) {
+        PressedByArrows(control) || control.GetComponent<NoFocusStop>()) {
         return Reach::None;
     }
     const bool sized = rect.size.x > 1 && rect.size.y > 1 && rect.size.x * rect.size.y < kTooBig * screen.x * screen.y;
     return sized ? ReachOf(control, rect) : Reach::None;
 }
 
-/// The nearest row, column or grid that holds it.
+/// The nearest row, column, grid or `FocusGroup` that holds it.
 const Transform* GroupOf(const Selectable& control) {
     for (const Transform* at = control.transform().Parent().Get(); at; at = at->Parent().Get()) {
-        if (at->gameObject().GetComponent<LayoutGroup>()) return at;
+        const GameObject& object = at->gameObject();
+        if (object.GetComponent<LayoutGroup>() || object.GetComponent<FocusGroup>()) return at;
     }
     return nullptr;
+}
+
+/// Whether the arrow goes across the line that the group lays out, as Right does in a column: its own controls lie
+/// above and below each other, so none of them is that way, however far its rows reach out.
+bool AcrossLine(const Transform* group, Vec2 towards) {
+    if (!group) return false;
+    const GameObject& object = group->gameObject();
+    return towards.x != 0 ? static_cast<bool>(object.GetComponent<VerticalLayoutGroup>())
+                          : static_cast<bool>(object.GetComponent<HorizontalLayoutGroup>());
 }
 
 /// Lower is nearer; empty when `to` does not lie that way.
@@ -82,6 +92,9 @@ std::optional<float> Cost(const Rect& from, const Rect& to, Vec2 towards) {
     const float gapAhead = std::max(0.0f, ahead - halfAlong(from, towards) - halfAlong(to, towards));
     const float offset = std::abs(Dot(to.Center() - from.Center(), across));
     const float gapAcross = std::max(0.0f, offset - halfAlong(from, across) - halfAlong(to, across));
+    // Sideways, a control must lie beside, within a row's height, not in a corner far above or below: Right at the end
+    // of the bottom row goes nowhere rather than up to the top bar. Up and down may cross the screen to the next row.
+    if (towards.x != 0 && gapAcross > std::max(from.size.y, to.size.y)) return std::nullopt;
     return gapAhead + kAcrossWeight * gapAcross + 0.25f * offset + 0.1f * ahead;
 }
 
@@ -173,14 +186,17 @@ Ref<Selectable> FocusCandidates::First() const {
 }
 
 Ref<Selectable> FocusCandidates::Nearest(const Selectable& from, Vec2 towards, Within within) const {
-    const Transform* group = within == Within::Group ? GroupOf(from) : nullptr;
-    if (within == Within::Group && !group) return {};
+    const Transform* line = GroupOf(from);
+    const bool across = AcrossLine(line, towards);
+    const Transform* group = within == Within::Group ? line : nullptr;
+    if (within == Within::Group && (!group || across)) return {};
     const Rect origin = from.rectTransform().ScreenRect();
     Ref<Selectable> best;
     float bestCost = std::numeric_limits<float>::max();
     for (const FocusCandidate& candidate : all) {
         if (candidate.control.Get() == &from) continue;
         if (group ? !candidate.control->transform().IsChildOf(*group) : !candidate.inView) continue;
+        if (across && candidate.control->transform().IsChildOf(*line)) continue;
         const std::optional<float> cost = Cost(origin, candidate.rect, towards);
         if (cost && *cost < bestCost) {
             bestCost = *cost;

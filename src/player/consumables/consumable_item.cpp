@@ -36,6 +36,13 @@ void ConsumableItem::OnDisable() {
     if (useButton) useButton->onClick.RemoveAll(this);
 }
 
+Ref<Selectable> ConsumableItem::ShownButton() const {
+    for (const Ref<Button>& button : {useButton, buyButton}) {
+        if (button && button->gameObject().ActiveInHierarchy()) return button.As<Selectable>();
+    }
+    return {};
+}
+
 void ConsumableItem::Init(ConsumableDisplayMode mode) {
     displayMode = mode;
     if (mode == ConsumableDisplayMode::Buy) return OfferForSale();

@@ -9,6 +9,7 @@ namespace dentwell {
 
 class Button;
 class Image;
+class Selectable;
 namespace Zelq {
 class LanguageTextKey;
 }
@@ -29,6 +30,8 @@ public:
     void Init(ConsumableDisplayMode mode);
     /// Only the look: the panel keeps the save.
     void SetPurchased(bool owned);
+    /// Its button that is shown, to buy or to use it; empty when neither is.
+    Ref<Selectable> ShownButton() const;
     void BuyClick() { OnBuyClick.Raise(*this); }
     void UseClick() { OnUseClick.Raise(*this); }
 

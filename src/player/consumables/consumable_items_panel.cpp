@@ -4,6 +4,7 @@
 
 #include "platform/prelude.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus.h"
 #include "player/hud/money_display.h"
 #include "player/widgets/panels.h"
 #include "player/widgets/yes_no_panel.h"
@@ -70,6 +71,13 @@ void ConsumableItemsPanel::Start() {
 void ConsumableItemsPanel::Show() {
     if (std::exchange(isShown, true)) return;
     gameObject().SetActive(true);
+    // The keys start on the first boost rather than on the drawer's own way back, which opens where they stood.
+    for (const Ref<ConsumableItem>& item : consumableItems) {
+        if (const Ref<Selectable> button = item->ShownButton()) {
+            Focus::StartOn(button);
+            break;
+        }
+    }
     movePanel->Show({this, [this] {
                          openButton->gameObject().SetActive(false);
                          closeButton->gameObject().SetActive(true);

@@ -106,6 +106,31 @@ TEST_F(KeysFocus, EnterPressesTheFocusAndEscapeTheTopmostBackKey) {
     EXPECT_FALSE(Input::GetButton("Reset"));
 }
 
+TEST_F(KeysFocus, SidewaysTheArrowsGoOnlyToWhatLiesBesideWhileUpAndDownCrossTheScreen) {
+    Show(R"([{name: Row, Rect: {anchor: Bottom, size: [400, 80], margin: 20}, HorizontalLayoutGroup: {spacing: 20},
+              children: [{name: One, Image: {}, Button: {}}, {name: Two, Image: {}, Button: {}}]},
+             {name: Settings, Rect: {anchor: TopRight, size: 60, margin: 10}, Image: {}, Button: {}}])");
+    Focus::Set(TestEngine::Find<Selectable>("Two"));
+    EXPECT_EQ(After(KeyCode::Right), "Two") << "not up to the top bar's corner";
+    EXPECT_EQ(After(KeyCode::Up), "Settings");
+    EXPECT_EQ(After(KeyCode::Left), "Settings");
+    EXPECT_EQ(After(KeyCode::Down), "Two");
+}
+
+TEST_F(KeysFocus, ADialogWhoseCloseIsNotReadyYetKeepsEscapeFromTheScreenBehindIt) {
+    Show(fmt::format("[{}]", kDialog));
+    PointerLog& close = Listen("Close");
+    The<Selectable>("Close").SetInteractable(false);  // as while the dialog scales in
+    InputFeed::Key(KeyCode::Escape, true);
+    engine.Frames();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    InputFeed::Key(KeyCode::Escape, false);
+    engine.Frames();
+    The<Selectable>("Close").SetInteractable(true);
+    PressKey(engine, KeyCode::Escape);
+    EXPECT_EQ(close.Take(), "down up click ");
+}
+
 TEST_F(KeysFocus, EscapePressesWhatThePanelOpenedBeforeTheScreensOwnBack) {
     Show(R"([{name: Back, Rect: {anchor: TopLeft, size: 60}, Image: {}, Button: {}, BackKey: {fallback: true}},
              {name: Done, Rect: {anchor: Right, size: 60}, Image: {}, Button: {}, BackKey: {}}])");
@@ -191,6 +216,21 @@ TEST_F(KeysFocus, APanelThatHoldsTheKeysTakesTheArrowsFromTheDrivingButNotWASD) 
     Destroy(driver);
 }
 
+TEST_F(KeysFocus, AMarkedGroupIsWalkedAsARowBeforeTheArrowGoesToTheControlThatHoldsIt) {
+    Show(R"([{name: Bar, Rect: {anchor: Fill}, FocusGroup: {},
+              children: [{name: Back, Rect: {anchor: TopLeft, size: 60, margin: 10}, Image: {}, Button: {}},
+                         {name: Settings, Rect: {anchor: TopRight, size: 60, margin: 10}, Image: {}, Button: {}}]},
+             {name: Drawer, Rect: {anchor: TopLeft, size: 60, margin: [10, 90]}, Image: {}, Button: {}},
+             {name: PreviousCar, Rect: {anchor: Left, size: [60, 120]}, Image: {}, KeyedControl: {button: SteerLeft}}])");
+    PointerLog& previous = Listen("PreviousCar");
+    Focus::Set(TestEngine::Find<Selectable>("Settings"));
+    EXPECT_EQ(After(KeyCode::Left), "Back");
+    EXPECT_EQ(previous.Take(), "");
+    EXPECT_EQ(After(KeyCode::Left), "Back");
+    EXPECT_EQ(previous.Take(), "down up click ") << "past the bar's end";
+    EXPECT_EQ(After(KeyCode::Down), "Drawer");
+}
+
 TEST_F(KeysFocus, AnArrowThatAControlHoldsGoesToItPastTheEdgeOfTheRow) {
     Show(R"([{name: Strip, Rect: {anchor: Bottom, size: [400, 100]}, HorizontalLayoutGroup: {spacing: 20},
               children: [{name: One, Image: {}, Button: {}}, {name: Two, Image: {}, Button: {}}]},
@@ -208,6 +248,26 @@ TEST_F(KeysFocus, AnArrowThatAControlHoldsGoesToItPastTheEdgeOfTheRow) {
     PressKey(engine, KeyCode::Left);
     EXPECT_FLOAT_EQ(The<Slider>("Volume").Value(), 0.3f);
     EXPECT_EQ(Focused(), "Volume");
+}
+
+TEST_F(KeysFocus, AcrossAColumnTheArrowsLeaveItRatherThanReachARowFarBelow) {
+    // The pause panel: wide buttons over a row of flags whose right one lies right of the buttons' middle.
+    Show(R"([{name: Column, Rect: {size: [400, 400]}, VerticalLayoutGroup: {spacing: 14, childWidth: Fill},
+              children: [{name: Resume, Rect: {size: [0, 70]}, Image: {}, Button: {}},
+                         {name: Restart, Rect: {size: [0, 60]}, Image: {}, Button: {}},
+                         {name: Exit, Rect: {size: [0, 60]}, Image: {}, Button: {}},
+                         {name: Flags, Rect: {size: [0, 50]}, HorizontalLayoutGroup: {spacing: 20, childAlignment: MiddleCenter},
+                          children: [{name: English, Rect: {size: [66, 44]}, Image: {}, Button: {}},
+                                     {name: Russian, Rect: {size: [66, 44]}, Image: {}, Button: {}}]}]},
+             {name: Aside, Rect: {anchor: Right, size: [120, 60], margin: 40, offset: [0, 100]}, Image: {}, Button: {}}])");
+    Focus::Set(TestEngine::Find<Selectable>("Restart"));
+    // The panel aside stands too far above the flags to lie beside them.
+    const std::vector<std::pair<KeyCode, std::string>> steps{
+        {KeyCode::Left, "Restart"},  {KeyCode::Right, "Aside"},  {KeyCode::Left, "Restart"},
+        {KeyCode::Down, "Exit"},     {KeyCode::Down, "English"}, {KeyCode::Right, "Russian"},
+        {KeyCode::Right, "Russian"}, {KeyCode::Up, "Exit"},      {KeyCode::Right, "Aside"},
+    };
+    for (const auto& [key, focused] : steps) EXPECT_EQ(After(key), focused) << EnumName(key);
 }
 
 }  // namespace
