@@ -171,10 +171,6 @@ void FramePainter::PaintQueue(const Camera& camera) {
         flats.PaintInWorld(flat, queue.eye.position);
     }
     for (; surface != queue.blended.end(); ++surface) surfaces.Paint(*surface);
-    if (!camera.target && Engine::Options().display != Display::None) {
-        if (const auto variant = gpu.shaders.NextAhead(SceneManager::ActiveScene().Name()))
-            surfaces.CompileAhead(*variant);
-    }
 }
 
 void FramePainter::Clear(const RenderTarget& target, std::optional<Color> color) {

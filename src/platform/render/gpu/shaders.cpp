@@ -2,14 +2,10 @@
 
 #include <GLES3/gl3.h>
 
-#include <cstdlib>
-#include <fstream>
-
 #include "platform/content/content_files.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/error.h"
 #include "platform/core/text.h"
-#include "platform/render/quality.h"
 
 namespace dentwell {
 namespace {
@@ -56,39 +52,6 @@ std::string Complaints(GLuint program) {
     return ReplaceAll(all + text.data(), "\n", " ");
 }
 
-/// "quality kind features lamps", as content/shaders/ahead.txt has them.
-std::string LineOf(int quality, const ShaderVariant& variant) {
-    return fmt::format("{} {} {} {}", quality, EnumName(variant.kind), variant.features, variant.lamps);
-}
-
-/// The lines of content/shaders/ahead.txt for one quality level, if `scene` is one it names with "in". Its list is
-/// written by playing every level at each quality level with DENTWELL_PROGRAMS_USED naming a file that the programs
-/// compiled are added to.
-std::vector<ShaderVariant> AheadAt(int quality, std::string_view scene) {
-    std::vector<ShaderVariant> variants;
-    const std::optional<std::string> text = Content::ReadFile("shaders/ahead.txt");
-    if (!text) return variants;
-    bool waits = false;
-    for (const std::string_view line : Split(*text, '\n')) {
-        const std::vector<std::string_view> words = Split(Trim(line), ' ');
-        if (words.size() == 2 && words[0] == "in" && words[1] == scene) waits = true;
-        if (words.size() != 4 || ParseInt(words[0]) != quality) continue;
-        const std::optional<ShaderKind> kind = ParseEnum<ShaderKind>(words[1]);
-        const std::optional<std::int64_t> features = ParseInt(words[2]);
-        const std::optional<std::int64_t> lamps = ParseInt(words[3]);
-        if (kind && features && lamps) {
-            variants.push_back({*kind, static_cast<unsigned>(*features), static_cast<int>(*lamps)});
-        }
-    }
-    if (!waits) variants.clear();
-    return variants;
-}
-
-void NoteCompiled(const ShaderVariant& variant) {
-    static const char* const file = std::getenv("DENTWELL_PROGRAMS_USED");
-    if (file) std::ofstream(file, std::ios::app) << LineOf(Quality::Level(), variant) << '\n';
-}
-
 }  // namespace
 
 ShaderProgram::ShaderProgram(const ShaderVariant& variant) {
@@ -123,9 +86,7 @@ void ShaderProgram::SetLamps(std::span<const Vec4> vectors) const {
 }
 
 const ShaderProgram& Shaders::Use(const ShaderVariant& variant) {
-    const auto [place, added] = programs.try_emplace(variant, variant);
-    if (added) NoteCompiled(variant);
-    Entry& entry = place->second;
+    Entry& entry = programs.try_emplace(variant, variant).first->second;
     entry.scene = scene;
     if (std::exchange(current, &entry.program) != &entry.program) entry.program.Use();
     return entry.program;
@@ -146,20 +107,6 @@ void Shaders::DropUnused() {
     if (!std::exchange(sweepPending, false)) return;
     std::erase_if(programs, [this](const auto& item) { return item.second.scene != scene; });
     current = nullptr;
-}
-
-std::optional<ShaderVariant> Shaders::NextAhead(std::string_view scene) {
-    if (sweepPending) return std::nullopt;  // a scene's first picture is slow enough
-    if (std::exchange(aheadFor, Quality::Level()) != Quality::Level() || aheadIn != scene) {
-        aheadIn = scene;
-        ahead = AheadAt(Quality::Level(), scene);
-        aheadDone = 0;
-    }
-    while (aheadDone < ahead.size()) {
-        const ShaderVariant& variant = ahead[aheadDone++];
-        if (!Has(variant)) return variant;
-    }
-    return std::nullopt;
 }
 
 }  // namespace dentwell

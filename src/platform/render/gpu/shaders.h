@@ -1,10 +1,7 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <span>
-#include <string>
-#include <vector>
 
 #include "platform/core/maths.h"
 #include "platform/render/gpu/gl_object.h"
@@ -77,12 +74,6 @@ public:
     void BeginScene();
     /// Frees, once after a scene's first picture, what that picture did not use.
     void DropUnused();
-    /// The next of the levels' programs at this quality level that is neither compiled nor was compiled ahead
-    /// already: while the player waits in the menu, one is compiled a picture and freed at once. The driver keeps
-    /// what it compiles on disk, so on a first launch a level's load then finds its programs there.
-    std::optional<ShaderVariant> NextAhead(std::string_view scene);
-    /// After a program was made and used outside this list.
-    void Forget() { current = nullptr; }
 
 private:
     struct Entry {
@@ -95,10 +86,6 @@ private:
     static constexpr int kLateProgramsAFrame = 2;
 
     std::map<ShaderVariant, Entry> programs;
-    std::vector<ShaderVariant> ahead;  // content/shaders/ahead.txt for `aheadFor` and `aheadIn`
-    std::size_t aheadDone = 0;
-    int aheadFor = -1;
-    std::string aheadIn;  // the scene it was read for
     int lateAllowance = 0;
     const ShaderProgram* current = nullptr;
     std::uint64_t scene = 0;

@@ -101,15 +101,4 @@ void SurfacePainter::WarmUp() const {
     }
 }
 
-void SurfacePainter::CompileAhead(const ShaderVariant& variant) const {
-    const ShaderProgram program(variant);
-    gpu.shaders.Forget();
-    if (variant.kind != ShaderKind::Surface) return;
-    const bool blends = (variant.features & kBlended) != 0;
-    gpu.modes.Set({.writesDepth = !blends, .blends = blends});
-    GpuMesh speck;
-    speck.Upload(std::array<SurfaceVertex, 1>{}, std::array<std::uint32_t, 3>{});
-    speck.Draw({0, 3});
-}
-
 }  // namespace dentwell

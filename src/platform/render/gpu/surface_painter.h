@@ -14,8 +14,6 @@ public:
     /// Draws nothing with the material of every mesh in the scene, active or not, and with lamps if one is lit.
     /// Drivers compile a shader at its first draw, and that must not fall in the middle of a crash.
     void WarmUp() const;
-    /// Compiles a program that a level uses, draws nothing with it and frees it: see `Shaders::NextAhead`.
-    void CompileAhead(const ShaderVariant& variant) const;
 
 private:
     static constexpr int kMostLamps = 8;
