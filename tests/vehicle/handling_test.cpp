@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 
 #include "vehicle/health/car_health.h"
@@ -140,6 +141,72 @@ TEST_P(Handling, TakesALoopOf12Metres) {
     EXPECT_TRUE(track.car->VehicleIsGrounded());
     EXPECT_NEAR(track.Position().x, 0, 1);
     EXPECT_GT(track.car->CarHealth()->GetCurrentHealth(), 0.97f);
+}
+
+/// A stop with the pedal held down from 130 km/h, on keys, and with the steering held to one side if `steer` says so.
+struct FullStop {
+    float metres = 0;        // from where the brake went on
+    float deceleration = 0;  // on average, in g
+    float bestGrip = 0;      // of the front tyres on that ground, in multiples of their load
+    float lockedShare = 0;   // of the time above 18 km/h, with a wheel on the ground turning at under half the pace
+    float turned = 0;        // degrees of heading
+    float widestSlide = 0;   // degrees
+};
+
+FullStop StopFrom130(TestTrack& track, Vec3 start, int steer) {
+    // Placed a little faster, and in gear: a car in neutral takes the brake pedal for reverse.
+    track.Place(start, 0, 132);
+    track.keys->throttle = true;
+    track.Run(0.25f);
+    track.keys->throttle = false;
+    track.keys->brake = true;
+    track.keys->steer = steer;
+    const Vec3 from = track.Position();
+    const float yaw = track.Yaw();
+    const float speed = track.car->CurrentSpeed();
+    FullStop stop;
+    const WheelFrictionCurve& tyre = track.car->Wheels[0]->WheelCollider()->forwardFriction;
+    stop.bestGrip = tyre.extremumValue * tyre.stiffness;
+    float fast = 0, locked = 0;
+    EXPECT_TRUE(track.RunUntil(
+        [&] {
+            const float pace = track.car->CurrentSpeed();
+            if (pace > 5) {
+                ++fast;
+                const bool stuck = std::ranges::any_of(track.car->Wheels, [&](const Ref<Wheel>& wheel) {
+                    return wheel->IsGrounded() && std::abs(wheel->RPM()) * kPi / 30 * wheel->Radius() < pace / 2;
+                });
+                if (stuck) ++locked;
+            }
+            stop.widestSlide = std::max(stop.widestSlide, track.Slide());
+            return pace < 0.5f;
+        },
+        20));
+    stop.metres = Distance(track.Position(), from);
+    stop.deceleration = Square(speed) / (2 * stop.metres) / 9.81f;
+    stop.lockedShare = fast > 0 ? locked / fast : 0;
+    stop.turned = std::abs(DeltaAngle(yaw, track.Yaw()));
+    track.keys->brake = false;
+    track.keys->steer = 0;
+    track.Run(0.5f);
+    return stop;
+}
+
+TEST_P(Handling, AFullBrakeFrom130OnAsphaltOrIceStopsOnTurningWheelsAsHardAsTheTyresGripAndStillSteers) {
+    TestTrack::Block({0, 0, 1400}, {600, 0.02f, 1000}, "ObjectGroundEntity: {GroundConfig: surfaces/ice}");
+    for (const auto& [surface, start] : {std::pair("asphalt", Vec3(0, 0, 0)), std::pair("ice", Vec3(0, 0.02f, 1000))}) {
+        SCOPED_TRACE(surface);
+        const FullStop straight = StopFrom130(track, start, 0);
+        EXPECT_LT(straight.lockedShare, 0.05f);
+        // A locked tyre holds only its curve's asymptote, which is 80 % of its best.
+        EXPECT_GT(straight.deceleration, 0.93f * straight.bestGrip);
+        EXPECT_LT(straight.widestSlide, 1);
+
+        const FullStop bend = StopFrom130(track, start, 1);
+        EXPECT_LT(bend.lockedShare, 0.05f);
+        EXPECT_GT(bend.turned, 45) << "locked front wheels do not steer";
+        EXPECT_LT(bend.widestSlide, 40);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fleet, Handling, testing::ValuesIn(kCharacters),

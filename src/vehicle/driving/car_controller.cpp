@@ -90,7 +90,7 @@ void CarController::UpdateBrakes() {
         if (handBrake) {
             wheel->SetHandBrake(true);
         } else {
-            wheel->SetBrakeTorque(burnout && wheel->DriveWheel ? 0 : currentBrake);
+            wheel->SetFootBrake(burnout && wheel->DriveWheel ? 0 : currentBrake);
         }
     }
 }

@@ -15,6 +15,16 @@ constexpr int kSlowSubsteps = 13;
 constexpr int kFastSubsteps = 8;
 constexpr float kHeatingRate = 0.1f;  // per second
 
+// The foot brake aims for this share of the forward slip at which the tyre grips best, which leaves grip to steer with;
+// behind, where a slide would swing the tail round, for less.
+constexpr float kFrontBrakeSlip = 0.9f;
+constexpr float kRearBrakeSlip = 0.8f;
+// A wheel that slips beyond this multiple of that slip all the same is let go, wholly by the second, until it turns.
+constexpr float kReleaseSlip = 1.4f;
+constexpr float kReleasedSlip = 2.4f;
+// Slower than this the brakes hold outright, so the car comes to a stop and stays there.
+constexpr float kHoldingSpeed = 3;  // m/s
+
 float BeyondGrip(const WheelFrictionCurve& curve, float slip) {
     return InverseLerp(curve.extremumSlip, curve.asymptoteSlip, slip);
 }
@@ -75,6 +85,28 @@ void Wheel::SetSteerAngle(float angle) {
 void Wheel::SetHandBrake(bool handBrake) { SetBrakeTorque(HandBrakeWheel && handBrake ? 1 : 0); }
 
 void Wheel::SetBrakeTorque(float brake) { collider->brakeTorque = MaxBrakeTorque * brake; }
+
+void Wheel::SetFootBrake(float brake) {
+    collider->brakeTorque = std::min(MaxBrakeTorque * brake, GrippingBrakeTorque());
+}
+
+/// As much as the tread gives back at the aimed slip, with what it already gives sideways: both slips draw on one grip.
+float Wheel::GrippingBrakeTorque() const {
+    const std::optional<WheelHit> ground = collider->GetGroundHit();
+    if (!ground || IsDead()) return std::numeric_limits<float>::infinity();
+    const float pace = std::abs(Dot(vehicle->RB()->GetPointVelocity(ground->point), ground->forwardDir));
+    if (pace < kHoldingSpeed) return std::numeric_limits<float>::infinity();
+
+    const WheelFrictionCurve& along = collider->forwardFriction;
+    const float peakSlip = std::max(along.extremumSlip, 1e-3f);
+    const float aside =
+        std::tan(std::abs(ground->sidewaysSlip)) / std::max(collider->sidewaysFriction.extremumSlip, 1e-3f);
+    const float aim = RearWheel ? kRearBrakeSlip : kFrontBrakeSlip;
+    const float joint = std::hypot(aim, aside);
+    const float grip = along.Evaluate(peakSlip * joint) * aim / joint;
+    const float release = InverseLerp(kReleasedSlip, kReleaseSlip, std::abs(ground->forwardSlip) / peakSlip);
+    return ground->force * grip * collider->radius * release;
+}
 
 void Wheel::SetSidewayFrictionStiffness(float stiffness) { collider->sidewaysFriction.stiffness = stiffness; }
 

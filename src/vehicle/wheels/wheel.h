@@ -72,6 +72,10 @@ public:
     void SetHandBrake(bool handBrake);
     /// As a share of `MaxBrakeTorque`.
     void SetBrakeTorque(float brake);
+    /// The pedal's brake, as a share of `MaxBrakeTorque`. On the ground and above a walking pace it asks no more of the
+    /// tyre than it gives while still turning, so that a full brake slows the car as hard as the ground allows and
+    /// leaves the car steering. It locks the wheel only to stop, and to hold the car once stopped.
+    void SetFootBrake(float brake);
     void SetSidewayFrictionStiffness(float stiffness);
 
     void SetDamage(float damage) override;
@@ -94,6 +98,7 @@ private:
     const Asset<GroundConfig>& SurfaceUnderfoot() const;
     void ClearSlip();
     void LoseGround();
+    float GrippingBrakeTorque() const;
 
     Ref<dentwell::WheelCollider> collider;
     Ref<VehicleController> vehicle;
