@@ -1,5 +1,5 @@
 #include "platform/core/random.h"
-#include "platform/geometry/mesh_builder.h"
+#include "platform/geometry/building_shapes.h"
 #include "platform/geometry/shapes.h"
 #include "platform/geometry/solid.h"
 #include "platform/geometry/street_grid.h"
@@ -9,15 +9,21 @@
 namespace dentwell {
 namespace {
 
-constexpr int kWallSlot = 0;
-constexpr int kTrimSlot = 1;
-constexpr float kAlley = 1.5f;     // metres between neighbours
-constexpr float kParapet = 1.2f;   // its height above the roof
-constexpr float kOverhang = 0.4f;  // of the parapet beyond the walls
-constexpr int kMostAcross = 3;     // buildings along a block's side
+constexpr float kAlley = 1.5f;    // metres between neighbours
+constexpr int kMostAcross = 3;    // buildings along a block's side
+constexpr int kCrownedFrom = 10;  // storeys of the lowest tower whose top may step in
+constexpr float kCrownChance = 0.55f;
+constexpr float kNarrowestCrown = 8;  // metres
+constexpr int kBandedUpTo = 10;       // storeys
+constexpr int kMansardFrom = 3;       // storeys of the lowest flats that may have a mansard roof
+constexpr int kMansardUpTo = 9;
+
+using BuildingShapes::Facade;
+using BuildingShapes::Plan;
 
 /// Fills the blocks of a street grid with buildings of many heights, one merged mesh for each block, taller towards
-/// a peak if there is one.
+/// a peak if there is one. Their fronts have storeys, window bays and cornices over a plinth or shops, and their
+/// roofs parapets and plant rooms, mansards with dormers, or two slopes for the lowest.
 class Buildings : public Component {
     void Describe(Fields& fields) override {
         fields.Required("materials", materials);
@@ -26,7 +32,14 @@ class Buildings : public Component {
         fields.Optional("storey", storey);
         fields.Optional("frontage", frontage);
         fields.Optional("colors", colors);
+        fields.Optional("lowColors", lowColors);
         fields.Optional("trim", trim);
+        fields.Optional("trims", trims);
+        fields.Optional("mansards", mansards);
+        fields.Optional("slates", slates);
+        fields.Optional("roofs", roofs);
+        fields.Optional("pitched", pitched);
+        fields.Optional("shops", shops);
         fields.Optional("skip", skip);
         fields.Optional("peak", peak);
         fields.Optional("falloff", falloff);
@@ -35,40 +48,57 @@ class Buildings : public Component {
         fields.Optional("seed", seed);
     }
 
-    struct Building {
-        Vec3 base;  // the middle of its foot
-        Vec3 size;
-        Color color;
-    };
-
     void OnLoaded() override {
-        if (materials.size() != 2) throw Error("buildings need two materials: walls and trim");
-        if (colors.empty() || storey <= 0 || frontage <= 0) throw Error("buildings need colours, storeys and frontage");
+        if (shops && materials.size() != 3) throw Error("buildings with shops need three materials: walls, trim, glow");
+        if (!shops && materials.size() != 2) throw Error("buildings need two materials: walls and trim");
+        if (colors.empty() || roofs.empty() || slates.empty() || storey <= 0 || frontage <= 0) {
+            throw Error("buildings need colours, roofs, storeys and frontage");
+        }
         if (!grid) grid = GetComponentInParent<StreetGrid>();
         if (!grid) throw Error("buildings need a street grid, named or above them");
         RandomStream random(seed);
         const std::vector<Rect> blocks = grid->Blocks();
         for (std::size_t index = 0; index < blocks.size(); ++index) {
-            const std::vector<Building> lot = Plan(grid->Lot(blocks[index]), random);
+            const std::vector<Plan> lot = PlanLot(grid->Lot(blocks[index]), random);
             if (std::ranges::find(skip, static_cast<float>(index)) != skip.end()) continue;
             Build(fmt::format("Block{}", index), lot, random);
         }
     }
 
-    std::vector<Building> Plan(const Rect& lot, RandomStream& random) const {
+    std::vector<Plan> PlanLot(const Rect& lot, RandomStream& random) const {
         const int across = std::clamp(RoundToInt(lot.size.x / frontage), 1, kMostAcross);
         const int deep = std::clamp(RoundToInt(lot.size.y / frontage), 1, kMostAcross);
         const Vec2 cell = lot.size / Vec2(across, deep);
-        std::vector<Building> planned;
+        std::vector<Plan> planned;
         for (int i = 0; i < across; ++i) {
             for (int j = 0; j < deep; ++j) {
                 const Vec2 middle = lot.min + cell * Vec2(static_cast<float>(i) + 0.5f, static_cast<float>(j) + 0.5f);
-                const float storeys = std::max(1.0f, std::round(HeightAt(middle, random) / storey));
+                const int storeys = std::max(1, RoundToInt(HeightAt(middle, random) / storey));
                 const Vec2 foot = cell - kAlley;
-                const Vec3 base(middle.x, grid->KerbHeight(), middle.y);
-                planned.push_back({base,
-                                   {foot.x, storeys * storey, foot.y},
-                                   colors[random.Range(0, static_cast<int>(colors.size()))]});
+                Plan& plan = planned.emplace_back();
+                plan.base = Vec3(middle.x, grid->KerbHeight(), middle.y);
+                plan.size = Vec3(foot.x, static_cast<float>(storeys) * storey, foot.y);
+                plan.storey = storey;
+                const std::vector<Color>& palette = storeys <= kMansardUpTo && !lowColors.empty() ? lowColors : colors;
+                plan.wall = palette[random.Range(0, static_cast<int>(palette.size()))];
+                plan.trim = trims.empty() ? trim : trims[random.Range(0, static_cast<int>(trims.size()))];
+                plan.roof = roofs[random.Range(0, static_cast<int>(roofs.size()))];
+                plan.onStreet = {i == 0, i == across - 1, j == 0, j == deep - 1};
+                plan.pitched = storeys <= pitched;
+                plan.shops = shops && !plan.pitched;
+                if (plan.pitched) continue;
+                if (storeys >= kMansardFrom && storeys <= kMansardUpTo && random.Chance(mansards)) {
+                    plan.mansard = true;
+                    plan.roof = slates[random.Range(0, static_cast<int>(slates.size()))];
+                }
+                // A band on every storey would cost a tower more than the rest of its front.
+                plan.facade = static_cast<Facade>(random.Range(0, storeys <= kBandedUpTo ? 3 : 2));
+                const float setback = std::min(foot.x, foot.y) * random.Range(0.12f, 0.2f);
+                if (storeys >= kCrownedFrom && random.Chance(kCrownChance) &&
+                    std::min(foot.x, foot.y) - 2 * setback >= kNarrowestCrown) {
+                    plan.setback = setback;
+                    plan.crownFrom = RoundToInt(static_cast<float>(storeys) * random.Range(0.6f, 0.8f));
+                }
             }
         }
         return planned;
@@ -81,51 +111,37 @@ class Buildings : public Component {
         return Lerp(height.x, height.y, nearness * chance);
     }
 
-    void Build(std::string name, const std::vector<Building>& planned, RandomStream& random) const {
-        MeshBuilder near;
-        MeshBuilder far;
-        MeshBuilder walls;
-        // What is drawn leaves out the faces that nobody sees: the foot on the pavement, the walls' top inside the
-        // parapet, and from afar the parapet's underside.
-        for (const Building& building : planned) {
-            const Vec3 middle = building.base + Vec3(0, building.size.y / 2, 0);
-            const Mesh sides = Shapes::OpenBox(building.size, {kUp, -kUp});
-            for (MeshBuilder* builder : {&near, &far}) {
-                builder->SetColor(building.color).SetSlot(kWallSlot).Append(sides, middle);
-            }
-            walls.Append(Shapes::Box(building.size), middle);
-            const Vec3 top = building.base + Vec3(0, building.size.y, 0);
-            const Vec3 rim(building.size.x + kOverhang, kParapet, building.size.z + kOverhang);
-            near.SetColor(trim).SetSlot(kTrimSlot).Append(Shapes::Box(rim), top);
-            far.SetColor(trim).SetSlot(kTrimSlot).Append(Shapes::OpenBox(rim, {-kUp}), top);
-            // A plant room on the roof, off its middle.
-            const Vec3 room(building.size.x * random.Range(0.25f, 0.45f), random.Range(2.5f, 4.5f),
-                            building.size.z * random.Range(0.25f, 0.45f));
-            const Vec3 offset(building.size.x * random.Range(-0.2f, 0.2f), room.y / 2,
-                              building.size.z * random.Range(-0.2f, 0.2f));
-            near.Append(Shapes::OpenBox(room, {-kUp}), top + offset);
-        }
+    void Build(std::string name, const std::vector<Plan>& planned, RandomStream& random) const {
+        BuildingShapes::Meshes meshes;
+        for (const Plan& plan : planned) BuildingShapes::AddBuilding(meshes, plan, random);
         GameObject& block = AddGeneratedChild(*this, std::move(name));
         block.transform().SetWorldPose(grid->transform().WorldPose());  // the plan is in the grid's space
-        const Asset<Mesh> farMesh = far.BuildAsset();
+        const Asset<Mesh> farMesh = meshes.far.BuildAsset();
         block.AddComponent<MeshRenderer>([&](MeshRenderer& renderer) {
-            renderer.SetMesh(near.BuildAsset());
+            renderer.SetMesh(meshes.near.BuildAsset());
             renderer.SetMaterials(materials);
             renderer.farMesh = farMesh;
             renderer.farDistance = farDistance;
             renderer.cullDistance = cullDistance;
             renderer.isStatic = true;
         });
-        AddMeshCollider(block, walls.BuildAsset());
+        AddMeshCollider(block, meshes.walls.BuildAsset());
     }
 
-    std::vector<Asset<Material>> materials;  // walls, trim
+    std::vector<Asset<Material>> materials;  // walls, trim and, with shops, lit windows
     Ref<StreetGrid> grid;
     Vec2 height{12, 40};  // metres, the least and the most
-    float storey = 4;     // metres; walls are whole storeys tall
+    float storey = 4;     // metres; walls are whole storeys tall, and their windows' texture a storey square
     float frontage = 24;  // metres of street that one building takes, at most three to a side
     std::vector<Color> colors{{0.87f, 0.9f, 0.93f}};
+    std::vector<Color> lowColors;  // for those of up to nine storeys, in place of `colors`
     Color trim{0.54f, 0.58f, 0.64f};
+    std::vector<Color> trims;  // to draw from in place of `trim`
+    float mansards = 0;        // the share of buildings of three to nine storeys with a mansard roof
+    std::vector<Color> slates{{0.3f, 0.34f, 0.4f}, {0.36f, 0.33f, 0.35f}};  // of mansard roofs
+    std::vector<Color> roofs{{0.42f, 0.44f, 0.47f}};                        // flat ones, and the tiles of pitched ones
+    int pitched = 0;          // storeys of the tallest building with a roof of two slopes
+    bool shops = false;       // on the ground floor of every front on a street
     std::vector<float> skip;  // blocks left empty, counted along x from the back row
     Vec2 peak;                // where the tallest stand, in the grid's space
     float falloff = 0;        // metres from the peak to the lowest; 0 mixes them everywhere

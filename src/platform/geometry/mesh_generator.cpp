@@ -66,6 +66,8 @@ void Finish::Apply(Mesh& mesh) const {
     if (jitter > 0) Jitter(mesh, jitter, seed);
     if (mottle > 0) {
         PaintFacets(mesh, color, mottle, seed);
+        // Facets of their own shades may still be lit as one smooth surface, as leaves are.
+        if (crease) Shade(mesh, *crease);
     } else {
         if (crease || jitter > 0) Shade(mesh, crease.value_or(kFaceted));
         PaintVertices(mesh, color);

@@ -12,7 +12,7 @@ struct Finish {
     Gradient color;               // from the lowest point (0) to the highest (1)
     std::optional<float> crease;  // degrees; 0 is faceted
     float jitter = 0;             // metres by which each vertex may stray
-    float mottle = 0;             // makes it faceted, each facet of one colour and up to this share darker
+    float mottle = 0;             // each facet of one colour and up to this share darker; faceted unless `crease`
     bool standing = false;        // rests on y = 0
     int seed = 1;
 

@@ -1,5 +1,7 @@
 #include "platform/geometry/street_grid.h"
 
+#include "platform/geometry/building_shapes.h"
+
 #include "platform/physics/physics.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/test_engine.h"
@@ -111,6 +113,63 @@ TEST(Buildings, FillEachLotWithWholeStoreysTallerTowardsThePeak) {
         tops.push_back(walls.Max().y);
     }
     EXPECT_GT(tops[0], tops[1]) << "the block at the peak stands taller";
+}
+
+// One block of two buildings, one behind the other: each fronts three streets and faces its neighbour across an alley
+// at z = 0. `$extra` goes among the buildings' fields.
+Ref<MeshRenderer> BuildingsOfOneBlock(std::string_view extra) {
+    TestEngine::Spawn(fmt::format(R"(
+name: Block
+StreetGrid: {{columns: [32], rows: [56], materials: [city/materials/asphalt, city/materials/pavement,
+                                                     city/materials/paint, city/materials/kerb]}}
+children:
+  - {{name: Houses, Buildings: {{frontage: 24, {}}}}})",
+                                  extra));
+    const auto blocks = FindObject("Houses")->GetComponentsInChildren<MeshRenderer>();
+    return blocks.size() == 1 ? blocks[0] : Ref<MeshRenderer>();
+}
+
+TEST(Buildings, PutShopsOnlyOnTheGroundFloorOfFrontsOnAStreet) {
+    const TestEngine engine;
+    const Ref<MeshRenderer> block = BuildingsOfOneBlock(
+        "materials: [city/materials/offices, city/materials/trim, materials/props/glow], shops: true, height: [20, "
+        "40]");
+    ASSERT_TRUE(block);
+    const Mesh& mesh = *block->SharedMesh();
+    // The two feet are 22.5 m square, from x = -11.25 to 11.25, and from z = -23.25 to -0.75 and 0.75 to 23.25.
+    constexpr float kWall = 11.25f, kEnd = 23.25f, kAlley = 0.75f;
+    std::array<bool, 4> lit{};  // -x, +x, -z, +z
+    for (const std::uint32_t index : mesh.slots.at(BuildingShapes::kGlowSlot)) {
+        const Vec3 p = mesh.positions[index];
+        ASSERT_LE(p.y, 0.15f + 4) << "a shop window above the ground floor";
+        ASSERT_GE(std::abs(p.z), kAlley + 0.5f) << "a shop in the alley, or on a front towards it";
+        ASSERT_LE(std::abs(p.x), kWall + 0.3f) << "a shop beyond its building's corner";
+        ASSERT_LE(std::abs(p.z), kEnd + 0.3f) << "a shop beyond its building's corner";
+        lit[0] = lit[0] || p.x < -kWall;
+        lit[1] = lit[1] || p.x > kWall;
+        lit[2] = lit[2] || p.z < -kEnd;
+        lit[3] = lit[3] || p.z > kEnd;
+    }
+    EXPECT_THAT(lit, testing::Each(true)) << "every side of the block has its shops";
+}
+
+TEST(Buildings, GiveTheLowestRoofsOfTwoSlopesNearAndFar) {
+    const TestEngine engine;
+    const Ref<MeshRenderer> block =
+        BuildingsOfOneBlock("materials: [city/materials/flats, city/materials/trim], height: [4, 8], pitched: 2");
+    ASSERT_TRUE(block);
+    const std::optional<RaycastHit> walls = DropOn({0, 0, 12});
+    ASSERT_TRUE(walls);
+    const float storeys = (walls->point.y - 0.15f) / 4;
+    EXPECT_NEAR(storeys, std::round(storeys), 0.01f) << "the walls that stop a car are whole storeys";
+    EXPECT_GT(block->SharedMesh()->LocalBounds().Max().y, walls->point.y + 3) << "a roof rises over the 22.5 m walls";
+    EXPECT_GT(block->farMesh->LocalBounds().Max().y, walls->point.y + 3) << "the far version keeps its roof";
+}
+
+TEST(Buildings, NeedTheirLitWindowsForShops) {
+    const TestEngine engine;
+    EXPECT_THAT([] { BuildingsOfOneBlock("materials: [city/materials/offices, city/materials/trim], shops: true"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("three materials")));
 }
 
 TEST(StreetProps, StandAtEveryCornerAndAlongEveryKerb) {
