@@ -412,6 +412,13 @@ TEST_F(BossNight, TheArrowsWalkTheEndPanelWhileTheNightGoesOnAndWStillDrives) {
     engine.Frames();
 }
 
+TEST_F(BossNight, EscapeOnTheEndPanelLeavesAsItsExitDoesRatherThanPauseTheNightBehindIt) {
+    Die();
+    engine.Run(1.5f);
+    PressKey(engine, KeyCode::Escape);
+    Arrive("MainMenu");
+}
+
 /// Objects of that name that are out.
 std::vector<Ref<GameObject>> Active(std::string_view name) {
     std::vector<Ref<GameObject>> found;

@@ -111,7 +111,7 @@ TEST_F(GarageTest, LeavingTheGarageOnALockedCarPutsTheChosenCarBackOnTheStage) {
     EXPECT_EQ(leaveOn("Priced"), "Priced") << "a car tried once is the chosen one";
 }
 
-TEST_F(GarageTest, EnterOpensAWorkshopPanelWithTheKeysOnWhatTheCarWearsAndAnEarlyArrowWaitsForIt) {
+TEST_F(GarageTest, AWorkshopPanelOpensByKeysOnWhatTheCarWearsWaitsForAnEarlyArrowAndClosesBackToItsButton) {
     const auto focused = [] { return Focus::Current() ? Focus::Current()->gameObject().Name() : ""; };
     const std::string car = Current();
     for (const auto& [button, item] : {std::pair{"Paint", "Color_0"}, {"Skins", "Skin_0"}, {"Wheels", "Wheel_0"}}) {
@@ -124,6 +124,14 @@ TEST_F(GarageTest, EnterOpensAWorkshopPanelWithTheKeysOnWhatTheCarWearsAndAnEarl
         PressKey(engine, KeyCode::Escape);
         engine.Run(1);
         EXPECT_EQ(focused(), button) << "back where it was";
+        // Once the player has led the ring inside the panel, Escape still brings it back to the button that opened it.
+        PressKey(engine, KeyCode::Return);
+        engine.Run(1);
+        PressKey(engine, KeyCode::Right);
+        ASSERT_NE(focused(), item) << button;
+        PressKey(engine, KeyCode::Escape);
+        engine.Run(1);
+        EXPECT_EQ(focused(), button) << "back where it was, after a step inside";
     }
 }
 

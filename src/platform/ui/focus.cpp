@@ -37,6 +37,13 @@ struct Held {
     float repeatAt = 0;  // unscaled seconds
 };
 
+/// A control that Enter pressed and that went away after it, as a button that opens a panel over itself.
+struct Opener {
+    Ref<Selectable> control;
+    std::uint64_t floor = 0;
+    std::optional<float> backAt;  // unscaled seconds
+};
+
 struct FocusState {
     Ref<Selectable> current;
     bool shown = false;
@@ -48,6 +55,9 @@ struct FocusState {
     // Where the focus stood when its control went away, as when a button opens a panel in its own place.
     std::optional<Vec2> lostAt;
     std::uint64_t lostOnFloor = 0;
+    Ref<Selectable> pressed;  // the last control that Enter pressed, until it goes away or another is pressed
+    std::uint64_t pressedOnFloor = 0;
+    std::vector<Opener> openers;  // those that went away, the latest last
     Vec2 lastPlace;
     std::uint64_t lastFloor = 0;
     std::vector<Lifetime> drivers;
@@ -158,6 +168,10 @@ bool AwaitsPreferred(const FocusState& state, const FocusCandidates& found) {
 Ref<Selectable> DefaultOf(const FocusState& state, const FocusCandidates& found, bool placing = false) {
     if (found.Has(state.preferred)) return state.preferred;
     if (placing && AwaitsPreferred(state, found)) return nullptr;
+    // What a control opened has gone: back to that control, however far the player went within it.
+    for (auto opener = state.openers.rbegin(); opener != state.openers.rend(); ++opener) {
+        if (opener->floor == found.floor && found.Has(opener->control)) return opener->control;
+    }
     if (const auto last = state.lastOnFloor.find(found.floor);
         last != state.lastOnFloor.end() && found.Has(last->second)) {
         return last->second;
@@ -223,6 +237,14 @@ bool Move(FocusState& state, const FocusCandidates& found, const Held& arrow) {
     return true;
 }
 
+/// A dialog or panel whose way back cannot be pressed yet, as while it scales in or before its buttons come, keeps
+/// the back key from the screen behind it, which would take it as its own: the first screen's question whether to
+/// quit, or a level's pause under the panel that ends it.
+bool WayBackComing(const FocusCandidates& found) {
+    const Ref<Transform>& dialog = found.floorOwner;
+    return found.floor && dialog && dialog->gameObject().GetComponentInChildren<BackKey>(Inactive::Include);
+}
+
 /// Returns whether the back key went to the car.
 bool LeaveHud(FocusState& state) { return std::exchange(state.onHud, false); }
 
@@ -236,10 +258,7 @@ bool GoBack(FocusState& state, InputState& input, const FocusCandidates& found, 
         return true;
     }
     if (LeaveHud(state)) return true;
-    // A dialog whose way back cannot be pressed yet, as while it scales in, keeps the key from the screen behind it,
-    // which would take it as its own, such as the first screen's question whether to quit.
-    const Ref<Transform>& dialog = found.floorOwner;
-    if (found.floor && dialog && dialog->gameObject().GetComponentInChildren<BackKey>()) return true;
+    if (WayBackComing(found)) return true;
     if (key != KeyCode::PadB) return false;
     // On the pad, B is the back key wherever the game does not drive with it.
     input.held.set(InputState::Index(KeyCode::Escape));
@@ -250,6 +269,10 @@ bool GoBack(FocusState& state, InputState& input, const FocusCandidates& found, 
 /// Notes where the focus stands, and when its control goes, puts it on another: for a while the game's choice,
 /// which follows the screen while it builds up.
 void FollowScreen(FocusState& state, const FocusCandidates& found) {
+    if (state.pressed && !found.Has(state.pressed)) {
+        state.openers.push_back({state.pressed, state.pressedOnFloor});
+        state.pressed = nullptr;
+    }
     if (found.Has(state.current)) {
         state.lastPlace = state.current->rectTransform().ScreenRect().Center();
     } else if (state.shown && !state.picked && HiddenAlone(state.current)) {
@@ -261,6 +284,16 @@ void FollowScreen(FocusState& state, const FocusCandidates& found) {
         Show(state, DefaultOf(state, found, true));
         state.picked = true;
     }
+    // An opener that is back has its turn while what it opened goes, which may fade out for a moment after it.
+    const float now = Time::UnscaledNow();
+    std::erase_if(state.openers, [&](Opener& opener) {
+        if (!found.Has(opener.control)) return !opener.control;
+        if (!opener.backAt) opener.backAt = now;
+        if (state.current != opener.control) return now > *opener.backAt + kAwaitPreferred;
+        state.lastOnFloor[opener.floor] = opener.control;  // where the focus stays while the screen settles
+        state.lostAt.reset();
+        return true;
+    });
 }
 
 /// What the player leads the focus to, it keeps.
@@ -273,6 +306,8 @@ void LeadTo(FocusState& state) {
 void Press(FocusState& state, InputState& input, const FocusCandidates& found, KeyCode key) {
     if (!state.shown) Show(state, DefaultOf(state, found));
     LeadTo(state);
+    state.pressed = state.current;
+    state.pressedOnFloor = found.floor;
     if (state.current && !state.current.As<Slider>()) PressNow(state, *state.current, key);
     input.Take(key);
 }
@@ -314,7 +349,10 @@ void Navigate() {
                : state.onHud ? FocusCandidates::Scope::Hud
                              : FocusCandidates::Scope::Menus);
     FollowScreen(state, found);
-    if (found.all.empty()) return;
+    if (found.all.empty()) {
+        if (back && !InputCapture::Current() && WayBackComing(found)) input.Take(*back);
+        return;
+    }
     if (stickLeans) TakeStick(input);
     // An arrow that went on to a control that holds it, as the garage's car arrows, still leads from where the focus
     // stands: should that control go, the focus takes the place of it.

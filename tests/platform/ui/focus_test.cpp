@@ -131,6 +131,29 @@ TEST_F(KeysFocus, ADialogWhoseCloseIsNotReadyYetKeepsEscapeFromTheScreenBehindIt
     EXPECT_EQ(close.Take(), "down up click ");
 }
 
+TEST_F(KeysFocus, OnAPanelThatEndsALevelEscapeWaitsForItsWayBackAndThenPressesIt) {
+    Show(R"([{name: Pause, Rect: {anchor: TopRight, size: 60}, Image: {}, Button: {}}])");
+    TestEngine::Spawn(R"({name: End, Canvas: {sortingOrder: 5}, children: [
+        {name: Backdrop, Rect: {anchor: Fill}, Image: {color: "#00000080"}},
+        {name: Buttons, active: false, Rect: {size: [400, 80]}, HorizontalLayoutGroup: {spacing: 20}, children: [
+            {name: Exit, Image: {}, Button: {}, BackKey: {}}, {name: Restart, Image: {}, Button: {}}]}]})");
+    const Ref<GameObject> driver = TestEngine::Spawn("name: Driver");
+    Focus::KeysDriveGame(*driver, true);
+    engine.Frames();
+    PointerLog& exit = Listen("Exit");
+    for (const bool shown : {false, true}) {
+        Object("Buttons").SetActive(shown);
+        engine.Frames();
+        InputFeed::Key(KeyCode::Escape, true);
+        engine.Frames();
+        EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape)) << "the level's pause must not open over the panel";
+        InputFeed::Key(KeyCode::Escape, false);
+        engine.Frames();
+        EXPECT_EQ(exit.Take(), shown ? "down up click " : "") << shown;
+    }
+    Destroy(driver);
+}
+
 TEST_F(KeysFocus, EscapePressesWhatThePanelOpenedBeforeTheScreensOwnBack) {
     Show(R"([{name: Back, Rect: {anchor: TopLeft, size: 60}, Image: {}, Button: {}, BackKey: {fallback: true}},
              {name: Done, Rect: {anchor: Right, size: 60}, Image: {}, Button: {}, BackKey: {}}])");
