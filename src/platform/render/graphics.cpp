@@ -22,12 +22,13 @@ void FollowWindow() {
     if (DrawsEveryFrame()) Painter().Context().FollowWindow();
 }
 
-// A frame's picture is shown as the next one begins to be drawn: the rasteriser's threads finish it while the game
-// runs the next frame's steps, which a software rasteriser would otherwise leave waiting.
+// A frame's 3D picture is finished and shown as the next one begins to be drawn: a software rasteriser's threads fill
+// it while the game runs the next frame's steps, where they would otherwise wait for the game and it for them.
 void DrawFrame() {
     if (!DrawsEveryFrame()) return;
+    Painter().FinishPicture();
     Painter().ShowPainted();
-    if (!Application::IsPaused()) Painter().PaintScreen();
+    if (!Application::IsPaused()) Painter().BeginPicture();
 }
 
 // The window must stand before input starts, and its size is known once the frame's events have been read.

@@ -100,6 +100,32 @@ TEST_F(Overlay, AVideoCoversTheScreenAndHoldsTheGameUntilItEnds) {
     }
 }
 
+// Drawn every frame, a 3D picture is finished as the next frame begins: what a frame counts is still all of its own.
+TEST(FramesDrawnAsTheyGo, CountTheirWholePictureWithItsOverlay) {
+    TestEngine engine{{.display = Display::OffScreen, .screenSize = {128, 128}}};
+    engine.Spawn("{position: [0, 0, -10], Camera: {}}");
+    engine.Spawn("MeshRenderer: {mesh: {Box: {size: 2}}}");
+    int overlays = 0;
+    Graphics::OnDrawOverlay().Add([&](DrawList& list) {
+        ++overlays;
+        list.AddRect(kEverything, kRed.WithAlpha(0.5f));
+        list.SetState({.additive = true});
+        list.AddRect(kEverything, kBlue.WithAlpha(0.5f));
+    });
+    for (const int quality : {0, 4, 5}) {
+        Quality::SetLevel(quality);
+        engine.Frames(3);
+        const Graphics::Statistics framed = Graphics::LastFrame();
+        const int before = overlays;
+        Graphics::Screenshot();
+        EXPECT_EQ(overlays, before + 1) << quality;
+        EXPECT_EQ(framed.drawCalls, Graphics::LastFrame().drawCalls) << quality;
+        EXPECT_EQ(framed.triangles, Graphics::LastFrame().triangles) << quality;
+        EXPECT_GE(framed.drawCalls, 3) << quality;
+    }
+    Graphics::OnDrawOverlay().Clear();
+}
+
 TEST(BitmapFiles, ComeBackAsTheyWereSavedAndRubbishIsRefused) {
     const Files::TemporaryFolder folder;
     Bitmap bitmap({32, 32}, Pixel::From(kBlue));

@@ -40,13 +40,19 @@ std::vector<const Camera*> ScreenCameras() {
 FramePainter::FramePainter() : context(OpenContext()) {}
 
 void FramePainter::BeginFrame() {
-    RunState<Graphics::Statistics>() = {};
     gpu.shaders.BeginFrame();
     gpu.cache.DropUnused();
     statics.Update();
 }
 
 const RenderTarget& FramePainter::PaintScreen() {
+    BeginPicture();
+    FinishPicture();
+    return screen;
+}
+
+void FramePainter::BeginPicture() {
+    FinishPicture();
     // Another quality level needs programs of its own, as a new scene does: the old ones go after its first picture.
     const bool qualityChanged = std::exchange(paintedQuality, Quality::Level()) != Quality::Level();
     if (Engine::LastFrameLoadedScene() || qualityChanged) {
@@ -54,34 +60,50 @@ const RenderTarget& FramePainter::PaintScreen() {
     } else {
         gpu.shaders.DropUnused();
     }
+    RunState<PictureCounts>() = {};
     BeginFrame();
     screen.Resize(Screen::Size());
     overlay.Clear();
     if (Video::IsPlaying()) {
         Clear(screen, kBlack);
         Video::AddPicture(overlay);
+        ending = Ending::None;
     } else {
-        PaintCameras();
+        ending = PaintCameras();
+        // The rasteriser's threads start on the 3D picture while the overlay is gathered.
+        glFlush();
         Guarded("the overlay", [this] { Graphics::OnDrawOverlay().Raise(overlay); });
     }
+    begun = true;
+}
+
+void FramePainter::FinishPicture() {
+    if (!std::exchange(begun, false)) return;
+    if (ending == Ending::Resolve) scene.CopyTo(screen);
+    // A software rasteriser blits a smaller picture up pixel by pixel on one core; drawn, it is shared out.
+    if (ending == Ending::Stretch || ending == Ending::Smooth)
+        ShowScene(ending == Ending::Smooth ? 0u : static_cast<unsigned>(kPlain));
     screen.Bind();
     flats.PaintOverlay(overlay, screen.Size());
     glFlush();
+    RunState<Graphics::Statistics>() = RunState<PictureCounts>().statistics;
     painted = true;
-    return screen;
 }
 
 void FramePainter::ShowPainted() {
     if (std::exchange(painted, false)) context->Present(screen.Framebuffer(), screen.Size());
 }
 
-void FramePainter::PaintCameras() {
+FramePainter::Ending FramePainter::PaintCameras() {
     const std::vector<const Camera*> cameras = ScreenCameras();
     for (const Camera* camera : std::vector(Camera::All())) {
         if (!camera->target) continue;
         PaintCamera(*camera, gpu.cache.TargetOf(camera->target), cameras.empty() ? Shadows::Place : Shadows::Reuse);
     }
-    if (cameras.empty()) return Clear(screen, kBlack);
+    if (cameras.empty()) {
+        Clear(screen, kBlack);
+        return Ending::None;
+    }
 
     const QualityLevel& quality = Quality::Current();
     const bool direct = quality.resolutionScale == 1 && quality.samples <= 1 && !quality.smoothEdges;
@@ -95,10 +117,9 @@ void FramePainter::PaintCameras() {
     if (cameras.front()->backdrop == Backdrop::None) Clear(target, kBlack);
     for (const Camera* camera : cameras)
         PaintCamera(*camera, target, camera == cameras.front() ? Shadows::Place : Shadows::Reuse);
-    if (direct) return;
-    if (quality.samples > 1) return scene.CopyTo(screen);  // resolves the samples
-    // A software rasteriser blits a smaller picture up pixel by pixel on one core; drawn, it is shared out.
-    ShowScene(quality.smoothEdges ? 0u : static_cast<unsigned>(kPlain));
+    if (direct) return Ending::None;
+    if (quality.samples > 1) return Ending::Resolve;
+    return quality.smoothEdges ? Ending::Smooth : Ending::Stretch;
 }
 
 void FramePainter::ShowScene(unsigned features) {

@@ -14,9 +14,14 @@ public:
     FramePainter();
 
     GraphicsContext& Context() { return *context; }
-    /// Every camera, then the overlay. The rasteriser goes on with it after the call returns.
+    /// Every camera, then the overlay, at once. The rasteriser goes on with it after the call returns.
     const RenderTarget& PaintScreen();
-    /// Hands the last picture that `PaintScreen` made to the context once, when it is finished.
+    /// Every camera, and gathers the overlay. The rasteriser fills the 3D picture while the caller goes on, until
+    /// `FinishPicture` puts it on the screen; a picture still begun is finished first.
+    void BeginPicture();
+    /// Stretches or resolves the begun picture to the screen and draws its overlay there; nothing without one.
+    void FinishPicture();
+    /// Hands the last finished picture to the context once, when it is filled.
     void ShowPainted();
     /// Premultiplied.
     Bitmap Photograph(const Camera& camera, glm::ivec2 size);
@@ -25,8 +30,12 @@ private:
     /// One camera a frame places the shadow maps, and any others make do with them.
     enum class Shadows { Place, Reuse };
 
+    /// What is left to do with the 3D picture once it is filled.
+    enum class Ending { None, Resolve, Stretch, Smooth };
+
     void BeginFrame();
-    void PaintCameras();
+    /// Draws every camera, and says how the picture reaches the screen.
+    Ending PaintCameras();
     void PaintCamera(const Camera& camera, const RenderTarget& target, Shadows shadowRole);
     /// Stretches the scene's picture over the screen, smoothing its edges unless `features` has kPlain.
     void ShowScene(unsigned features);
@@ -50,7 +59,9 @@ private:
     DrawList overlay;
     std::vector<PlacedDrawList> canvases;
     std::pair<std::uint64_t, int> warmedFor;  // a scene and a quality level
-    bool painted = false;                     // and not yet shown
+    Ending ending = Ending::None;
+    bool begun = false;    // and not yet finished
+    bool painted = false;  // and not yet shown
     int paintedQuality = -1;
 };
 

@@ -68,7 +68,7 @@ void DrawTriangles(IndexRange range, std::size_t indexBytes) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count),
                    indexBytes == sizeof(std::uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                    BufferOffset(range.first * indexBytes));
-    auto& statistics = RunState<Graphics::Statistics>();
+    auto& statistics = RunState<PictureCounts>().statistics;
     statistics.triangles += static_cast<int>(range.count / 3);
     ++statistics.drawCalls;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/render/draw_queue.h"
 #include "platform/render/gpu/gl_object.h"
+#include "platform/render/graphics.h"
 
 namespace dentwell {
 
@@ -40,7 +41,12 @@ private:
 /// A mesh with at most this many corners keeps its indices in 16 bits.
 constexpr std::size_t kShortIndexLimit = 65536;
 
-/// Draws from the bound vertex array, whose indices take `indexBytes` each, and counts it in the frame's statistics.
+/// What the picture being drawn has cost so far; `Graphics::LastFrame` is that of the last one finished.
+struct PictureCounts {
+    Graphics::Statistics statistics;
+};
+
+/// Draws from the bound vertex array, whose indices take `indexBytes` each, and counts it in the picture's statistics.
 void DrawTriangles(IndexRange range, std::size_t indexBytes = sizeof(std::uint32_t));
 /// Draws four corners, for a shader that places them by their number.
 void CoverTarget();
