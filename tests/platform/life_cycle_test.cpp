@@ -276,9 +276,10 @@ TEST_F(Scenes, WhatAVisitedSceneReadInPlaceIsLetGoOfWhenItIsLeft) {
     const auto yard = [](bool alike) {
         std::string props;
         for (int i = 1; i <= 200; ++i) {
-            props += fmt::format("{{name: p{0}, Solid: {{mesh: {{Group: {{parts: [{{Box: {{size: [{1}, 1, 1]}}}}, "
-                                 "{{Box: {{size: [1, {1}, 1]}}}}]}}}}}}}}, ",
-                                 i, alike ? 1 : i);
+            props += fmt::format(
+                "{{name: p{0}, Solid: {{mesh: {{Group: {{parts: [{{Box: {{size: [{1}, 1, 1]}}}}, "
+                "{{Box: {{size: [1, {1}, 1]}}}}]}}}}}}}}, ",
+                i, alike ? 1 : i);
         }
         return fmt::format("objects: [{}{{name: yard}}]", props);
     };
