@@ -1,7 +1,13 @@
+#include <malloc.h>
+
 #include "platform/content/content_files.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene_manager.h"
 #include "support/test_engine.h"
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace dentwell {
 namespace {
@@ -253,6 +259,44 @@ TEST_F(Scenes, WhatOnlyAReplacedSceneShowedIsLetGoOfBeforeTheNewOneRuns) {
     engine.Frames();
     EXPECT_TRUE(goneOnArrival);
     EXPECT_TRUE(FindObject("kept"));
+}
+
+std::size_t HeapBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+TEST_F(Scenes, WhatAVisitedSceneReadInPlaceIsLetGoOfWhenItIsLeft) {
+    // Two yards of as many props, whose meshes are written out in the scene: in the first all alike, so that it
+    // reads one, and in the second each its own.
+    const auto yard = [](bool alike) {
+        std::string props;
+        for (int i = 1; i <= 200; ++i) {
+            props += fmt::format(
+                "{{name: p{0}, Solid: {{mesh: {{Group: {{parts: [{{Box: {{size: [{1}, 1, 1]}}}}, "
+                "{{Box: {{size: [1, {1}, 1]}}}}]}}}}}}}}, ",
+                i, alike ? 1 : i);
+        }
+        return fmt::format("objects: [{}{{name: yard}}]", props);
+    };
+    const auto visit = [&](const std::string& scene) {
+        SceneManager::LoadScene(scene);
+        engine.Frames();
+        ASSERT_TRUE(FindObject("yard"));
+        SceneManager::LoadScene("Two");
+        engine.Frames();
+    };
+    Content::Provide("scenes/Alike", yard(true));
+    Content::Provide("scenes/Varied", yard(false));
+    visit("Alike");
+    const std::size_t before = HeapBytes();
+    visit("Varied");
+    // Some of what the varied meshes made stays by its own rule; each dead resource's definition must not.
+    EXPECT_LT(HeapBytes(), before + 160 * 1024);
 }
 
 TEST_F(Scenes, AMissingOrFaultySceneLeavesTheOldOneStanding) {

@@ -158,11 +158,16 @@ std::size_t UnloadUnusedFiles(std::string_view folder) {
     };
     // What one file made, such as a sprite's texture, is let go of once what was made of it has gone.
     std::size_t unloaded = 0;
+    Cache& cache = RunState<Cache>();
     for (std::size_t now = 1; now > 0; unloaded += now) {
-        now = std::erase_if(RunState<Cache>().files, [&](const auto& entry) {
+        now = std::erase_if(cache.files, [&](const auto& entry) {
             return entry.second.use_count() <= 1 && inFolder(entry.first.first);
         });
     }
+    // A dead resource read in place still holds its definition and its block of memory through the cache: left to the
+    // sweep as reading goes on, a level's worth of them would stay behind it in the menu.
+    std::erase_if(cache.inPlace, [](const auto& entry) { return entry.second.resource.expired(); });
+    cache.inPlaceSweepSize = cache.inPlace.size();
     return unloaded;
 }
 

@@ -108,7 +108,8 @@ std::size_t UnloadUnusedFiles(std::string_view folder);
 namespace Resources {
 
 /// Lets go of what was read from other files than YAML, such as pictures and sounds, where nothing uses it any more;
-/// it is read again when next asked for. What YAML made stays, since the game may have changed it. Gives how many.
+/// it is read again when next asked for. What YAML made stays, since the game may have changed it, but for what was
+/// written out in place and has died, which is forgotten. Gives how many files.
 inline std::size_t UnloadUnused() { return detail::UnloadUnusedFiles({}); }
 /// The same for the files in that folder and below it alone, such as the pictures of something that has closed.
 inline std::size_t UnloadUnused(std::string_view folder) { return detail::UnloadUnusedFiles(folder); }
