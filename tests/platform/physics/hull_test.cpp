@@ -54,12 +54,13 @@ TEST(HullCorners, ADirectionThatIsNotANumberGivesWhatTheOneByOneSearchGives) {
 
 TEST(HullRays, RaysInOneDirectionMeetTheShapeAsEachCastAlone) {
     const Polytope cloud = CloudHull(60, 5);
+    const Polytope many = CloudHull(300, 6);  // a shape only points at its hull, which must outlive it
     const Mat3 turned = glm::mat3_cast(glm::angleAxis(0.4f, Normalized(Vec3(1, 2, 3))));
     // A large box as the ground is, a turned hull with rounded edges, a ball and one of more faces than are kept.
     Convex rounded = Convex::Solid(cloud, {}, Vec3(1.5f)).Moved(turned, {0, -1, 2});
     rounded.radius = 0.05f;
     const Convex shapes[] = {Convex::Box({0, -1, 0}, {1000, 1, 1000}), rounded, Convex::Sphere({0, -1, 0}, 1.2f),
-                             Convex::Solid(CloudHull(300, 6), {0, -1, 0}, Vec3(1))};
+                             Convex::Solid(many, {0, -1, 0}, Vec3(1))};
     std::mt19937 random(9);
     std::uniform_real_distribution<float> spread(-3, 3);
     for (const Convex& shape : shapes) {
