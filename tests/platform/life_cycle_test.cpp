@@ -1,13 +1,8 @@
-#include <malloc.h>
-
 #include "platform/content/content_files.h"
+#include "platform/device/hardware.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene_manager.h"
 #include "support/test_engine.h"
-
-#ifdef __SANITIZE_ADDRESS__
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace dentwell {
 namespace {
@@ -261,15 +256,6 @@ TEST_F(Scenes, WhatOnlyAReplacedSceneShowedIsLetGoOfBeforeTheNewOneRuns) {
     EXPECT_TRUE(FindObject("kept"));
 }
 
-std::size_t HeapBytes() {
-#ifdef __SANITIZE_ADDRESS__
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-#endif
-}
-
 TEST_F(Scenes, WhatAVisitedSceneReadInPlaceIsLetGoOfWhenItIsLeft) {
     // Two yards of as many props, whose meshes are written out in the scene: in the first all alike, so that it
     // reads one, and in the second each its own.
@@ -293,10 +279,10 @@ TEST_F(Scenes, WhatAVisitedSceneReadInPlaceIsLetGoOfWhenItIsLeft) {
     Content::Provide("scenes/Alike", yard(true));
     Content::Provide("scenes/Varied", yard(false));
     visit("Alike");
-    const std::size_t before = HeapBytes();
+    const std::size_t before = Hardware::HeapBytes();
     visit("Varied");
     // Some of what the varied meshes made stays by its own rule; each dead resource's definition must not.
-    EXPECT_LT(HeapBytes(), before + 160 * 1024);
+    EXPECT_LT(Hardware::HeapBytes(), before + 160 * 1024);
 }
 
 TEST_F(Scenes, AMissingOrFaultySceneLeavesTheOldOneStanding) {

@@ -1,13 +1,8 @@
 // Steps that find what a long evening of play leaves behind.
-#include <malloc.h>
-
 #include "platform/core/run_state.h"
 #include "platform/core/text.h"
+#include "platform/device/hardware.h"
 #include "player.h"
-
-#ifdef __SANITIZE_ADDRESS__
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace dentwell::playtest {
 namespace {
@@ -15,16 +10,6 @@ namespace {
 struct Marked {
     Node stats;
 };
-
-/// Unlike the resident size, it falls again with every block that is freed.
-std::size_t HeapBytes() {
-#ifdef __SANITIZE_ADDRESS__
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-#endif
-}
 
 Node Repeat(Player& player, const Arguments& words) {
     for (int round = RoundToInt(words.Number(0)); round > 0; --round) {
@@ -46,7 +31,7 @@ Node Growth() {
 const Step kRepeat{"repeat", &Repeat};
 const Step kMark{"mark", &Mark};
 const Printable kGrowth{"growth", &Growth};
-const Printable kHeap{"stats", [] { return Node::Map({{"heap_kb", HeapBytes() / 1024}}); }};
+const Printable kHeap{"stats", [] { return Node::Map({{"heap_kb", Hardware::HeapBytes() / 1024}}); }};
 
 }  // namespace
 }  // namespace dentwell::playtest

@@ -1,8 +1,14 @@
 #include "platform/device/hardware.h"
 
+#include <malloc.h>
+
 #include <cstdint>
 #include <fstream>
 #include <thread>
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace dentwell::Hardware {
 
@@ -21,5 +27,14 @@ int ProcessorMhz() {
     return static_cast<int>(NumberIn("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq") / 1000);
 }
 int GraphicsMemoryMb() { return static_cast<int>(NumberIn("/sys/class/drm/card0/device/mem_info_vram_total") >> 20); }
+
+std::size_t HeapBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
 
 }  // namespace dentwell::Hardware
