@@ -1,6 +1,6 @@
 // What a script changes outside the game: the device's answers, files in the data folder that the game reads as it
 // starts, such as `remote-config.json` (then `relaunch`), and the window put away for a while.
-#include <deque>
+#include <array>
 #include <mutex>
 
 #include "platform/content/fields.h"
@@ -15,6 +15,7 @@ namespace dentwell::playtest {
 namespace {
 
 constexpr std::size_t kKeptLines = 400;
+constexpr std::size_t kLineRoom = 240;
 
 Node SetDevice(Player&, const Arguments& words) {
     ReadField(Node::FromYaml(words.Text(0), "set device"), Device(), {.lenient = true});
@@ -42,14 +43,19 @@ Node Minimise(Player& player, const Arguments& words) {
     return {};
 }
 
-/// The game's latest log lines, for `expect log contains "..."`.
+/// The game's latest log lines, for `expect log contains "..."`. A ring of slots made at the start, each with room
+/// for a common line, so that keeping them adds nothing to the heap that `growth` counts as the game's own.
 struct LogLines {
     std::mutex mutex;
-    std::deque<std::string> lines;
+    std::array<std::string, kKeptLines> lines = [] {
+        std::array<std::string, kKeptLines> slots;
+        for (std::string& slot : slots) slot.reserve(kLineRoom);
+        return slots;
+    }();
+    std::size_t written = 0;
     Log::Listener listener{[this](Log::Level, std::string_view line) {
         const std::scoped_lock lock(mutex);
-        lines.emplace_back(line);
-        if (lines.size() > kKeptLines) lines.pop_front();
+        lines[written++ % kKeptLines].assign(line);
     }};
 };
 
@@ -63,7 +69,10 @@ const bool kListening = (Kept(), true);
 Node ReadLog() {
     LogLines& kept = Kept();
     const std::scoped_lock lock(kept.mutex);
-    return Node::List({kept.lines.begin(), kept.lines.end()});
+    std::vector<Node> lines;
+    for (std::size_t line = kept.written - std::min(kept.written, kKeptLines); line < kept.written; ++line)
+        lines.emplace_back(kept.lines[line % kKeptLines]);
+    return Node::List(std::move(lines));
 }
 
 const Step kSetDevice{"set device", &SetDevice};
