@@ -99,6 +99,9 @@ bool TransitionHandler::Accept() {
     }
     loadState = LoadState::Accepted;
     NextFrameCall::Add({this, &TransitionHandler::NextFrameInit});
+    // The fade begins on the next frame; until then a second press, as Escape on the panel whose button was just
+    // tapped, would ask for another transition.
+    ServiceFade::Cover();
     return true;
 }
 

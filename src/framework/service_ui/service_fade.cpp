@@ -95,6 +95,16 @@ void ServiceFade::SetAlpha(float target_alpha) {
     fade->fade_group->SetAlpha(target_alpha);
 }
 
+void ServiceFade::Cover() {
+    const Ref<ServiceFade> fade = Instance();
+    if (!fade || fade->gameObject().ActiveSelf()) return;
+    fade->fade_group->SetAlpha(0);
+    fade->fade_group->SetEnabled(true);
+    fade->background->SetEnabled(true);
+    fade->imageFillAmount->gameObject().SetActive(false);
+    fade->gameObject().SetActive(true);
+}
+
 void ServiceFade::ShowLoadingUI() {
     if (Instance()) Instance()->SetChildrenActive(true);
 }

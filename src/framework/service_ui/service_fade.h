@@ -31,6 +31,8 @@ public:
     static RoutineHandle FadeScreenFillAmount(float target, float duration, Action callback, bool visible_loading_ui);
     static RoutineHandle SceneTransition(bool open, Action callback, float fade_time);
     static void SetAlpha(float target_alpha);
+    /// Lays the cover over the screen still clear, so that it takes every press until a fade moves it.
+    static void Cover();
     static void ShowLoadingUI();
     static void HideLoadingUI();
 
