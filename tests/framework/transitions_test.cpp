@@ -11,6 +11,7 @@
 #include "platform/render/video.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "small_game.h"
 #include "support/ui_driver.h"
 
@@ -164,6 +165,28 @@ TEST_F(Transitions, RefusesASecondOneAndTheEmptySceneAndFallsBackToTheMenu) {
 
     SceneLoader::SwitchToScene(Scenes::NewAdsDemo, TransitionMethod::None);
     EXPECT_TRUE(Reaches("MainMenu"));
+}
+
+// The fade begins a frame later, and a press in between, as Escape on the panel whose button asked, must not ask again.
+TEST_F(Transitions, TakeThePressesFromTheMomentOneIsAskedForUntilItIsOverOrStopped) {
+    const auto covered = [] {
+        const Ref<GameObject> hit = EventSystem::Raycast(Vec2(Screen::Size()) / 2.0f);
+        return hit && hit.Get() == &ServiceFade::Instance()->gameObject();
+    };
+    ASSERT_FALSE(covered());
+    SwitchToScene("Shop");
+    EXPECT_TRUE(covered());
+    EXPECT_EQ(Darkness(), 0);
+    ASSERT_TRUE(Reaches("Shop"));
+    engine.Run(1);
+    EXPECT_FALSE(covered());
+
+    SwitchToScene("MainMenu");
+    TransitionHandler::Stop();
+    EXPECT_FALSE(covered());
+    engine.Run(1);
+    EXPECT_EQ(GetCurrentSceneName(), "Shop");
+    EXPECT_TRUE(engine.TakeErrors().empty());
 }
 
 TEST_F(Transitions, StaysDarkAtTheGateUntilActivationIsAllowed) {
