@@ -8,6 +8,7 @@
 #include "vehicle/damage/vehicle_damage_controller.h"
 #include "vehicle/health/car_health.h"
 #include "vehicle/rig/game_controller.h"
+#include "vehicle/wheels/wheel.h"
 
 namespace dentwell::playtest {
 
@@ -50,6 +51,9 @@ Node CarState() {
                       {"rpm", car.EngineRPM()},
                       {"boost", car.BoostAmount()},
                       {"grounded", car.VehicleIsGrounded()},
+                      {"wheels_down", std::ranges::count_if(car.Wheels, [](const Ref<Vorn::Wheel>& wheel) {
+                           return wheel && wheel->IsGrounded();
+                       })},
                       {"velocity_angle", car.VelocityAngle()},
                       {"health", car.CarHealth() ? Node(car.CarHealth()->GetCurrentHealth()) : Node()},
                       {"mesh_health", car.DamageController() ? Node(car.DamageController()->MeshHealth()) : Node()}});
