@@ -124,7 +124,7 @@ void FocusCandidates::Find(Scope scope) {
         }
     }
     heldPanel = scope == Scope::Menus && floor == 0;
-    // Most of the time no panel holds the keys, and a stick that steers must not walk up from every control to learn it.
+    // Mostly no panel holds the keys, and a stick that steers must not walk up from every control to learn that.
     if (heldPanel && HoldsKeys::Enabled().empty()) {
         all.clear();
     } else if (heldPanel) {

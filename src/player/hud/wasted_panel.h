@@ -26,7 +26,7 @@ private:
     Ref<Button> restart;
     Ref<Button> menu;
     Ref<GameObject> buttons;  // what holds them; it takes the keys from the wreck while they come
-    float showDuration = 1;  // seconds
+    float showDuration = 1;   // seconds
     float showDelay = 2;
 };
 
