@@ -23,6 +23,7 @@ bool Accelerator(Means means);
 bool Brake(Means means);
 bool Left(Means means);
 bool Right(Means means);
+bool HandBrake(Means means);
 }  // namespace DrivingControls
 
 /// One step of a tutorial: it decides when it is done, and its hint shows what to press.
@@ -124,6 +125,8 @@ public:
 protected:
     virtual bool ButtonsHeld(DrivingControls::Means means) const = 0;
     virtual float TargetSeconds() const = 0;
+    /// What the hint asks for besides the held buttons, at the moment that it closes; nothing more by default.
+    virtual bool HintAlsoHeld() const { return true; }
 
     // The transition ends this step, and the routine with it; nothing of the step is touched after it.
     Routine Hold() {
@@ -146,7 +149,8 @@ protected:
     // holding what the hint asks with an axis among the means closes it.
     Routine CloseHintWhileHeld() {
         while (true) {
-            if (ButtonsHeld(DrivingControls::Means::Any) && !ButtonsHeld(DrivingControls::Means::Screen)) {
+            if (ButtonsHeld(DrivingControls::Means::Any) && !ButtonsHeld(DrivingControls::Means::Screen) &&
+                HintAlsoHeld()) {
                 this->context->ReachShownHintGoal();
             }
             co_await NextFrame();
