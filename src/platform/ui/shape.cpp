@@ -67,6 +67,62 @@ void PaintPlain(UiMesh& mesh, const Brush& brush, const Rect& part) {
     brush.AddRect(mesh, part, {white.uv.Center(), {}});
 }
 
+/// A piece of the stretched picture, and where on the picture it is.
+struct Slice {
+    Rect part;
+    Rect uv;
+
+    /// Its part within `keep`, showing the same pixels where it was.
+    Slice Within(const Rect& keep) const {
+        const Rect within = Intersection(part, keep);
+        const Vec2 scale = uv.size / part.size;
+        return {within, {uv.min + (within.min - part.min) * scale, within.size * scale}};
+    }
+};
+
+/// Of `within`, what lies less than `depth` inside the rectangle's side in column or row `side` of three along `axis`,
+/// or what lies beyond that depth.
+Rect Near(Rect within, const Rect& rect, int axis, std::size_t side, float depth, bool beyond = false) {
+    float low = within.min[axis];
+    float high = within.Max()[axis];
+    const float cut = side == 0 ? rect.min[axis] + depth : rect.Max()[axis] - depth;
+    if ((side == 0) != beyond) {
+        high = std::min(high, cut);
+    } else {
+        low = std::max(low, cut);
+    }
+    within.min[axis] = low;
+    within.size[axis] = std::max(high - low, 0.0f);
+    return within;
+}
+
+/// A ring or a shadow is see-through deeper inside its rectangle than its thickness, or than a pixel, beyond the
+/// rounding of its corners. A software rasteriser fills every pixel that a quad covers, so an edge's slice keeps only
+/// the strip along its side, and a corner's is cut into the strip along one side and the rounding beside it where
+/// that leaves out more than the two more triangles cost.
+void PaintRim(UiMesh& mesh, const Brush& brush, const Slice& slice, glm::uvec2 place, const Shape& shape,
+              float unitsPerPixel) {
+    constexpr float kPixelsPerTriangle = 100;  // what a triangle costs a software rasteriser
+    const Rect& rect = brush.rect;
+    const float depth = (shape.thickness + 1) * unitsPerPixel;
+    const float rounding = std::max(shape.radius * unitsPerPixel, depth);
+    const auto add = [&](const Slice& piece) {
+        if (ShorterSide(piece.part.size) > 1e-3f) brush.AddRect(mesh, piece.part, piece.uv);
+    };
+    if (place.x == 1 || place.y == 1) {
+        const int axis = place.x == 1 ? 1 : 0;
+        return add(slice.Within(Near(slice.part, rect, axis, place[axis], depth)));
+    }
+    const Slice strip = slice.Within(Near(slice.part, rect, 1, place.y, depth));
+    const Slice corner =
+        slice.Within(Near(Near(slice.part, rect, 1, place.y, depth, true), rect, 0, place.x, rounding));
+    const auto area = [&](const Slice& piece) { return piece.part.size.x * piece.part.size.y; };
+    const float saved = (area(slice) - area(strip) - area(corner)) * Square(1 / unitsPerPixel);
+    if (saved < 2 * kPixelsPerTriangle) return add(slice);
+    add(strip);
+    add(corner);
+}
+
 void PaintStretched(UiMesh& mesh, const Brush& brush, const Stamp& stamp, float unitsPerPixel) {
     const Shape& shape = stamp.shape;
     const Atlas::Entry& entry = Atlas::Get().Find(
@@ -79,10 +135,16 @@ void PaintStretched(UiMesh& mesh, const Brush& brush, const Stamp& stamp, float 
     const std::array<Rect, 9> parts = NineSlices(outer, half, half);
     const std::array<Rect, 9> uvs = NineSlices(entry.uv, entry.uv.size * 0.5f, entry.uv.size * 0.5f);
     const auto shows = [&](std::size_t i) { return ShorterSide(parts[i].size) > 1e-3f; };
-    if (shape.thickness == 0 && shape.blur == 0 && shows(kMiddle)) PaintPlain(mesh, brush, parts[kMiddle]);
+    const bool filled = shape.thickness == 0 && shape.blur == 0;
+    if (filled && shows(kMiddle)) PaintPlain(mesh, brush, parts[kMiddle]);
     mesh.Use(entry.page);
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i != kMiddle && shows(i)) brush.AddRect(mesh, parts[i], uvs[i]);
+        if (i == kMiddle || !shows(i)) continue;
+        if (filled) {
+            brush.AddRect(mesh, parts[i], uvs[i]);
+        } else {
+            PaintRim(mesh, brush, {parts[i], uvs[i]}, {i % 3, i / 3}, shape, unitsPerPixel);
+        }
     }
 }
 

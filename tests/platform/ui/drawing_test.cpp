@@ -50,6 +50,44 @@ TEST_F(UiDrawing, ShapesCoverWhatTheyShould) {
     }
 }
 
+TEST_F(UiDrawing, RingsAndShadowsShowAlikeOnEverySideAndNotInside) {
+    struct Case {
+        std::string object;
+        int side, corner, inside;  // pixels from the middle, on the right and up the diagonal
+    };
+    const Case cases[] = {
+        {"Image: {color: black, radius: 30, border: {width: 4, color: white}}", 97, 89, 88},
+        {"Image: {color: black, radius: 30, shadow: {blur: 20, color: white}}", 104, 94, 96},
+        {"Image: {color: black, radius: 80, border: {width: 4, color: white}}", 97, 74, 88},
+        {"Image: {color: black, shadow: {blur: 12, color: white, offset: [0, -4]}}", 102, 101, 96},
+    };
+    for (const Case& one : cases) {
+        Show(fmt::format("[{{Rect: {{size: 200}}, {}}}]", one.object));
+        const Bitmap picture = Graphics::Screenshot();
+        // A pixel's mirror image across the middle lies one further on the negative side.
+        const int side = one.side;
+        const int corner = one.corner;
+        const int right = Red(picture, {side, 0});
+        EXPECT_GT(right, 5) << one.object;
+        EXPECT_EQ(Red(picture, {-side - 1, 0}), right) << one.object;
+        const int up = Red(picture, {0, side});
+        EXPECT_GT(up, 5) << one.object;
+        if (one.object.find("offset") == std::string::npos) {
+            EXPECT_EQ(Red(picture, {0, -side - 1}), up) << one.object;
+            EXPECT_EQ(up, right) << one.object;
+        }
+        const int diagonal = Red(picture, {corner, corner});
+        EXPECT_GT(diagonal, 5) << one.object;
+        EXPECT_EQ(Red(picture, {-corner - 1, corner}), diagonal) << one.object;
+        EXPECT_GT(Red(picture, {-corner - 1, -corner - 1}), 5) << one.object;
+        for (const glm::ivec2 inside : {glm::ivec2(one.inside, 0), {-one.inside - 1, 0}, {0, one.inside},
+                                        {0, -one.inside - 1}, {0, 0}}) {
+            EXPECT_EQ(Red(picture, inside), 0) << one.object << " at " << inside.x << ", " << inside.y;
+        }
+        DestroyNow(Object("Screen"));
+    }
+}
+
 TEST_F(UiDrawing, ASlicedPictureKeepsItsBorderAndGroupsMultiply) {
     Show(
         "[{CanvasGroup: {alpha: 0.5}, children: [{name: Frame, Rect: {size: 200}, CanvasGroup: {alpha: 0.5}, Image: "
