@@ -1,5 +1,8 @@
 #include "platform/ui/shape.h"
 
+#include <numbers>
+#include <span>
+
 #include "platform/ui/atlas.h"
 
 namespace dentwell {
@@ -96,16 +99,16 @@ Rect Near(Rect within, const Rect& rect, int axis, std::size_t side, float depth
     return within;
 }
 
-/// A ring or a shadow is see-through deeper inside its rectangle than its thickness, or than a pixel, beyond the
-/// rounding of its corners. A software rasteriser fills every pixel that a quad covers, so an edge's slice keeps only
-/// the strip along its side, and a corner's is cut into the strip along one side and the rounding beside it where
-/// that leaves out more than the two more triangles cost.
+/// A ring or a shadow is see-through deeper inside its rectangle than its thickness, or than a pixel. A software
+/// rasteriser fills every pixel that a quad covers, so an edge's slice keeps only the strip along its side. A corner's
+/// keeps the strip along one side, then either the rest of the rounding or, round a wide corner, the strip along the
+/// other side to the square within the rounding and the notch between: whichever costs least, taking a triangle for
+/// a hundred pixels.
 void PaintRim(UiMesh& mesh, const Brush& brush, const Slice& slice, glm::uvec2 place, const Shape& shape,
               float unitsPerPixel) {
-    constexpr float kPixelsPerTriangle = 100;  // what a triangle costs a software rasteriser
+    constexpr float kPixelsPerTriangle = 100;
     const Rect& rect = brush.rect;
     const float depth = (shape.thickness + 1) * unitsPerPixel;
-    const float rounding = std::max(shape.radius * unitsPerPixel, depth);
     const auto add = [&](const Slice& piece) {
         if (ShorterSide(piece.part.size) > 1e-3f) brush.AddRect(mesh, piece.part, piece.uv);
     };
@@ -113,14 +116,26 @@ void PaintRim(UiMesh& mesh, const Brush& brush, const Slice& slice, glm::uvec2 p
         const int axis = place.x == 1 ? 1 : 0;
         return add(slice.Within(Near(slice.part, rect, axis, place[axis], depth)));
     }
+    // The square within the rounding starts this far in from each side.
+    const float rounding = std::max(shape.radius * unitsPerPixel, depth);
+    const float square = rounding - (rounding - depth) * std::numbers::sqrt2_v<float> / 2;
     const Slice strip = slice.Within(Near(slice.part, rect, 1, place.y, depth));
-    const Slice corner =
-        slice.Within(Near(Near(slice.part, rect, 1, place.y, depth, true), rect, 0, place.x, rounding));
-    const auto area = [&](const Slice& piece) { return piece.part.size.x * piece.part.size.y; };
-    const float saved = (area(slice) - area(strip) - area(corner)) * Square(1 / unitsPerPixel);
-    if (saved < 2 * kPixelsPerTriangle) return add(slice);
-    add(strip);
-    add(corner);
+    const Rect rest = Near(slice.part, rect, 1, place.y, depth, true);
+    const std::array<Slice, 2> rounded{strip, slice.Within(Near(rest, rect, 0, place.x, rounding))};
+    const std::array<Slice, 3> notched{
+        strip, slice.Within(Near(rest, rect, 0, place.x, square)),
+        slice.Within(Near(Near(Near(rest, rect, 0, place.x, square, true), rect, 0, place.x, rounding), rect, 1,
+                          place.y, square))};
+    const auto cost = [&](std::span<const Slice> pieces) {
+        float pixels = 0;
+        for (const Slice& piece : pieces) pixels += piece.part.size.x * piece.part.size.y;
+        return pixels * Square(1 / unitsPerPixel) + 2 * kPixelsPerTriangle * static_cast<float>(pieces.size());
+    };
+    std::span<const Slice> cheapest(&slice, 1);
+    for (const std::span<const Slice> pieces : {std::span<const Slice>(rounded), std::span<const Slice>(notched)}) {
+        if (cost(pieces) < cost(cheapest)) cheapest = pieces;
+    }
+    for (const Slice& piece : cheapest) add(piece);
 }
 
 void PaintStretched(UiMesh& mesh, const Brush& brush, const Stamp& stamp, float unitsPerPixel) {

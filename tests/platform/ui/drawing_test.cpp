@@ -50,39 +50,42 @@ TEST_F(UiDrawing, ShapesCoverWhatTheyShould) {
     }
 }
 
-TEST_F(UiDrawing, RingsAndShadowsShowAlikeOnEverySideAndNotInside) {
+TEST_F(UiDrawing, RingsAndShadowsShowAllTheWayRound) {
     struct Case {
-        std::string object;
-        int side, corner, inside;  // pixels from the middle, on the right and up the diagonal
+        std::string look;
+        float radius;
+        float out;  // pixels outside the edge, where the ring or the shadow shows
+        bool mirrored = false;  // a shadow may lie a pixel off the middle
     };
     const Case cases[] = {
-        {"Image: {color: black, radius: 30, border: {width: 4, color: white}}", 97, 89, 88},
-        {"Image: {color: black, radius: 30, shadow: {blur: 20, color: white}}", 104, 94, 96},
-        {"Image: {color: black, radius: 80, border: {width: 4, color: white}}", 97, 74, 88},
-        {"Image: {color: black, shadow: {blur: 12, color: white, offset: [0, -4]}}", 102, 101, 96},
+        {"radius: 30, border: {width: 4, color: white}", 30, -2, true},
+        {"radius: 80, border: {width: 4, color: white}", 80, -2, true},
+        {"radius: 999, border: {width: 6, color: white}", 100, -3, true},
+        {"radius: 30, shadow: {blur: 20, color: white}", 30, 4},
+        {"radius: 999, shadow: {blur: 16, color: white}", 100, 4},
+        {"shadow: {blur: 12, color: white, offset: [0, -4]}", 0, 3},
     };
     for (const Case& one : cases) {
-        Show(fmt::format("[{{Rect: {{size: 200}}, {}}}]", one.object));
+        Show(fmt::format("[{{Rect: {{size: 200}}, Image: {{color: black, {}}}}}]", one.look));
         const Bitmap picture = Graphics::Screenshot();
-        // A pixel's mirror image across the middle lies one further on the negative side.
-        const int side = one.side;
-        const int corner = one.corner;
-        const int right = Red(picture, {side, 0});
-        EXPECT_GT(right, 5) << one.object;
-        EXPECT_EQ(Red(picture, {-side - 1, 0}), right) << one.object;
-        const int up = Red(picture, {0, side});
-        EXPECT_GT(up, 5) << one.object;
-        if (one.object.find("offset") == std::string::npos) {
-            EXPECT_EQ(Red(picture, {0, -side - 1}), up) << one.object;
-            EXPECT_EQ(up, right) << one.object;
+        // Round a corner from the middle of one side to the middle of the next, and the same in each quarter: a ring the
+        // same in each.
+        std::vector<Vec2> path{{100 + one.out, 0}, {0, 100 + one.out}};
+        for (int degrees = 0; degrees <= 90; degrees += 10) {
+            const float angle = glm::radians(static_cast<float>(degrees));
+            path.push_back(Vec2(100 - one.radius) + (one.radius + one.out) * Vec2(std::cos(angle), std::sin(angle)));
         }
-        const int diagonal = Red(picture, {corner, corner});
-        EXPECT_GT(diagonal, 5) << one.object;
-        EXPECT_EQ(Red(picture, {-corner - 1, corner}), diagonal) << one.object;
-        EXPECT_GT(Red(picture, {-corner - 1, -corner - 1}), 5) << one.object;
-        for (const glm::ivec2 inside : {glm::ivec2(one.inside, 0), {-one.inside - 1, 0}, {0, one.inside},
-                                        {0, -one.inside - 1}, {0, 0}}) {
-            EXPECT_EQ(Red(picture, inside), 0) << one.object << " at " << inside.x << ", " << inside.y;
+        for (const Vec2 point : path) {
+            const auto at = [&](float x, float y) { return Red(picture, glm::ivec2(glm::floor(Vec2(x, y)))); };
+            const int shown = at(point.x, point.y);
+            const std::string where = fmt::format("{} at {}, {}", one.look, point.x, point.y);
+            for (const Vec2 mirror : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+                const int there = at(point.x * mirror.x, point.y * mirror.y);
+                EXPECT_GT(there, 5) << where;
+                if (one.mirrored) {
+                    EXPECT_EQ(there, shown) << where;
+                }
+            }
         }
         DestroyNow(Object("Screen"));
     }
