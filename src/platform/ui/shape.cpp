@@ -28,13 +28,26 @@ struct Stamp {
         return Length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - shape.radius;
     }
 
+    /// Of a shadow, at that distance from the edge of its own shape, the one that is offset.
+    float Shade(float distance) const {
+        const float depth = InverseLerp(shape.blur, -shape.blur * 0.5f, distance);
+        return SmoothStep(0, 1, depth * std::sqrt(depth));
+    }
+
+    /// How far out from the edge of its own shape a shadow of this strength still shows: beyond, it would add less
+    /// than a quarter of the smallest step of a colour.
+    float Reach(float strength) const {
+        constexpr float kUnseen = 0.25f / 255;
+        constexpr float kStep = 0.25f;
+        float distance = shape.blur;
+        while (distance > 0 && Shade(distance) * strength < kUnseen) distance -= kStep;
+        return distance + kStep;
+    }
+
     float Coverage(Vec2 point) const {
         const float distance = DistanceToEdge(point);
         const float inside = Clamp01(0.5f - distance);
-        if (shape.blur > 0) {
-            const float depth = InverseLerp(shape.blur, -shape.blur * 0.5f, DistanceToEdge(point - shape.offset));
-            return SmoothStep(0, 1, depth * std::sqrt(depth)) * (1 - inside);
-        }
+        if (shape.blur > 0) return Shade(DistanceToEdge(point - shape.offset)) * (1 - inside);
         return shape.thickness > 0 ? inside - Clamp01(0.5f - distance - shape.thickness) : inside;
     }
 
@@ -151,6 +164,10 @@ void PaintStretched(UiMesh& mesh, const Brush& brush, const Stamp& stamp, float 
     const std::array<Rect, 9> uvs = NineSlices(entry.uv, entry.uv.size * 0.5f, entry.uv.size * 0.5f);
     const auto shows = [&](std::size_t i) { return ShorterSide(parts[i].size) > 1e-3f; };
     const bool filled = shape.thickness == 0 && shape.blur == 0;
+    // A faint shadow fades out before the edge of its picture, and a pixel is a pixel, even where it adds nothing.
+    const Rect seen = shape.blur == 0 ? outer
+                                      : Inflated({brush.rect.min + shape.offset * unitsPerPixel, brush.rect.size},
+                                                 Vec2((stamp.Reach(brush.color.a) + 1) * unitsPerPixel));
     if (filled && shows(kMiddle)) PaintPlain(mesh, brush, parts[kMiddle]);
     mesh.Use(entry.page);
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -158,7 +175,8 @@ void PaintStretched(UiMesh& mesh, const Brush& brush, const Stamp& stamp, float 
         if (filled) {
             brush.AddRect(mesh, parts[i], uvs[i]);
         } else {
-            PaintRim(mesh, brush, {parts[i], uvs[i]}, {i % 3, i / 3}, shape, unitsPerPixel);
+            const Slice slice = Slice{parts[i], uvs[i]}.Within(seen);
+            if (ShorterSide(slice.part.size) > 1e-3f) PaintRim(mesh, brush, slice, {i % 3, i / 3}, shape, unitsPerPixel);
         }
     }
 }

@@ -63,6 +63,7 @@ TEST_F(UiDrawing, RingsAndShadowsShowAllTheWayRound) {
         {"radius: 999, border: {width: 6, color: white}", 100, -3, true},
         {"radius: 30, shadow: {blur: 20, color: white}", 30, 4},
         {"radius: 999, shadow: {blur: 16, color: white}", 100, 4},
+        {"radius: 30, shadow: {blur: 20, color: '#ffffff20'}", 30, 4},
         {"shadow: {blur: 12, color: white, offset: [0, -4]}", 0, 3},
     };
     for (const Case& one : cases) {
