@@ -164,7 +164,7 @@ void PaintStretched(UiMesh& mesh, const Brush& brush, const Stamp& stamp, float 
     const std::array<Rect, 9> uvs = NineSlices(entry.uv, entry.uv.size * 0.5f, entry.uv.size * 0.5f);
     const auto shows = [&](std::size_t i) { return ShorterSide(parts[i].size) > 1e-3f; };
     const bool filled = shape.thickness == 0 && shape.blur == 0;
-    // A faint shadow fades out before the edge of its picture, and a pixel is a pixel, even where it adds nothing.
+    // A faint shadow fades out before the edge of its picture: beyond, a quad would only fill pixels to leave them.
     const Rect seen = shape.blur == 0 ? outer
                                       : Inflated({brush.rect.min + shape.offset * unitsPerPixel, brush.rect.size},
                                                  Vec2((stamp.Reach(brush.color.a) + 1) * unitsPerPixel));
@@ -176,7 +176,9 @@ void PaintStretched(UiMesh& mesh, const Brush& brush, const Stamp& stamp, float 
             brush.AddRect(mesh, parts[i], uvs[i]);
         } else {
             const Slice slice = Slice{parts[i], uvs[i]}.Within(seen);
-            if (ShorterSide(slice.part.size) > 1e-3f) PaintRim(mesh, brush, slice, {i % 3, i / 3}, shape, unitsPerPixel);
+            if (ShorterSide(slice.part.size) > 1e-3f) {
+                PaintRim(mesh, brush, slice, {i % 3, i / 3}, shape, unitsPerPixel);
+            }
         }
     }
 }

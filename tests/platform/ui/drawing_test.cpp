@@ -54,7 +54,7 @@ TEST_F(UiDrawing, RingsAndShadowsShowAllTheWayRound) {
     struct Case {
         std::string look;
         float radius;
-        float out;  // pixels outside the edge, where the ring or the shadow shows
+        float out;              // pixels outside the edge, where the ring or the shadow shows
         bool mirrored = false;  // a shadow may lie a pixel off the middle
     };
     const Case cases[] = {
@@ -69,8 +69,8 @@ TEST_F(UiDrawing, RingsAndShadowsShowAllTheWayRound) {
     for (const Case& one : cases) {
         Show(fmt::format("[{{Rect: {{size: 200}}, Image: {{color: black, {}}}}}]", one.look));
         const Bitmap picture = Graphics::Screenshot();
-        // Round a corner from the middle of one side to the middle of the next, and the same in each quarter: a ring the
-        // same in each.
+        // Round a corner from the middle of one side to the middle of the next, and the same in each quarter: a ring
+        // the same in each.
         std::vector<Vec2> path{{100 + one.out, 0}, {0, 100 + one.out}};
         for (int degrees = 0; degrees <= 90; degrees += 10) {
             const float angle = glm::radians(static_cast<float>(degrees));
