@@ -18,7 +18,9 @@ TEST(PatternTextures, NoiseTilesWithoutASeam) {
          {"Noise: {size: 256, cells: 3, octaves: 2}",
           "Noise: {size: 256, cells: 1, octaves: 1, stones: 16, stoneSize: 0.6}",
           "Noise: {size: 256, cells: 1, octaves: 1, stones: 5, stoneSize: 0.45}",
-          "Noise: {size: 256, cells: 1, octaves: 1, cracks: 1}", "Noise: {size: 256, cells: 1, octaves: 1, patches: 3}",
+          "Noise: {size: 256, cells: 1, octaves: 1, cracks: 1}",
+          "Noise: {size: 256, cells: 1, octaves: 1, cracks: 1, crackCells: [7, 30]}",
+          "Noise: {size: 256, cells: 1, octaves: 1, patches: 3}",
           "Noise: {size: 256, cells: 1, octaves: 1, ripples: 7}",
           "Noise: {size: 256, cells: 3, octaves: 2, ripples: 5, stones: 12, cracks: 0.6, patches: 2}"}) {
         const Bitmap noise = Pattern(yaml);
