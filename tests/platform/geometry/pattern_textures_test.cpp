@@ -25,7 +25,9 @@ TEST(PatternTextures, NoiseTilesWithoutASeam) {
           "Noise: {size: 256, cells: 3, octaves: 2, ripples: 5, stones: 12, cracks: 0.6, patches: 2}"}) {
         const Bitmap noise = Pattern(yaml);
         const int size = noise.size.x;
-        const auto at = [&](int x, int y) { return static_cast<int>(noise.At((x + size) % size, (y + size) % size).r); };
+        const auto at = [&](int x, int y) {
+            return static_cast<int>(noise.At((x + size) % size, (y + size) % size).r);
+        };
         // How much neighbouring pixels differ along each line between two columns, and between two rows; the seam
         // is the line before the first. A stone or a crack cut off at the edge makes the seam the roughest line of
         // the square, where it should be as rough as any.
