@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+
 #include "platform/core/run_state.h"
 #include "platform/geometry/mesh.h"
 
@@ -11,6 +13,33 @@ namespace {
 /// OpenGL takes an offset into a buffer in the guise of a pointer.
 const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+/// The value that every vertex has, if they all have the same.
+template <class Value>
+std::optional<Value> Shared(std::span<const SurfaceVertex> vertices, Value SurfaceVertex::* member) {
+    if (vertices.empty()) return Value{};
+    const Value first = vertices.front().*member;
+    for (const SurfaceVertex& vertex : vertices) {
+        if (!(vertex.*member == first)) return std::nullopt;
+    }
+    return first;
+}
+
+/// Copies one member after another into the bytes of each vertex; a packed vertex never outgrows its place.
+template <class Value>
+void Pack(std::byte*& to, const Value& value) {
+    std::memcpy(to, &value, sizeof(Value));
+    to += sizeof(Value);
+}
+
+/// A unit normal in 16 bits an axis, with a fourth for the alignment.
+using ShortNormal = std::array<std::int16_t, 4>;
+
+ShortNormal Shortened(Vec3 normal) {
+    constexpr float kOne = 32767;
+    const auto axis = [](float value) { return static_cast<std::int16_t>(std::lround(Clamp(value, -1, 1) * kOne)); };
+    return {axis(normal.x), axis(normal.y), axis(normal.z), 0};
 }
 
 }  // namespace
@@ -30,19 +59,37 @@ void GpuMesh::Upload(const Mesh& mesh) {
         slots.push_back({static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(slot.size())});
         indices.insert(indices.end(), slot.begin(), slot.end());
     }
-    Upload(vertices, indices);
+    Upload(std::move(vertices), indices);
 }
 
-void GpuMesh::Upload(std::span<const SurfaceVertex> vertices, std::span<const std::uint32_t> indices) {
+void GpuMesh::Upload(std::vector<SurfaceVertex> vertices, std::span<const std::uint32_t> indices, Normals normals) {
     if (!layout) {
         layout = GlObject(GlObject::Kind::VertexArray);
         vertexBuffer = GlObject(GlObject::Kind::Buffer);
         indexBuffer = GlObject(GlObject::Kind::Buffer);
     }
+    sharedUv = Shared(std::span<const SurfaceVertex>(vertices), &SurfaceVertex::uv);
+    sharedColor = Shared(std::span<const SurfaceVertex>(vertices), &SurfaceVertex::color);
+    const bool shortNormals = normals == Normals::Short;
+    vertexBytes = sizeof(Vec3) + (shortNormals ? sizeof(ShortNormal) : sizeof(Vec3)) + (sharedUv ? 0 : sizeof(Vec2)) + (sharedColor ? 0 : sizeof(Pixel));
+    auto* bytes = reinterpret_cast<std::byte*>(vertices.data());  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    if (vertexBytes < sizeof(SurfaceVertex)) {
+        std::byte* to = bytes;
+        for (const SurfaceVertex vertex : vertices) {
+            Pack(to, vertex.position);
+            if (shortNormals) {
+                Pack(to, Shortened(vertex.normal));
+            } else {
+                Pack(to, vertex.normal);
+            }
+            if (!sharedUv) Pack(to, vertex.uv);
+            if (!sharedColor) Pack(to, vertex.color);
+        }
+    }
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * vertexBytes), bytes, GL_STATIC_DRAW);
     // Most meshes, merged ones too, have fewer corners than 16 bits can number: half the memory for their indices.
     indexBytes = vertices.size() <= kShortIndexLimit ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
     if (indexBytes == sizeof(std::uint16_t)) {
@@ -53,14 +100,32 @@ void GpuMesh::Upload(std::span<const SurfaceVertex> vertices, std::span<const st
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
                      GL_STATIC_DRAW);
     }
-    SetVertexAttribute(0, 3, sizeof(SurfaceVertex), offsetof(SurfaceVertex, position));
-    SetVertexAttribute(1, 2, sizeof(SurfaceVertex), offsetof(SurfaceVertex, uv));
-    SetVertexAttribute(2, 0, sizeof(SurfaceVertex), offsetof(SurfaceVertex, color));
-    SetVertexAttribute(3, 3, sizeof(SurfaceVertex), offsetof(SurfaceVertex, normal));
+    std::size_t offset = 0;
+    const auto attribute = [&](unsigned location, int floats, std::size_t size, bool stored) {
+        if (!stored) return glDisableVertexAttribArray(location);
+        SetVertexAttribute(location, floats, vertexBytes, offset);
+        offset += size;
+    };
+    attribute(0, 3, sizeof(Vec3), true);
+    if (shortNormals) {
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 3, GL_SHORT, GL_TRUE, static_cast<GLsizei>(vertexBytes), BufferOffset(offset));
+        offset += sizeof(ShortNormal);
+    } else {
+        attribute(3, 3, sizeof(Vec3), true);
+    }
+    attribute(1, 2, sizeof(Vec2), !sharedUv);
+    attribute(2, 0, sizeof(Pixel), !sharedColor);
 }
 
 void GpuMesh::Draw(IndexRange range) const {
     glBindVertexArray(layout);
+    // A value kept once belongs to no vertex array, so it is set again for each draw.
+    if (sharedUv) glVertexAttrib2f(1, sharedUv->x, sharedUv->y);
+    if (sharedColor) {
+        const Color color = sharedColor->ToColor();
+        glVertexAttrib4f(2, color.r, color.g, color.b, color.a);
+    }
     DrawTriangles(range, indexBytes);
 }
 

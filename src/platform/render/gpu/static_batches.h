@@ -54,6 +54,7 @@ private:
         Bounds bounds;
         GpuMesh mesh;
         bool stale = false;
+        bool uvsKept = false;  // the material read them when it was built
     };
     using ChunkKey = std::tuple<int, int, int, int, bool>;  // material, x, z, layer, castShadows
 
