@@ -197,7 +197,8 @@ TEST_F(Surfaces, StaticThingsShareDrawCallsAndCanStillBeSwitchedOff) {
 TEST_F(Surfaces, AColourOrUvThatEveryVertexSharesShowsOnItsOwnMeshAlone) {
     // Such a value is kept once for the mesh, outside its vertices, so it must be set again for each draw.
     const auto card = [](Vec3 at, std::string_view material, std::string_view renderer, auto paint) {
-        const Ref<MeshRenderer> made = Card(fmt::format("position: [{}, {}, {}]", at.x, at.y, at.z), material, renderer);
+        const Ref<MeshRenderer> made =
+            Card(fmt::format("position: [{}, {}, {}]", at.x, at.y, at.z), material, renderer);
         Asset<Mesh> mesh = made->SharedMesh().Copy();
         paint(*mesh);
         mesh->MarkChanged();

@@ -3,6 +3,9 @@
 #include <GLES3/gl3.h>
 
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/core/run_state.h"
 #include "platform/geometry/mesh.h"
@@ -17,7 +20,7 @@ const void* BufferOffset(std::size_t bytes) {
 
 /// The value that every vertex has, if they all have the same.
 template <class Value>
-std::optional<Value> Shared(std::span<const SurfaceVertex> vertices, Value SurfaceVertex::* member) {
+std::optional<Value> Shared(std::span<const SurfaceVertex> vertices, Value SurfaceVertex::*member) {
     if (vertices.empty()) return Value{};
     const Value first = vertices.front().*member;
     for (const SurfaceVertex& vertex : vertices) {
@@ -26,21 +29,58 @@ std::optional<Value> Shared(std::span<const SurfaceVertex> vertices, Value Surfa
     return first;
 }
 
-/// Copies one member after another into the bytes of each vertex; a packed vertex never outgrows its place.
-template <class Value>
-void Pack(std::byte*& to, const Value& value) {
-    std::memcpy(to, &value, sizeof(Value));
-    to += sizeof(Value);
-}
-
 /// A unit normal in 16 bits an axis, with a fourth for the alignment.
 using ShortNormal = std::array<std::int16_t, 4>;
 
+/// To the nearest step, halves to the even one.
 ShortNormal Shortened(Vec3 normal) {
     constexpr float kOne = 32767;
-    const auto axis = [](float value) { return static_cast<std::int16_t>(std::lround(Clamp(value, -1, 1) * kOne)); };
-    return {axis(normal.x), axis(normal.y), axis(normal.z), 0};
+    ShortNormal shortened{};
+#ifdef __SSE2__
+    // All three at once: a call to round each would cost more than the rest of a vertex.
+    const __m128 clamped =
+        _mm_min_ps(_mm_max_ps(_mm_setr_ps(normal.x, normal.y, normal.z, 0), _mm_set1_ps(-1)), _mm_set1_ps(1));
+    const __m128i steps = _mm_cvtps_epi32(_mm_mul_ps(clamped, _mm_set1_ps(kOne)));
+    _mm_storel_epi64(
+        reinterpret_cast<__m128i*>(shortened.data()),  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+        _mm_packs_epi32(steps, steps));
+#else
+    for (int axis = 0; axis < 3; ++axis) {
+        shortened[axis] = static_cast<std::int16_t>(std::nearbyint(Clamp(normal[axis], -1, 1) * kOne));
+    }
+#endif
+    return shortened;
 }
+
+template <class Value>
+std::byte* Put(std::byte* to, const Value& value) {
+    std::memcpy(to, &value, sizeof(Value));
+    return to + sizeof(Value);
+}
+
+/// Writes each vertex with only the members it keeps over the vertices themselves: a packed one never outgrows its
+/// place.
+template <bool kShortNormal, bool kUv, bool kColor>
+void PackAll(std::span<SurfaceVertex> vertices) {
+    auto* to = reinterpret_cast<std::byte*>(vertices.data());  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    for (const SurfaceVertex vertex : vertices) {
+        to = Put(to, vertex.position);
+        if constexpr (kShortNormal) {
+            to = Put(to, Shortened(vertex.normal));
+        } else {
+            to = Put(to, vertex.normal);
+        }
+        if constexpr (kUv) to = Put(to, vertex.uv);
+        if constexpr (kColor) to = Put(to, vertex.color);
+    }
+}
+
+/// By short normals, uvs and colours kept, as bits 4, 2 and 1.
+constexpr std::array kPackers{
+    &PackAll<false, false, false>, &PackAll<false, false, true>, &PackAll<false, true, false>,
+    &PackAll<false, true, true>,   &PackAll<true, false, false>, &PackAll<true, false, true>,
+    &PackAll<true, true, false>,   &PackAll<true, true, true>,
+};
 
 }  // namespace
 
@@ -71,25 +111,16 @@ void GpuMesh::Upload(std::vector<SurfaceVertex> vertices, std::span<const std::u
     sharedUv = Shared(std::span<const SurfaceVertex>(vertices), &SurfaceVertex::uv);
     sharedColor = Shared(std::span<const SurfaceVertex>(vertices), &SurfaceVertex::color);
     const bool shortNormals = normals == Normals::Short;
-    vertexBytes = sizeof(Vec3) + (shortNormals ? sizeof(ShortNormal) : sizeof(Vec3)) + (sharedUv ? 0 : sizeof(Vec2)) + (sharedColor ? 0 : sizeof(Pixel));
-    auto* bytes = reinterpret_cast<std::byte*>(vertices.data());  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    vertexBytes = sizeof(Vec3) + (shortNormals ? sizeof(ShortNormal) : sizeof(Vec3)) + (sharedUv ? 0 : sizeof(Vec2)) +
+                  (sharedColor ? 0 : sizeof(Pixel));
     if (vertexBytes < sizeof(SurfaceVertex)) {
-        std::byte* to = bytes;
-        for (const SurfaceVertex vertex : vertices) {
-            Pack(to, vertex.position);
-            if (shortNormals) {
-                Pack(to, Shortened(vertex.normal));
-            } else {
-                Pack(to, vertex.normal);
-            }
-            if (!sharedUv) Pack(to, vertex.uv);
-            if (!sharedColor) Pack(to, vertex.color);
-        }
+        kPackers[(shortNormals ? 4 : 0) + (sharedUv ? 0 : 2) + (sharedColor ? 0 : 1)](vertices);
     }
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * vertexBytes), bytes, GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * vertexBytes), vertices.data(),
+                 GL_STATIC_DRAW);
     // Most meshes, merged ones too, have fewer corners than 16 bits can number: half the memory for their indices.
     indexBytes = vertices.size() <= kShortIndexLimit ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
     if (indexBytes == sizeof(std::uint16_t)) {

@@ -30,8 +30,8 @@ struct MergedMesh {
 
     std::vector<SurfaceVertex> vertices;
     std::vector<std::uint32_t> indices;
-    std::vector<std::uint32_t> renumbered;
-
+    /// For each vertex of the mesh being added, its number here; all `kUnused` between additions.
+    std::vector<std::uint32_t>& renumbered;
     bool keepUvs = true;
 
     /// Gives the bounds of what it added.
@@ -153,8 +153,13 @@ void StaticBatches::Store(const MeshRenderer& renderer, Piece piece) {
 
 void StaticBatches::Rebuild(Chunk& chunk) {
     std::ranges::stable_sort(chunk.pieces, {}, &Piece::run);
-    MergedMesh merged;
+    MergedMesh merged{.renumbered = renumbered};
     chunk.uvsKept = merged.keepUvs = DrawQueue::ReadsUvs(DrawQueue::OrPlain(chunk.material));
+    std::size_t corners = 0;
+    for (const Piece& piece : chunk.pieces) {
+        corners += piece.indices.empty() ? piece.mesh->slots[piece.slot].size() : piece.indices.size();
+    }
+    merged.indices.reserve(corners);
     chunk.runs.clear();
     for (const Piece& piece : chunk.pieces) {
         const auto first = static_cast<std::uint32_t>(merged.indices.size());
