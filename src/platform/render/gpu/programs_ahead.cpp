@@ -270,14 +270,19 @@ void ProgramsAhead::ReadList() {
 
 void ProgramsAhead::Follow(std::string_view scene) {
     if (Engine::Options().display == Display::None) return;
-    if (scene == followed && Quality::Level() == followedLevel) return;
-    followed = scene;
-    followedLevel = Quality::Level();
     if (!listRead) ReadList();
-    const bool works = std::ranges::find(scenes, scene) != scenes.end() && programs.contains(followedLevel);
+    const auto now = std::chrono::steady_clock::now();
+    if (std::ranges::find(scenes, scene) == scenes.end()) {
+        arrived.reset();
+    } else if (!arrived) {
+        arrived = now;
+    }
+    const bool works = arrived && now - *arrived >= settle && programs.contains(Quality::Level());
+    const int level = works ? Quality::Level() : -1;
+    if (std::exchange(followedLevel, level) == level) return;
     {
         const std::scoped_lock lock(mutex);
-        wanted = works ? Wanted{followedLevel, Quality::Current()} : Wanted{};
+        wanted = works ? Wanted{level, Quality::Current()} : Wanted{};
     }
     if (works && !worker.joinable()) worker = std::thread([this] { Work(); });
     wake.notify_all();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -20,7 +21,9 @@ namespace dentwell {
 /// launch a level's load then finds its programs there, and the menu is not held up meanwhile.
 class ProgramsAhead {
 public:
-    ProgramsAhead() = default;
+    /// It starts once the player has been in such a scene for `settle`: one who goes on at once, with the programs
+    /// most likely on disk already, is not made to wait for a second context.
+    explicit ProgramsAhead(std::chrono::milliseconds settle = std::chrono::milliseconds(800)) : settle(settle) {}
     ProgramsAhead(const ProgramsAhead&) = delete;
     ProgramsAhead& operator=(const ProgramsAhead&) = delete;
     /// Waits for the program being compiled, if any.
@@ -49,8 +52,9 @@ private:
     std::vector<std::string> scenes;                      // where it works
     std::map<int, std::vector<ShaderVariant>> programs;  // by quality level
     std::map<std::string, std::string, std::less<>> files;  // the shaders' text, read on the main thread
-    std::string followed;  // the scene of the last call
-    int followedLevel = -1;
+    std::chrono::milliseconds settle;
+    std::optional<std::chrono::steady_clock::time_point> arrived;  // in a scene of the list
+    int followedLevel = -1;  // what the thread was last told: a quality level, or none
 
     std::mutex mutex;
     std::condition_variable wake;
