@@ -8,6 +8,7 @@
 #include "vehicle/damage/vehicle_damage_controller.h"
 #include "vehicle/health/car_health.h"
 #include "vehicle/rig/game_controller.h"
+#include "vehicle/wheels/wheel.h"
 
 namespace dentwell::playtest {
 
@@ -39,6 +40,11 @@ Node Place(Player& player, const Arguments& words) {
     return {};
 }
 
+int WheelsDown(const Vorn::CarController& car) {
+    const auto down = [](const Ref<Vorn::Wheel>& wheel) { return wheel && wheel->IsGrounded(); };
+    return static_cast<int>(std::ranges::count_if(car.Wheels, down));
+}
+
 Node CarState() {
     const Vorn::CarController& car = PlayerCar();
     return Node::Map({{"name", car.VehicleName},
@@ -50,6 +56,7 @@ Node CarState() {
                       {"rpm", car.EngineRPM()},
                       {"boost", car.BoostAmount()},
                       {"grounded", car.VehicleIsGrounded()},
+                      {"wheels_down", WheelsDown(car)},
                       {"velocity_angle", car.VelocityAngle()},
                       {"health", car.CarHealth() ? Node(car.CarHealth()->GetCurrentHealth()) : Node()},
                       {"mesh_health", car.DamageController() ? Node(car.DamageController()->MeshHealth()) : Node()}});

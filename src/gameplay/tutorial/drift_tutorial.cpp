@@ -36,6 +36,9 @@ private:
         return steers && DrivingControls::Accelerator(means);
     }
     float TargetSeconds() const override { return HoldButtonsTargetDuration; }
+    // Its prompt asks for the hand brake too, which swings out the tail of a car that drives all four wheels: on a
+    // pad's stick and trigger the prompt waits for it as the holes do.
+    bool HintAlsoHeld() const override { return DrivingControls::HandBrake(DrivingControls::Means::Any); }
 };
 
 /// The lesson ends with its running slide banked, so that the drift counter over the win panel shows what the slides

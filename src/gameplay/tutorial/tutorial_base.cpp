@@ -25,6 +25,9 @@ bool Accelerator(Means means) { return Held(Vorn::MobileUI::AccelerometrButtonPr
 bool Brake(Means means) { return Held(Vorn::MobileUI::BrakeButtonPressed(), "Vertical", -1, means); }
 bool Left(Means means) { return Held(Vorn::MobileUI::LeftButtonPressed(), "Horizontal", -1, means); }
 bool Right(Means means) { return Held(Vorn::MobileUI::RightButtonPressed(), "Horizontal", 1, means); }
+bool HandBrake(Means means) {
+    return Vorn::MobileUI::HandBrakeButtonPressed() || (means == Means::Any && Input::GetButton("HandBrake"));
+}
 
 }  // namespace DrivingControls
 

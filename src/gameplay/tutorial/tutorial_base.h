@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/pause/pause_manager.h"
 #include "platform/core/clock.h"
 #include "player/hints/tutorial_hint.h"
 
@@ -23,6 +24,7 @@ bool Accelerator(Means means);
 bool Brake(Means means);
 bool Left(Means means);
 bool Right(Means means);
+bool HandBrake(Means means);
 }  // namespace DrivingControls
 
 /// One step of a tutorial: it decides when it is done, and its hint shows what to press.
@@ -96,7 +98,7 @@ protected:
 };
 
 /// Counts the time that some buttons are held, from the closing of the step's first hint; letting go brings the hint
-/// back. The count is a total: letting go does not reset it.
+/// back, unless the game is paused. The count is a total: letting go does not reset it.
 template <class T>
 class HoldState : public TutorialStateBase<T> {
 public:
@@ -124,6 +126,8 @@ public:
 protected:
     virtual bool ButtonsHeld(DrivingControls::Means means) const = 0;
     virtual float TargetSeconds() const = 0;
+    /// What the hint asks for besides the held buttons, at the moment that it closes; nothing more by default.
+    virtual bool HintAlsoHeld() const { return true; }
 
     // The transition ends this step, and the routine with it; nothing of the step is touched after it.
     Routine Hold() {
@@ -135,7 +139,8 @@ protected:
             }
             if (ButtonsHeld(DrivingControls::Means::Any)) {
                 held += Time::Delta();
-            } else {
+            } else if (!Zelq::PauseManager::IsPaused()) {
+                // Over the pause panel the hint would hide it; it comes back once the game goes on.
                 this->ShowHint();
             }
             co_await NextFrame();
@@ -146,7 +151,8 @@ protected:
     // holding what the hint asks with an axis among the means closes it.
     Routine CloseHintWhileHeld() {
         while (true) {
-            if (ButtonsHeld(DrivingControls::Means::Any) && !ButtonsHeld(DrivingControls::Means::Screen)) {
+            if (ButtonsHeld(DrivingControls::Means::Any) && !ButtonsHeld(DrivingControls::Means::Screen) &&
+                HintAlsoHeld()) {
                 this->context->ReachShownHintGoal();
             }
             co_await NextFrame();

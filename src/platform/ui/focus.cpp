@@ -4,6 +4,7 @@
 #include "platform/device/application.h"
 #include "platform/input/input_state.h"
 #include "platform/prelude.h"
+#include "platform/scene/enabled_list.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/focus_candidates.h"
 #include "platform/ui/keyed_control.h"
@@ -241,8 +242,14 @@ bool Move(FocusState& state, const FocusCandidates& found, const Held& arrow) {
 /// the back key from the screen behind it, which would take it as its own: the first screen's question whether to
 /// quit, or a level's pause under the panel that ends it.
 bool WayBackComing(const FocusCandidates& found) {
-    const Ref<Transform>& dialog = found.floorOwner;
-    return found.floor && dialog && dialog->gameObject().GetComponentInChildren<BackKey>(Inactive::Include);
+    const auto holdsBackKey = [](const Transform& panel) {
+        return static_cast<bool>(panel.gameObject().GetComponentInChildren<BackKey>(Inactive::Include));
+    };
+    if (found.floor) return found.floorOwner && holdsBackKey(*found.floorOwner);
+    // Over the driving, a panel that holds the keys and whose way back has not come in yet, as while it scales in.
+    return found.heldPanel && std::ranges::any_of(HoldsKeys::Enabled(), [&](const Ref<HoldsKeys>& panel) {
+               return panel && holdsBackKey(panel->transform());
+           });
 }
 
 /// Returns whether the back key went to the car.
@@ -373,6 +380,18 @@ const Hook kNavigate{Phase::Input, "focus", &Navigate, 15};
 const Registered<BackKey, FocusStart, FocusGroup, HoldsKeys, NoFocusStop> kTypes;
 
 }  // namespace
+
+const std::vector<Ref<HoldsKeys>>& HoldsKeys::Enabled() { return EnabledList<HoldsKeys>::All(); }
+
+void HoldsKeys::OnEnable() {
+    UiElement::OnEnable();
+    EnabledList<HoldsKeys>::Add(this);
+}
+
+void HoldsKeys::OnDisable() {
+    UiElement::OnDisable();
+    EnabledList<HoldsKeys>::Remove(this);
+}
 
 Ref<Selectable> Focus::Current() { return State().shown ? State().current : nullptr; }
 bool Focus::IsShown() { return State().shown && State().current; }

@@ -51,7 +51,16 @@ class FocusGroup final : public UiElement {};
 class NoFocusStop final : public UiElement {};
 
 /// Marks a panel whose controls take the arrows and Enter from the driving though no backdrop covers the screen, as
-/// an end panel that lets the level go on behind it. Other keys, such as W A S D, still drive.
-class HoldsKeys final : public UiElement {};
+/// an end panel that lets the level go on behind it. Other keys, such as W A S D, still drive. While one is enabled
+/// and its way back is still coming in, the back key waits for it rather than pause.
+class HoldsKeys final : public UiElement {
+public:
+    /// Those enabled now: while there are none, nothing over the driving can hold the keys.
+    static const std::vector<Ref<HoldsKeys>>& Enabled();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
 
 }  // namespace dentwell

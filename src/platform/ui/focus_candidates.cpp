@@ -124,7 +124,10 @@ void FocusCandidates::Find(Scope scope) {
         }
     }
     heldPanel = scope == Scope::Menus && floor == 0;
-    if (heldPanel) {
+    // Mostly no panel holds the keys, and a stick that steers must not walk up from every control to learn that.
+    if (heldPanel && HoldsKeys::Enabled().empty()) {
+        all.clear();
+    } else if (heldPanel) {
         std::erase_if(all, [](const FocusCandidate& one) { return !one.control->GetComponentInParent<HoldsKeys>(); });
     }
     const bool keysOnly = scope == Scope::Hud && floor == 0;

@@ -20,6 +20,7 @@ void WastedPanel::Describe(Fields& fields) {
     fields.Required("menu", menu);
     fields.Optional("showDuartion", showDuration);
     fields.Optional("showDelay", showDelay);
+    fields.Optional("buttons", buttons);
 }
 
 void WastedPanel::Start() {
@@ -33,6 +34,8 @@ void WastedPanel::Show() {
 }
 
 Routine WastedPanel::Appear() {
+    // From the death on, the back key waits for the Menu button rather than pause over the wreck.
+    if (buttons) buttons->SetActive(true);
     co_await Seconds(showDelay);
     fadeImage->SetActive(true);
     TweenScale(*titleText, 1, showDuration);

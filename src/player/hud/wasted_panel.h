@@ -25,7 +25,8 @@ private:
     Ref<Transform> titleText;
     Ref<Button> restart;
     Ref<Button> menu;
-    float showDuration = 1;  // seconds
+    Ref<GameObject> buttons;  // what holds them; it takes the keys from the wreck while they come
+    float showDuration = 1;   // seconds
     float showDelay = 2;
 };
 

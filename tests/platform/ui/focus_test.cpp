@@ -154,6 +154,38 @@ TEST_F(KeysFocus, OnAPanelThatEndsALevelEscapeWaitsForItsWayBackAndThenPressesIt
     Destroy(driver);
 }
 
+// With no backdrop, as the wreck's panel before it darkens the screen or an end panel that lets the level go on.
+TEST_F(KeysFocus, OverTheDrivingAPanelThatHoldsTheKeysKeepsEscapeUntilItsWayBackComes) {
+    TestEngine::Spawn(R"({name: End, Canvas: {sortingOrder: 5}, children: [
+        {name: Panel, active: false, Rect: {size: [400, 80]}, HoldsKeys: {}, children: [
+            {name: Exit, active: false, Rect: {size: [180, 80]}, Image: {}, Button: {}, BackKey: {}}]}]})");
+    const Ref<GameObject> driver = TestEngine::Spawn("name: Driver");
+    Focus::KeysDriveGame(*driver, true);
+    engine.Frames();
+    PointerLog& exit = Listen("Exit");
+    const auto escapeReachesTheGame = [&] {
+        InputFeed::Key(KeyCode::Escape, true);
+        engine.Frames();
+        const bool reached = Input::GetKeyDown(KeyCode::Escape);
+        InputFeed::Key(KeyCode::Escape, false);
+        engine.Frames();
+        return reached;
+    };
+    EXPECT_TRUE(escapeReachesTheGame()) << "with no such panel, Escape pauses";
+    Object("Panel").SetActive(true);
+    engine.Frames();
+    EXPECT_FALSE(escapeReachesTheGame()) << "its way back is still coming";
+    EXPECT_EQ(exit.Take(), "");
+    Object("Exit").SetActive(true);
+    engine.Frames();
+    EXPECT_FALSE(escapeReachesTheGame());
+    EXPECT_EQ(exit.Take(), "down up click ");
+    Object("Panel").SetActive(false);
+    engine.Frames();
+    EXPECT_TRUE(escapeReachesTheGame()) << "a panel that went no longer holds the keys";
+    Destroy(driver);
+}
+
 TEST_F(KeysFocus, EscapePressesWhatThePanelOpenedBeforeTheScreensOwnBack) {
     Show(R"([{name: Back, Rect: {anchor: TopLeft, size: 60}, Image: {}, Button: {}, BackKey: {fallback: true}},
              {name: Done, Rect: {anchor: Right, size: 60}, Image: {}, Button: {}, BackKey: {}}])");
