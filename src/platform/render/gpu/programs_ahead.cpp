@@ -10,12 +10,12 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/error.h"
 #include "platform/core/text.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/gpu/context.h"
 #include "platform/render/gpu/draw_modes.h"
 #include "platform/render/gpu/gpu_mesh.h"
 #include "platform/render/gpu/render_target.h"
 #include "platform/render/gpu/view_uniforms.h"
-#include "platform/render/draw_list.h"
 #include "platform/scene/engine.h"
 
 namespace dentwell {
@@ -36,7 +36,7 @@ struct Sampling {
 };
 
 constexpr Sampling kPattern{.repeats = true};
-constexpr Sampling kPicture{};                      // from a file, which is clamped at its edges
+constexpr Sampling kPicture{};                     // from a file, which is clamped at its edges
 constexpr Sampling kOddPicture{.side = kOddSide};  // of sides that are not powers of two
 constexpr Sampling kAtlas{.mipmaps = false};       // that code writes into
 
@@ -87,7 +87,8 @@ public:
           picture(PictureSampled(quality, kPicture)),
           oddPicture(PictureSampled(quality, kOddPicture)),
           atlas(PictureSampled(quality, kAtlas)),
-          shadowMaps(ShadowMapsLike(quality)), shadowCaster(ShadowMapsLike(quality)) {
+          shadowMaps(ShadowMapsLike(quality)),
+          shadowCaster(ShadowMapsLike(quality)) {
         scene.Resize(kPictureSize, quality.samples);
         screen.Resize(kOddSide * glm::ivec2(1));
         glActiveTexture(GL_TEXTURE0 + kShadowUnit);

@@ -49,8 +49,8 @@ private:
     bool HasWork() const;
 
     bool listRead = false;
-    std::vector<std::string> scenes;                      // where it works
-    std::map<int, std::vector<ShaderVariant>> programs;  // by quality level
+    std::vector<std::string> scenes;                        // where it works
+    std::map<int, std::vector<ShaderVariant>> programs;     // by quality level
     std::map<std::string, std::string, std::less<>> files;  // the shaders' text, read on the main thread
     std::chrono::milliseconds settle;
     std::optional<std::chrono::steady_clock::time_point> arrived;  // in a scene of the list

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/maths.h"
 #include "platform/render/gpu/gl_object.h"
