@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -25,6 +27,7 @@ constexpr glm::ivec2 kPictureSize{16, 16};
 // A software rasteriser compiles a texture's sampling apart for sides that are a power of two and for others.
 constexpr int kEvenSide = 16;
 constexpr int kOddSide = 24;
+constexpr int kNiceness = 10;  // of the thread, as the command nice has it
 
 bool IsPowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
 
@@ -307,6 +310,8 @@ bool ProgramsAhead::HasWork() const {
 }
 
 void ProgramsAhead::Work() {
+    // Behind the menu's own pictures, whose rasteriser's threads come first where the processors are busy.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
     const auto read = [this](std::string_view file) {
         const auto found = files.find(file);
         if (found == files.end()) throw Error("{} was not read", file);
