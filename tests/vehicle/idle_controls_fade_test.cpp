@@ -1,5 +1,7 @@
 #include "platform/input/input_feed.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/ui_stage.h"
 
 namespace dentwell {
@@ -60,6 +62,19 @@ TEST_F(IdleControls, StayWholeUnderAHintAndWhenShownAgain) {
     FindObject("Controls", Inactive::Include)->SetActive(true);
     engine.Frames();
     EXPECT_EQ(AlphaOf("Throttle"), 1);
+}
+
+TEST_F(IdleControls, StandWholeWhileTheKeysFocusOneOfThem) {
+    TestEngine::Spawn(R"({name: Hud, Canvas: {}, IdleControlsFade: {controls: [More]},
+        children: [{name: More, Rect: {anchor: Bottom, size: 60}, Image: {}, Button: {}}]})");
+    engine.Run(6);
+    ASSERT_LT(AlphaOf("More"), 0.25f);
+    Focus::Set(TestEngine::Find<Button>("More"));
+    engine.Run(0.2f);
+    EXPECT_EQ(AlphaOf("More"), 1);
+    EXPECT_LT(AlphaOf("Throttle"), 0.25f);  // those of another fade stay faint
+    engine.Run(6);
+    EXPECT_EQ(AlphaOf("More"), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/pause/pause_manager.h"
 #include "platform/core/clock.h"
 #include "player/hints/tutorial_hint.h"
 
@@ -97,7 +98,7 @@ protected:
 };
 
 /// Counts the time that some buttons are held, from the closing of the step's first hint; letting go brings the hint
-/// back. The count is a total: letting go does not reset it.
+/// back, unless the game is paused. The count is a total: letting go does not reset it.
 template <class T>
 class HoldState : public TutorialStateBase<T> {
 public:
@@ -138,7 +139,8 @@ protected:
             }
             if (ButtonsHeld(DrivingControls::Means::Any)) {
                 held += Time::Delta();
-            } else {
+            } else if (!Zelq::PauseManager::IsPaused()) {
+                // Over the pause panel the hint would hide it; it comes back once the game goes on.
                 this->ShowHint();
             }
             co_await NextFrame();

@@ -65,6 +65,7 @@ class NoiseTexture : public PatternTexture {
         fields.Optional("stones", stones);
         fields.Optional("stoneSize", stoneSize);
         fields.Optional("cracks", cracks);
+        fields.Optional("crackCells", crackCells);
         fields.Optional("ripples", ripples);
         fields.Optional("patches", patches);
     }
@@ -98,7 +99,8 @@ class NoiseTexture : public PatternTexture {
                 CellEdge(bent, cells, seed + salt) * static_cast<float>(size) / static_cast<float>(cells);
             return Clamp01(1.5f - pixels) * share;
         };
-        return std::max(line(longOnes, 4, 59), line(web, 18, 61));
+        return std::max(line(longOnes, std::clamp(RoundToInt(crackCells.x), 1, 64), 59),
+                        line(web, std::clamp(RoundToInt(crackCells.y), 1, 128), 61));
     }
 
     /// How far, in cells, a point lies from the nearest edge between the cells of `cells` by `cells` scattered
@@ -172,6 +174,7 @@ class NoiseTexture : public PatternTexture {
     int stones = 0;          // cells across, each with one stone at most
     float stoneSize = 0.3f;  // the largest stone's radius, as a share of a cell
     float cracks = 0;        // how dark a crack is; the rest keeps to the top three quarters of `color`
+    Vec2 crackCells{4, 18};  // cells across: those of the long cracks, and those of the fine web
     int ripples = 0;         // crests across
     int patches = 0;         // cells across, some with a repair
 };

@@ -1,5 +1,8 @@
 #include "platform/ui/shape.h"
 
+#include <numbers>
+#include <span>
+
 #include "platform/ui/atlas.h"
 
 namespace dentwell {
@@ -25,13 +28,26 @@ struct Stamp {
         return Length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - shape.radius;
     }
 
+    /// Of a shadow, at that distance from the edge of its own shape, the one that is offset.
+    float Shade(float distance) const {
+        const float depth = InverseLerp(shape.blur, -shape.blur * 0.5f, distance);
+        return SmoothStep(0, 1, depth * std::sqrt(depth));
+    }
+
+    /// How far out from the edge of its own shape a shadow of this strength still shows: beyond, it would add less
+    /// than a quarter of the smallest step of a colour.
+    float Reach(float strength) const {
+        constexpr float kUnseen = 0.25f / 255;
+        constexpr float kStep = 0.25f;
+        float distance = shape.blur;
+        while (distance > 0 && Shade(distance) * strength < kUnseen) distance -= kStep;
+        return distance + kStep;
+    }
+
     float Coverage(Vec2 point) const {
         const float distance = DistanceToEdge(point);
         const float inside = Clamp01(0.5f - distance);
-        if (shape.blur > 0) {
-            const float depth = InverseLerp(shape.blur, -shape.blur * 0.5f, DistanceToEdge(point - shape.offset));
-            return SmoothStep(0, 1, depth * std::sqrt(depth)) * (1 - inside);
-        }
+        if (shape.blur > 0) return Shade(DistanceToEdge(point - shape.offset)) * (1 - inside);
         return shape.thickness > 0 ? inside - Clamp01(0.5f - distance - shape.thickness) : inside;
     }
 
@@ -67,6 +83,74 @@ void PaintPlain(UiMesh& mesh, const Brush& brush, const Rect& part) {
     brush.AddRect(mesh, part, {white.uv.Center(), {}});
 }
 
+/// A piece of the stretched picture, and where on the picture it is.
+struct Slice {
+    Rect part;
+    Rect uv;
+
+    /// Its part within `keep`, showing the same pixels where it was.
+    Slice Within(const Rect& keep) const {
+        const Rect within = Intersection(part, keep);
+        const Vec2 scale = uv.size / part.size;
+        return {within, {uv.min + (within.min - part.min) * scale, within.size * scale}};
+    }
+};
+
+/// Of `within`, what lies less than `depth` inside the rectangle's side in column or row `side` of three along `axis`,
+/// or what lies beyond that depth.
+Rect Near(Rect within, const Rect& rect, int axis, std::size_t side, float depth, bool beyond = false) {
+    float low = within.min[axis];
+    float high = within.Max()[axis];
+    const float cut = side == 0 ? rect.min[axis] + depth : rect.Max()[axis] - depth;
+    if ((side == 0) != beyond) {
+        high = std::min(high, cut);
+    } else {
+        low = std::max(low, cut);
+    }
+    within.min[axis] = low;
+    within.size[axis] = std::max(high - low, 0.0f);
+    return within;
+}
+
+/// A ring or a shadow is see-through deeper inside its rectangle than its thickness, or than a pixel. A software
+/// rasteriser fills every pixel that a quad covers, so an edge's slice keeps only the strip along its side. A corner's
+/// keeps the strip along one side, then either the rest of the rounding or, round a wide corner, the strip along the
+/// other side to the square within the rounding and the notch between: whichever costs least, taking a triangle for
+/// a hundred pixels.
+void PaintRim(UiMesh& mesh, const Brush& brush, const Slice& slice, glm::uvec2 place, const Shape& shape,
+              float unitsPerPixel) {
+    constexpr float kPixelsPerTriangle = 100;
+    const Rect& rect = brush.rect;
+    const float depth = (shape.thickness + 1) * unitsPerPixel;
+    const auto add = [&](const Slice& piece) {
+        if (ShorterSide(piece.part.size) > 1e-3f) brush.AddRect(mesh, piece.part, piece.uv);
+    };
+    if (place.x == 1 || place.y == 1) {
+        const int axis = place.x == 1 ? 1 : 0;
+        return add(slice.Within(Near(slice.part, rect, axis, place[axis], depth)));
+    }
+    // The square within the rounding starts this far in from each side.
+    const float rounding = std::max(shape.radius * unitsPerPixel, depth);
+    const float square = rounding - (rounding - depth) * std::numbers::sqrt2_v<float> / 2;
+    const Slice strip = slice.Within(Near(slice.part, rect, 1, place.y, depth));
+    const Rect rest = Near(slice.part, rect, 1, place.y, depth, true);
+    const std::array<Slice, 2> rounded{strip, slice.Within(Near(rest, rect, 0, place.x, rounding))};
+    const std::array<Slice, 3> notched{
+        strip, slice.Within(Near(rest, rect, 0, place.x, square)),
+        slice.Within(Near(Near(Near(rest, rect, 0, place.x, square, true), rect, 0, place.x, rounding), rect, 1,
+                          place.y, square))};
+    const auto cost = [&](std::span<const Slice> pieces) {
+        float pixels = 0;
+        for (const Slice& piece : pieces) pixels += piece.part.size.x * piece.part.size.y;
+        return pixels * Square(1 / unitsPerPixel) + 2 * kPixelsPerTriangle * static_cast<float>(pieces.size());
+    };
+    std::span<const Slice> cheapest(&slice, 1);
+    for (const std::span<const Slice> pieces : {std::span<const Slice>(rounded), std::span<const Slice>(notched)}) {
+        if (cost(pieces) < cost(cheapest)) cheapest = pieces;
+    }
+    for (const Slice& piece : cheapest) add(piece);
+}
+
 void PaintStretched(UiMesh& mesh, const Brush& brush, const Stamp& stamp, float unitsPerPixel) {
     const Shape& shape = stamp.shape;
     const Atlas::Entry& entry = Atlas::Get().Find(
@@ -79,10 +163,23 @@ void PaintStretched(UiMesh& mesh, const Brush& brush, const Stamp& stamp, float 
     const std::array<Rect, 9> parts = NineSlices(outer, half, half);
     const std::array<Rect, 9> uvs = NineSlices(entry.uv, entry.uv.size * 0.5f, entry.uv.size * 0.5f);
     const auto shows = [&](std::size_t i) { return ShorterSide(parts[i].size) > 1e-3f; };
-    if (shape.thickness == 0 && shape.blur == 0 && shows(kMiddle)) PaintPlain(mesh, brush, parts[kMiddle]);
+    const bool filled = shape.thickness == 0 && shape.blur == 0;
+    // A faint shadow fades out before the edge of its picture: beyond, a quad would only fill pixels to leave them.
+    const Rect seen = shape.blur == 0 ? outer
+                                      : Inflated({brush.rect.min + shape.offset * unitsPerPixel, brush.rect.size},
+                                                 Vec2((stamp.Reach(brush.color.a) + 1) * unitsPerPixel));
+    if (filled && shows(kMiddle)) PaintPlain(mesh, brush, parts[kMiddle]);
     mesh.Use(entry.page);
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i != kMiddle && shows(i)) brush.AddRect(mesh, parts[i], uvs[i]);
+        if (i == kMiddle || !shows(i)) continue;
+        if (filled) {
+            brush.AddRect(mesh, parts[i], uvs[i]);
+        } else {
+            const Slice slice = Slice{parts[i], uvs[i]}.Within(seen);
+            if (ShorterSide(slice.part.size) > 1e-3f) {
+                PaintRim(mesh, brush, slice, {i % 3, i / 3}, shape, unitsPerPixel);
+            }
+        }
     }
 }
 

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "platform/input/input.h"
 #include "platform/prelude.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/ui_tree.h"
 
 namespace dentwell::Vorn {
@@ -8,7 +11,8 @@ namespace {
 
 /// Lets the driving controls fade to a faint outline while the player drives by keys or a pad, so that the picture
 /// belongs to the road, and brings them back at the first touch or stir of the mouse. While something covers the
-/// screen, as a tutorial's hint does, and whenever they are shown again, they stand whole. Keys press them as ever.
+/// screen, as a tutorial's hint does, while the keys' focus stands on one of them, and whenever they are shown again,
+/// they stand whole. Keys press them as ever.
 class IdleControlsFade : public Component {
 public:
     void Describe(Fields& fields) override {
@@ -43,10 +47,18 @@ private:
         const float now = Time::UnscaledNow();
         if (Touched()) lastTouch = now;
         const bool covered = UiTree::Get().IsCovered(GetComponentInParent<Canvas>()->RootCanvas());
-        const bool whole = covered || now - lastTouch < idleSeconds;
+        const bool whole = covered || Focused() || now - lastTouch < idleSeconds;
         const float speed = whole ? kComeBackSpeed : (1 - faintAlpha) / fadeSeconds;
         const float next = MoveTowards(alpha, whole ? 1 : faintAlpha, speed * Time::UnscaledDelta());
         if (std::exchange(alpha, next) != next) Apply();
+    }
+
+    /// Tab lends the keys to the level's buttons, and a faint one would hide the control that the ring is round.
+    bool Focused() const {
+        const Ref<Selectable> focused = Focus::IsShown() ? Focus::Current() : Ref<Selectable>();
+        return focused && std::ranges::any_of(controls, [&](const Ref<GameObject>& control) {
+                   return control && focused->transform().IsChildOf(control->transform());
+               });
     }
 
     bool Touched() {

@@ -50,6 +50,48 @@ TEST_F(UiDrawing, ShapesCoverWhatTheyShould) {
     }
 }
 
+TEST_F(UiDrawing, RingsAndShadowsShowAllTheWayRound) {
+    struct Case {
+        std::string look;
+        float radius;
+        float out;              // pixels outside the edge, where the ring or the shadow shows
+        bool mirrored = false;  // a shadow may lie a pixel off the middle
+    };
+    const Case cases[] = {
+        {"radius: 30, border: {width: 4, color: white}", 30, -2, true},
+        {"radius: 80, border: {width: 4, color: white}", 80, -2, true},
+        {"radius: 999, border: {width: 6, color: white}", 100, -3, true},
+        {"radius: 30, shadow: {blur: 20, color: white}", 30, 4},
+        {"radius: 999, shadow: {blur: 16, color: white}", 100, 4},
+        {"radius: 30, shadow: {blur: 20, color: '#ffffff20'}", 30, 4},
+        {"shadow: {blur: 12, color: white, offset: [0, -4]}", 0, 3},
+    };
+    for (const Case& one : cases) {
+        Show(fmt::format("[{{Rect: {{size: 200}}, Image: {{color: black, {}}}}}]", one.look));
+        const Bitmap picture = Graphics::Screenshot();
+        // Round a corner from the middle of one side to the middle of the next, and the same in each quarter: a ring
+        // the same in each.
+        std::vector<Vec2> path{{100 + one.out, 0}, {0, 100 + one.out}};
+        for (int degrees = 0; degrees <= 90; degrees += 10) {
+            const float angle = glm::radians(static_cast<float>(degrees));
+            path.push_back(Vec2(100 - one.radius) + (one.radius + one.out) * Vec2(std::cos(angle), std::sin(angle)));
+        }
+        for (const Vec2 point : path) {
+            const auto at = [&](float x, float y) { return Red(picture, glm::ivec2(glm::floor(Vec2(x, y)))); };
+            const int shown = at(point.x, point.y);
+            const std::string where = fmt::format("{} at {}, {}", one.look, point.x, point.y);
+            for (const Vec2 mirror : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+                const int there = at(point.x * mirror.x, point.y * mirror.y);
+                EXPECT_GT(there, 5) << where;
+                if (one.mirrored) {
+                    EXPECT_EQ(there, shown) << where;
+                }
+            }
+        }
+        DestroyNow(Object("Screen"));
+    }
+}
+
 TEST_F(UiDrawing, ASlicedPictureKeepsItsBorderAndGroupsMultiply) {
     Show(
         "[{CanvasGroup: {alpha: 0.5}, children: [{name: Frame, Rect: {size: 200}, CanvasGroup: {alpha: 0.5}, Image: "
