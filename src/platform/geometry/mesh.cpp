@@ -21,6 +21,15 @@ void Mesh::MarkChanged() {
     version = ++RunState<Versions>().last;
 }
 
+void Mesh::FreeSpareRoom() {
+    positions.shrink_to_fit();
+    normals.shrink_to_fit();
+    uvs.shrink_to_fit();
+    colors.shrink_to_fit();
+    for (std::vector<std::uint32_t>& slot : slots) slot.shrink_to_fit();
+    slots.shrink_to_fit();
+}
+
 void Mesh::RecalculateNormals() {
     normals.assign(positions.size(), Vec3());
     for (const auto& indices : slots) {

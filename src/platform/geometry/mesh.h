@@ -21,6 +21,8 @@ public:
 
     /// Call after writing the arrays: takes the bounds anew, and tells renderers and colliders to look again.
     void MarkChanged();
+    /// Gives back the room that the arrays grew into and do not fill: for a mesh that is done, as it is kept for long.
+    void FreeSpareRoom();
     /// Smooth across shared vertices; an edge is sharp where its vertices are doubled.
     void RecalculateNormals();
 

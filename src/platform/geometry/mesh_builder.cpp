@@ -207,6 +207,12 @@ Mesh MeshBuilder::Build() {
     return built;
 }
 
+Asset<Mesh> MeshBuilder::BuildAsset() {
+    Mesh built = Build();
+    built.FreeSpareRoom();
+    return MakeAsset<Mesh>(std::move(built));
+}
+
 Mat4 Placement(Vec3 position, Quat rotation, Vec3 scale) {
     Mat4 matrix = glm::mat4_cast(rotation);
     for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];

@@ -42,7 +42,7 @@ public:
     bool IsEmpty() const { return mesh.positions.empty(); }
     /// Hands the mesh over and starts afresh.
     Mesh Build();
-    Asset<Mesh> BuildAsset() { return MakeAsset<Mesh>(Build()); }
+    Asset<Mesh> BuildAsset();
 
 private:
     std::vector<Index>& Indices(std::size_t materialSlot);

@@ -83,6 +83,7 @@ void MeshGenerator::Describe(Fields& fields) {
 void MeshGenerator::OnLoaded() {
     Mesh generated = Generate();
     finish.Apply(generated);
+    generated.FreeSpareRoom();
     generated.SetName(Name());
     Mesh::operator=(std::move(generated));
 }

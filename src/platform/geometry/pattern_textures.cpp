@@ -1,6 +1,10 @@
+#include <atomic>
+#include <thread>
+
 #include "platform/content/fields.h"
 #include "platform/content/registry.h"
 #include "platform/core/error.h"
+#include "platform/device/hardware.h"
 #include "platform/geometry/noise.h"
 #include "platform/render/texture.h"
 
@@ -23,13 +27,27 @@ public:
 
     void OnLoaded() final {
         constexpr int kLargest = 2048;
+        constexpr int kRowsWorthAThread = 32;  // of 128 pixels or more: a large pattern takes a level's load long
         if (size < 1 || size > kLargest) throw Error("a pattern has 1 to {} pixels a side", kLargest);
         Bitmap pixels{glm::ivec2(size)};
-        for (int y = 0; y < size; ++y) {
+        const auto paintRow = [&](int y) {
             for (int x = 0; x < size; ++x) {
                 const float shade = 1 - grain * HashNoise(x, y, seed);
                 const Color paint = color.Evaluate(Value((Vec2(x, y) + 0.5f) / static_cast<float>(size)));
                 pixels.At(x, y) = Pixel::From(paint * Color{shade, shade, shade});
+            }
+        };
+        const int threads = std::min<int>(size * size / (kRowsWorthAThread * 128), Hardware::ProcessorCount());
+        if (threads < 2) {
+            for (int y = 0; y < size; ++y) paintRow(y);
+        } else {
+            // Every pixel depends on its place alone, so the rows are shared out.
+            std::atomic<int> next = 0;
+            std::vector<std::jthread> workers(threads);
+            for (std::jthread& worker : workers) {
+                worker = std::jthread([&] {
+                    for (int y = next++; y < size; y = next++) paintRow(y);
+                });
             }
         }
         SetBitmap(std::move(pixels));
@@ -65,6 +83,7 @@ class NoiseTexture : public PatternTexture {
         fields.Optional("stones", stones);
         fields.Optional("stoneSize", stoneSize);
         fields.Optional("cracks", cracks);
+        fields.Optional("crackCells", crackCells);
         fields.Optional("ripples", ripples);
         fields.Optional("patches", patches);
     }
@@ -98,7 +117,8 @@ class NoiseTexture : public PatternTexture {
                 CellEdge(bent, cells, seed + salt) * static_cast<float>(size) / static_cast<float>(cells);
             return Clamp01(1.5f - pixels) * share;
         };
-        return std::max(line(longOnes, 4, 59), line(web, 18, 61));
+        return std::max(line(longOnes, std::clamp(RoundToInt(crackCells.x), 1, 64), 59),
+                        line(web, std::clamp(RoundToInt(crackCells.y), 1, 128), 61));
     }
 
     /// How far, in cells, a point lies from the nearest edge between the cells of `cells` by `cells` scattered
@@ -172,6 +192,7 @@ class NoiseTexture : public PatternTexture {
     int stones = 0;          // cells across, each with one stone at most
     float stoneSize = 0.3f;  // the largest stone's radius, as a share of a cell
     float cracks = 0;        // how dark a crack is; the rest keeps to the top three quarters of `color`
+    Vec2 crackCells{4, 18};  // cells across: those of the long cracks, and those of the fine web
     int ripples = 0;         // crests across
     int patches = 0;         // cells across, some with a repair
 };

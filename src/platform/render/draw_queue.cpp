@@ -31,6 +31,8 @@ bool DrawQueue::IsBlended(const Material& material) {
     return material.blend == Blend::Transparent || material.blend == Blend::Additive;
 }
 
+bool DrawQueue::ReadsUvs(const Material& material) { return material.texture && material.mapping != Mapping::World; }
+
 void DrawQueue::Begin(const Camera& camera, float aspect) {
     eye = camera.transform().WorldPose();
     orthographic = camera.orthographic;

@@ -64,6 +64,8 @@ public:
     /// Empty gives plain white.
     static const Material& OrPlain(const Asset<Material>& material);
     static bool IsBlended(const Material& material);
+    /// Whether it reads the meshes' uvs: only a texture laid on by them does.
+    static bool ReadsUvs(const Material& material);
 
     /// Empties it for a camera.
     void Begin(const Camera& camera, float aspect);

@@ -12,28 +12,38 @@ Bitmap Pattern(std::string_view yaml) {
 
 TEST(PatternTextures, NoiseTilesWithoutASeam) {
     const TestEngine engine;
-    // The ground's features, each alone and together, must meet themselves across the edges too.
+    // The ground's features, each alone and together, must meet themselves across the edges too. Stones are dense
+    // and large here, so that most of them reach into the cells beside their own.
     for (const char* yaml :
-         {"Noise: {size: 128, cells: 3, octaves: 2}",
-          "Noise: {size: 128, cells: 1, octaves: 1, stones: 4, stoneSize: 0.45}",
-          "Noise: {size: 128, cells: 1, octaves: 1, cracks: 1}", "Noise: {size: 128, cells: 1, octaves: 1, patches: 3}",
-          "Noise: {size: 128, cells: 3, octaves: 2, ripples: 5, stones: 6, cracks: 0.6, patches: 2}"}) {
+         {"Noise: {size: 256, cells: 3, octaves: 2}",
+          "Noise: {size: 256, cells: 1, octaves: 1, stones: 16, stoneSize: 0.6}",
+          "Noise: {size: 256, cells: 1, octaves: 1, stones: 5, stoneSize: 0.45}",
+          "Noise: {size: 256, cells: 1, octaves: 1, cracks: 1}",
+          "Noise: {size: 256, cells: 1, octaves: 1, cracks: 1, crackCells: [7, 30]}",
+          "Noise: {size: 256, cells: 1, octaves: 1, patches: 3}",
+          "Noise: {size: 256, cells: 1, octaves: 1, ripples: 7}",
+          "Noise: {size: 256, cells: 3, octaves: 2, ripples: 5, stones: 12, cracks: 0.6, patches: 2}"}) {
         const Bitmap noise = Pattern(yaml);
-        // Across the seam, neighbouring pixels jump no more often than they do across the middle: a stone or a
-        // crack cut off at the edge would.
-        int seam = 0;
-        int middle = 0;
-        int contrast = 0;
-        const auto jump = [&](glm::ivec2 a, glm::ivec2 b) {
-            return std::abs(noise.At(a.x, a.y).r - noise.At(b.x, b.y).r) > 24;
+        const int size = noise.size.x;
+        const auto at = [&](int x, int y) {
+            return static_cast<int>(noise.At((x + size) % size, (y + size) % size).r);
         };
-        for (int i = 0; i < 128; ++i) {
-            seam += jump({0, i}, {127, i}) + jump({i, 0}, {i, 127});
-            for (int at = 16; at < 128; at += 16) middle += jump({at - 1, i}, {at, i}) + jump({i, at - 1}, {i, at});
-            for (int j = 0; j < 128; j += 8)
-                contrast = std::max(contrast, std::abs(noise.At(0, i).r - noise.At(j, i).r));
+        // How much neighbouring pixels differ along each line between two columns, and between two rows; the seam
+        // is the line before the first. A stone or a crack cut off at the edge makes the seam the roughest line of
+        // the square, where it should be as rough as any.
+        std::vector<int> columns(size), rows(size);
+        for (int line = 0; line < size; ++line) {
+            for (int i = 0; i < size; ++i) {
+                columns[line] += std::abs(at(line - 1, i) - at(line, i));
+                rows[line] += std::abs(at(i, line - 1) - at(i, line));
+            }
         }
-        EXPECT_LE(seam, middle / 7 * 2 + 6) << yaml;
+        EXPECT_LT(columns[0], *std::max_element(columns.begin() + 1, columns.end())) << yaml;
+        EXPECT_LT(rows[0], *std::max_element(rows.begin() + 1, rows.end())) << yaml;
+        int contrast = 0;
+        for (int i = 0; i < size; ++i) {
+            for (int j = 0; j < size; j += 8) contrast = std::max(contrast, std::abs(at(0, i) - at(j, i)));
+        }
         EXPECT_GT(contrast, 50) << yaml;
     }
 }

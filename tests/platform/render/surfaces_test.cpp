@@ -194,6 +194,60 @@ TEST_F(Surfaces, StaticThingsShareDrawCallsAndCanStillBeSwitchedOff) {
     EXPECT_THAT(At({4, -2, 0}), Shows(kWhite));
 }
 
+TEST_F(Surfaces, AColourOrUvThatEveryVertexSharesShowsOnItsOwnMeshAlone) {
+    // Such a value is kept once for the mesh, outside its vertices, so it must be set again for each draw.
+    const auto card = [](Vec3 at, std::string_view material, std::string_view renderer, auto paint) {
+        const Ref<MeshRenderer> made =
+            Card(fmt::format("position: [{}, {}, {}]", at.x, at.y, at.z), material, renderer);
+        Asset<Mesh> mesh = made->SharedMesh().Copy();
+        paint(*mesh);
+        mesh->MarkChanged();
+        made->SetEnabled(false);
+        made->SetMesh(std::move(mesh));
+        made->SetEnabled(true);
+        return Ref<GameObject>(made->gameObject());
+    };
+    const auto allOf = [](Color color) {
+        return [color](Mesh& mesh) { mesh.colors.assign(mesh.positions.size(), color); };
+    };
+    const auto leftRed = [](Mesh& mesh) {
+        mesh.colors.clear();
+        for (const Vec3& corner : mesh.positions) mesh.colors.push_back(corner.x < 0 ? kRed : kBlue);
+    };
+    const auto uvAt = [](float v) { return [v](Mesh& mesh) { mesh.uvs.assign(mesh.positions.size(), {0.5f, v}); }; };
+    for (const char* renderer : {"", "static: true"}) {
+        const std::vector<Ref<GameObject>> cards{
+            card({-3.5f, 0, 0}, "unlit: true", renderer, allOf(kRed)),
+            card({-1.2f, 0, 0}, "unlit: true", renderer, allOf(kGreen)),
+            card({1.2f, 0, 0}, "unlit: true", renderer, leftRed),
+            card({0, 2, 0}, "texture: pictures/red_top.svg, unlit: true", renderer, uvAt(0.1f)),
+            card({0, -2, 0}, "texture: pictures/red_top.svg, unlit: true", renderer, uvAt(0.9f)),
+        };
+        const Bitmap picture = Graphics::Screenshot();
+        const auto at = [&](Vec3 point) {
+            const glm::ivec2 place = camera->WorldToScreenPoint(point);
+            return picture.At(place.x, place.y);
+        };
+        EXPECT_THAT(at({-3.5f, 0, 0}), Shows(kRed)) << renderer;
+        EXPECT_THAT(at({-1.2f, 0, 0}), Shows(kGreen)) << renderer;
+        EXPECT_THAT(at({0.25f, 0, 0}), Shows(kRed)) << renderer;
+        EXPECT_THAT(at({2.15f, 0, 0}), Shows(kBlue)) << renderer;
+        EXPECT_THAT(at({0, 1.8f, 0}), Shows(kBlack)) << renderer;  // the clear half
+        EXPECT_THAT(at({0, -1.8f, 0}), Shows(kRed)) << renderer;
+        for (const Ref<GameObject>& made : cards) DestroyNow(made);
+    }
+}
+
+TEST_F(Surfaces, AStaticThingShowsATextureThatItsMaterialGainsInPlay) {
+    // Merged meshes leave out the uvs that no texture reads, so they must take them in again when one does.
+    const Ref<MeshRenderer> card = Card("", "unlit: true", "static: true");
+    EXPECT_THAT(At({0, 0.5f, 0}), Shows(kWhite));
+    const Ref<MeshRenderer> textured = Card("position: [0, 0, 5]", "texture: pictures/red_top.svg, unlit: true");
+    card->GetMaterial()->texture = textured->GetMaterial()->texture;
+    EXPECT_THAT(At({0, 0.5f, 0}), Shows(kRed));
+    EXPECT_THAT(At({0, -0.5f, 0}), Shows(kBlack));
+}
+
 TEST_F(Surfaces, AMeshWithMoreCornersThanSixteenBitsCanNumberDrawsItsLastTriangles) {
     // Every corner but the last three lies far behind the camera, so a wrapped index would draw nothing.
     const Asset<Mesh> mesh = MakeAsset<Mesh>();

@@ -51,6 +51,7 @@ void Road::OnLoaded() {
     for (const auto& [name, surface] : style->surfaces) materials.push_back(surface.material);
 
     GameObject& body = AddGeneratedChild(*this, "RoadBody");
+    meshes.look.FreeSpareRoom();
     body.AddComponent<MeshRenderer>([&](MeshRenderer& renderer) {
         renderer.SetMesh(MakeAsset<Mesh>(std::move(meshes.look)));
         renderer.SetMaterials(std::move(materials));

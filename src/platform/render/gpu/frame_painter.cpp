@@ -61,6 +61,7 @@ void FramePainter::BeginPicture() {
         gpu.shaders.DropUnused();
     }
     RunState<PictureCounts>() = {};
+    ahead.Follow(SceneManager::ActiveScene().Name());
     BeginFrame();
     screen.Resize(Screen::Size());
     overlay.Clear();

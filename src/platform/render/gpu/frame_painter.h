@@ -2,6 +2,7 @@
 
 #include "platform/render/gpu/context.h"
 #include "platform/render/gpu/flat_painter.h"
+#include "platform/render/gpu/programs_ahead.h"
 #include "platform/render/gpu/shadow_maps.h"
 #include "platform/render/gpu/sky_painter.h"
 #include "platform/render/gpu/static_batches.h"
@@ -63,6 +64,7 @@ private:
     bool begun = false;    // and not yet finished
     bool painted = false;  // and not yet shown
     int paintedQuality = -1;
+    ProgramsAhead ahead;
 };
 
 }  // namespace dentwell

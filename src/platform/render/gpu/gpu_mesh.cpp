@@ -2,6 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "platform/core/run_state.h"
 #include "platform/geometry/mesh.h"
 
@@ -12,6 +17,70 @@ namespace {
 const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
+
+/// The value that every vertex has, if they all have the same.
+template <class Value>
+std::optional<Value> Shared(std::span<const SurfaceVertex> vertices, Value SurfaceVertex::*member) {
+    if (vertices.empty()) return Value{};
+    const Value first = vertices.front().*member;
+    for (const SurfaceVertex& vertex : vertices) {
+        if (!(vertex.*member == first)) return std::nullopt;
+    }
+    return first;
+}
+
+/// A unit normal in 16 bits an axis, with a fourth for the alignment.
+using ShortNormal = std::array<std::int16_t, 4>;
+
+/// To the nearest step, halves to the even one.
+ShortNormal Shortened(Vec3 normal) {
+    constexpr float kOne = 32767;
+    ShortNormal shortened{};
+#ifdef __SSE2__
+    // All three at once: a call to round each would cost more than the rest of a vertex.
+    const __m128 clamped =
+        _mm_min_ps(_mm_max_ps(_mm_setr_ps(normal.x, normal.y, normal.z, 0), _mm_set1_ps(-1)), _mm_set1_ps(1));
+    const __m128i steps = _mm_cvtps_epi32(_mm_mul_ps(clamped, _mm_set1_ps(kOne)));
+    _mm_storel_epi64(
+        reinterpret_cast<__m128i*>(shortened.data()),  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+        _mm_packs_epi32(steps, steps));
+#else
+    for (int axis = 0; axis < 3; ++axis) {
+        shortened[axis] = static_cast<std::int16_t>(std::nearbyint(Clamp(normal[axis], -1, 1) * kOne));
+    }
+#endif
+    return shortened;
+}
+
+template <class Value>
+std::byte* Put(std::byte* to, const Value& value) {
+    std::memcpy(to, &value, sizeof(Value));
+    return to + sizeof(Value);
+}
+
+/// Writes each vertex with only the members it keeps over the vertices themselves: a packed one never outgrows its
+/// place.
+template <bool kShortNormal, bool kUv, bool kColor>
+void PackAll(std::span<SurfaceVertex> vertices) {
+    auto* to = reinterpret_cast<std::byte*>(vertices.data());  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    for (const SurfaceVertex vertex : vertices) {
+        to = Put(to, vertex.position);
+        if constexpr (kShortNormal) {
+            to = Put(to, Shortened(vertex.normal));
+        } else {
+            to = Put(to, vertex.normal);
+        }
+        if constexpr (kUv) to = Put(to, vertex.uv);
+        if constexpr (kColor) to = Put(to, vertex.color);
+    }
+}
+
+/// By short normals, uvs and colours kept, as bits 4, 2 and 1.
+constexpr std::array kPackers{
+    &PackAll<false, false, false>, &PackAll<false, false, true>, &PackAll<false, true, false>,
+    &PackAll<false, true, true>,   &PackAll<true, false, false>, &PackAll<true, false, true>,
+    &PackAll<true, true, false>,   &PackAll<true, true, true>,
+};
 
 }  // namespace
 
@@ -30,19 +99,28 @@ void GpuMesh::Upload(const Mesh& mesh) {
         slots.push_back({static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(slot.size())});
         indices.insert(indices.end(), slot.begin(), slot.end());
     }
-    Upload(vertices, indices);
+    Upload(std::move(vertices), indices);
 }
 
-void GpuMesh::Upload(std::span<const SurfaceVertex> vertices, std::span<const std::uint32_t> indices) {
+void GpuMesh::Upload(std::vector<SurfaceVertex> vertices, std::span<const std::uint32_t> indices, Normals normals) {
     if (!layout) {
         layout = GlObject(GlObject::Kind::VertexArray);
         vertexBuffer = GlObject(GlObject::Kind::Buffer);
         indexBuffer = GlObject(GlObject::Kind::Buffer);
     }
+    sharedUv = Shared(std::span<const SurfaceVertex>(vertices), &SurfaceVertex::uv);
+    sharedColor = Shared(std::span<const SurfaceVertex>(vertices), &SurfaceVertex::color);
+    const bool shortNormals = normals == Normals::Short;
+    vertexBytes = sizeof(Vec3) + (shortNormals ? sizeof(ShortNormal) : sizeof(Vec3)) + (sharedUv ? 0 : sizeof(Vec2)) +
+                  (sharedColor ? 0 : sizeof(Pixel));
+    if (vertexBytes < sizeof(SurfaceVertex)) {
+        kPackers[(shortNormals ? 4 : 0) + (sharedUv ? 0 : 2) + (sharedColor ? 0 : 1)](vertices);
+    }
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * vertexBytes), vertices.data(),
+                 GL_STATIC_DRAW);
     // Most meshes, merged ones too, have fewer corners than 16 bits can number: half the memory for their indices.
     indexBytes = vertices.size() <= kShortIndexLimit ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
     if (indexBytes == sizeof(std::uint16_t)) {
@@ -53,14 +131,32 @@ void GpuMesh::Upload(std::span<const SurfaceVertex> vertices, std::span<const st
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
                      GL_STATIC_DRAW);
     }
-    SetVertexAttribute(0, 3, sizeof(SurfaceVertex), offsetof(SurfaceVertex, position));
-    SetVertexAttribute(1, 2, sizeof(SurfaceVertex), offsetof(SurfaceVertex, uv));
-    SetVertexAttribute(2, 0, sizeof(SurfaceVertex), offsetof(SurfaceVertex, color));
-    SetVertexAttribute(3, 3, sizeof(SurfaceVertex), offsetof(SurfaceVertex, normal));
+    std::size_t offset = 0;
+    const auto attribute = [&](unsigned location, int floats, std::size_t size, bool stored) {
+        if (!stored) return glDisableVertexAttribArray(location);
+        SetVertexAttribute(location, floats, vertexBytes, offset);
+        offset += size;
+    };
+    attribute(0, 3, sizeof(Vec3), true);
+    if (shortNormals) {
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 3, GL_SHORT, GL_TRUE, static_cast<GLsizei>(vertexBytes), BufferOffset(offset));
+        offset += sizeof(ShortNormal);
+    } else {
+        attribute(3, 3, sizeof(Vec3), true);
+    }
+    attribute(1, 2, sizeof(Vec2), !sharedUv);
+    attribute(2, 0, sizeof(Pixel), !sharedColor);
 }
 
 void GpuMesh::Draw(IndexRange range) const {
     glBindVertexArray(layout);
+    // A value kept once belongs to no vertex array, so it is set again for each draw.
+    if (sharedUv) glVertexAttrib2f(1, sharedUv->x, sharedUv->y);
+    if (sharedColor) {
+        const Color color = sharedColor->ToColor();
+        glVertexAttrib4f(2, color.r, color.g, color.b, color.a);
+    }
     DrawTriangles(range, indexBytes);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/render/draw_queue.h"
@@ -20,15 +21,24 @@ struct SurfaceVertex {
     static SurfaceVertex Of(const Mesh& mesh, std::size_t index);
 };
 
-/// Triangles in the GPU's memory.
+/// Triangles in the GPU's memory. A uv or colour that every vertex shares is kept once, not with each vertex: most
+/// untextured things have no uvs, and most textured ones no colours.
 class GpuMesh {
 public:
+    /// Normals in 16 bits an axis take a third of the room, and light a matte surface the same to the last step but
+    /// for one pixel in thousands; paint that mirrors the sky shows it more, so cars keep theirs whole.
+    enum class Normals { Whole, Short };
+
     void Upload(const Mesh& mesh);
-    void Upload(std::span<const SurfaceVertex> vertices, std::span<const std::uint32_t> indices);
+    /// Packs the vertices where they lie, so it takes them to keep.
+    void Upload(std::vector<SurfaceVertex> vertices, std::span<const std::uint32_t> indices,
+                Normals normals = Normals::Whole);
     void Draw(IndexRange range) const;
 
     /// One for each slot of the `Mesh` it was made from.
     const std::vector<IndexRange>& Slots() const { return slots; }
+    /// What each vertex takes in the GPU's memory.
+    std::size_t VertexBytes() const { return vertexBytes; }
 
 private:
     GlObject layout;
@@ -36,6 +46,9 @@ private:
     GlObject indexBuffer;
     std::vector<IndexRange> slots;
     std::size_t indexBytes = sizeof(std::uint32_t);
+    std::size_t vertexBytes = sizeof(SurfaceVertex);
+    std::optional<Vec2> sharedUv;
+    std::optional<Pixel> sharedColor;
 };
 
 /// A mesh with at most this many corners keeps its indices in 16 bits.

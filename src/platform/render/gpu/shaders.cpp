@@ -2,10 +2,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "platform/content/content_files.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/error.h"
 #include "platform/core/text.h"
+#include "platform/render/quality.h"
 
 namespace dentwell {
 namespace {
@@ -21,13 +25,13 @@ std::string ReadShader(std::string_view file) {
     return *text;
 }
 
-std::string Preamble(const ShaderVariant& variant) {
+std::string Preamble(const ShaderVariant& variant, const std::function<std::string(std::string_view)>& read) {
     std::string text = "#version 300 es\n";
     for (std::size_t bit = 0; bit < kFeatureMacros.size(); ++bit) {
         if (variant.features & (1u << bit)) text += fmt::format("#define {}\n", kFeatureMacros[bit]);
     }
     if (variant.lamps > 0) text += fmt::format("#define LAMPS {}\n", variant.lamps);
-    return text + ReadShader("common.glsl") + "#line 1\n";
+    return text + read("common.glsl") + "#line 1\n";
 }
 
 void AttachStage(GLuint program, GLenum stage, const std::string& source) {
@@ -52,13 +56,30 @@ std::string Complaints(GLuint program) {
     return ReplaceAll(all + text.data(), "\n", " ");
 }
 
+/// With DENTWELL_PROGRAMS_USED naming a file, each program compiled adds a line "quality kind features lamps" to it:
+/// playing every level at each quality level so gives the list of content/shaders/ahead.txt.
+void NoteCompiled(const ShaderVariant& variant) {
+    static const char* const file = std::getenv("DENTWELL_PROGRAMS_USED");
+    if (!file) return;
+    std::ofstream(file, std::ios::app) << fmt::format("{} {} {} {}\n", Quality::Level(), EnumName(variant.kind),
+                                                      variant.features, variant.lamps);
+}
+
 }  // namespace
 
-ShaderProgram::ShaderProgram(const ShaderVariant& variant) {
+std::vector<std::string> ShaderFilesOf(ShaderKind kind) {
+    const std::string name = ToLower(EnumName(kind));
+    return {"common.glsl", name + ".vert", name + ".frag"};
+}
+
+ShaderProgram::ShaderProgram(const ShaderVariant& variant) : ShaderProgram(variant, ReadShader) {}
+
+ShaderProgram::ShaderProgram(const ShaderVariant& variant,
+                             const std::function<std::string(std::string_view file)>& read) {
     const std::string name = ToLower(EnumName(variant.kind));
-    const std::string preamble = Preamble(variant);
-    AttachStage(program, GL_VERTEX_SHADER, preamble + ReadShader(name + ".vert"));
-    AttachStage(program, GL_FRAGMENT_SHADER, preamble + ReadShader(name + ".frag"));
+    const std::string preamble = Preamble(variant, read);
+    AttachStage(program, GL_VERTEX_SHADER, preamble + read(name + ".vert"));
+    AttachStage(program, GL_FRAGMENT_SHADER, preamble + read(name + ".frag"));
     glLinkProgram(program);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -86,7 +107,9 @@ void ShaderProgram::SetLamps(std::span<const Vec4> vectors) const {
 }
 
 const ShaderProgram& Shaders::Use(const ShaderVariant& variant) {
-    Entry& entry = programs.try_emplace(variant, variant).first->second;
+    const auto [place, added] = programs.try_emplace(variant, variant);
+    if (added) NoteCompiled(variant);
+    Entry& entry = place->second;
     entry.scene = scene;
     if (std::exchange(current, &entry.program) != &entry.program) entry.program.Use();
     return entry.program;

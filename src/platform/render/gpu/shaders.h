@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/maths.h"
 #include "platform/render/gpu/gl_object.h"
@@ -10,6 +14,9 @@ namespace dentwell {
 
 /// A pair of files in content/shaders/.
 enum class ShaderKind { Surface, Shadow, Sky, Flat, Edges };
+
+/// The files of content/shaders/ that the programs of one kind are built from.
+std::vector<std::string> ShaderFilesOf(ShaderKind kind);
 
 /// Each is a macro in the shaders. A software rasteriser runs both sides of a branch, so what a material does not
 /// use must be compiled out.
@@ -46,6 +53,8 @@ struct ShaderVariant {
 class ShaderProgram {
 public:
     explicit ShaderProgram(const ShaderVariant& variant);
+    /// From the text that `read` gives for each file of content/shaders/, for a thread that does not read content.
+    ShaderProgram(const ShaderVariant& variant, const std::function<std::string(std::string_view file)>& read);
 
     void Use() const;
     void SetModel(const Mat4& matrix) const;

@@ -30,7 +30,9 @@ struct MergedMesh {
 
     std::vector<SurfaceVertex> vertices;
     std::vector<std::uint32_t> indices;
-    std::vector<std::uint32_t> renumbered;
+    /// For each vertex of the mesh being added, its number here; all `kUnused` between additions.
+    std::vector<std::uint32_t>& renumbered;
+    bool keepUvs = true;
 
     /// Gives the bounds of what it added.
     Bounds Append(const Mesh& mesh, std::span<const std::uint32_t> corners, const Mat4& toWorld) {
@@ -45,6 +47,7 @@ struct MergedMesh {
                 SurfaceVertex& vertex = vertices.emplace_back(SurfaceVertex::Of(mesh, corner));
                 vertex.position = toWorld * Vec4(vertex.position, 1);
                 vertex.normal = Normalized(turnNormal * vertex.normal);
+                if (!keepUvs) vertex.uv = {};
                 low = glm::min(low, vertex.position);
                 high = glm::max(high, vertex.position);
             }
@@ -61,6 +64,10 @@ struct MergedMesh {
 }  // namespace
 
 void StaticBatches::Update() {
+    // Uvs are left out where the material does not read them, until it does.
+    for (auto& [key, chunk] : chunks) {
+        if (chunk.uvsKept != DrawQueue::ReadsUvs(DrawQueue::OrPlain(chunk.material))) Rebuild(chunk);
+    }
     const RenderScene& scene = RenderScene::Get();
     if (version == scene.StaticsVersion()) return;
     const auto& statics = scene.Statics();
@@ -146,7 +153,13 @@ void StaticBatches::Store(const MeshRenderer& renderer, Piece piece) {
 
 void StaticBatches::Rebuild(Chunk& chunk) {
     std::ranges::stable_sort(chunk.pieces, {}, &Piece::run);
-    MergedMesh merged;
+    MergedMesh merged{.renumbered = renumbered};
+    chunk.uvsKept = merged.keepUvs = DrawQueue::ReadsUvs(DrawQueue::OrPlain(chunk.material));
+    std::size_t corners = 0;
+    for (const Piece& piece : chunk.pieces) {
+        corners += piece.indices.empty() ? piece.mesh->slots[piece.slot].size() : piece.indices.size();
+    }
+    merged.indices.reserve(corners);
     chunk.runs.clear();
     for (const Piece& piece : chunk.pieces) {
         const auto first = static_cast<std::uint32_t>(merged.indices.size());
@@ -159,7 +172,7 @@ void StaticBatches::Rebuild(Chunk& chunk) {
         chunk.runs.back().bounds.Encapsulate(bounds);
         chunk.bounds.Encapsulate(bounds);
     }
-    chunk.mesh.Upload(merged.vertices, merged.indices);
+    chunk.mesh.Upload(std::move(merged.vertices), merged.indices, GpuMesh::Normals::Short);
     chunk.stale = false;
 }
 

@@ -54,6 +54,7 @@ private:
         Bounds bounds;
         GpuMesh mesh;
         bool stale = false;
+        bool uvsKept = false;  // the material read them when it was built
     };
     using ChunkKey = std::tuple<int, int, int, int, bool>;  // material, x, z, layer, castShadows
 
@@ -61,12 +62,13 @@ private:
     void AddWhole(const MeshRenderer& renderer, Piece piece, Vec3 centre);
     void AddByCell(const MeshRenderer& renderer, Piece piece);
     void Store(const MeshRenderer& renderer, Piece piece);
-    static void Rebuild(Chunk& chunk);
+    void Rebuild(Chunk& chunk);
     template <class Wanted, class Take>
     void ForEachDraw(const Frustum& view, LayerMask layers, bool castersOnly, Wanted wanted, Take take) const;
 
     std::map<ChunkKey, Chunk> chunks;
     std::map<const Material*, int> materialNumbers;  // by first use, since addresses would order draws by chance
+    std::vector<std::uint32_t> renumbered;           // kept between rebuilds, since it is made for the largest mesh
     std::uint64_t version = 0;
 };
 

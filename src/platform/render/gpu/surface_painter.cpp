@@ -33,7 +33,7 @@ SurfacePainter::SurfacePainter(Gpu& device, const DrawQueue& drawQueue, unsigned
 
 unsigned SurfacePainter::FeaturesOf(const Material& material) const {
     unsigned features = material.unlit ? kUnlit : shadowFeatures | (material.gloss > 0 ? kGlossy : 0u);
-    if (material.texture) features |= material.mapping == Mapping::World ? kWorldMapped : kUvMapped;
+    if (material.texture) features |= DrawQueue::ReadsUvs(material) ? kUvMapped : kWorldMapped;
     if ((features & kWorldMapped) && material.variation > 0 && fineTextures) features |= kVariation;
     if (material.blend == Blend::Cutout) features |= kCutout;
     if (DrawQueue::IsBlended(material)) features |= kBlended;
@@ -93,7 +93,7 @@ void SurfacePainter::WarmUp() const {
         return light->type != LightType::Directional && light->intensity > 0 && light->range > 0;
     });
     GpuMesh speck;
-    speck.Upload(std::array<SurfaceVertex, 1>{}, std::array<std::uint32_t, 3>{});
+    speck.Upload(std::vector<SurfaceVertex>(1), std::array<std::uint32_t, 3>{});
     const LampVectors darkLamps;
     for (const Material* material : materials) {
         Paint({&speck, {0, 3}, material}, nullptr, Lamps::Now);

@@ -1,0 +1,65 @@
+#include "platform/render/gpu/programs_ahead.h"
+
+#include <chrono>
+
+#include "support/test_engine.h"
+
+namespace dentwell {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Follows the scene while it waits for the thread, as the pictures would; a first compile of a whole list takes
+/// seconds.
+bool Finishes(ProgramsAhead& ahead, std::string_view scene) {
+    const auto giveUp = std::chrono::steady_clock::now() + 240s;
+    for (ahead.Follow(scene); !ahead.IsDone(); ahead.Follow(scene)) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+class ProgramsAheadTest : public testing::Test {
+protected:
+    TestEngine engine{{.display = Display::OffScreen, .screenSize = {128, 128}}};
+};
+
+// Every program of the list for the quality levels at both ends compiles and draws on the thread, which goes on to
+// another level's list as soon as the player picks it.
+TEST_F(ProgramsAheadTest, CompilesTheListOfEachQualityLevelPicked) {
+    ProgramsAhead ahead(0ms);
+    for (const int level : {Quality::Count() - 2, 0}) {
+        Quality::SetLevel(level);
+        ASSERT_TRUE(Finishes(ahead, "MainMenu")) << "quality level " << level;
+    }
+    EXPECT_EQ(ahead.Failures(), 0);
+}
+
+// Nothing is compiled outside the scenes of the list, nor before the player has stayed in one a while, and leaving
+// the game or the menu while a program is being compiled ends the thread cleanly.
+TEST_F(ProgramsAheadTest, WaitsForThePlayerToStayAndStopsWhenLeftMidway) {
+    {
+        ProgramsAhead ahead(0ms);
+        ahead.Follow("ShortSandBox");
+        EXPECT_TRUE(ahead.IsDone());
+    }
+    {
+        ProgramsAhead ahead(1h);
+        ahead.Follow("MainMenu");
+        EXPECT_TRUE(ahead.IsDone());
+    }
+    {
+        ProgramsAhead ahead(0ms);
+        ahead.Follow("MainMenu");
+        std::this_thread::sleep_for(5ms);
+        EXPECT_TRUE(Finishes(ahead, "ShortSandBox")) << "the program in hand is finished, and no other begun";
+    }
+    ProgramsAhead ahead(0ms);
+    ahead.Follow("MainMenu");
+    std::this_thread::sleep_for(5ms);
+    // The destructor joins the thread in the middle of the list.
+}
+
+}  // namespace
+}  // namespace dentwell
