@@ -221,12 +221,18 @@ bool Move(FocusState& state, const FocusCandidates& found, const Held& arrow) {
     // On the level's buttons, the keys are lent to the focus, even those of the driving controls.
     const bool heldElsewhere =
         !state.onHud && !found.heldPanel && arrow.key != KeyCode::None && InputState::Get().ControlHolds(arrow.key);
+    const Vec2 towards = kDirections[arrow.direction];
     if (!state.shown || !found.Has(state.current)) {
         if (heldElsewhere) return false;
+        const bool wasHidden = !state.shown;
         Show(state, DefaultOf(state, found));
-        return true;
+        // In a dialog, whose answers stand in a row, the first sideways arrow already picks from where the ring starts:
+        // Right in a question of Cancel and OK stands on OK, as on a desktop, however soon after the question came.
+        // Elsewhere, and on a control marked to start on or a slider, the first arrow only shows the ring.
+        const bool picks = wasHidden && found.floor && towards.y == 0 && found.Has(state.current) &&
+                           !state.current->GetComponent<FocusStart>() && !state.current.As<Slider>();
+        if (!picks) return true;
     }
-    const Vec2 towards = kDirections[arrow.direction];
     if (const Ref<Slider> slider = state.current.As<Slider>(); slider && towards.y == 0) {
         StepSlider(*slider, arrow.direction);
         return true;

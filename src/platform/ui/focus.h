@@ -11,7 +11,8 @@ namespace dentwell {
 ///
 /// Arrows move within the focused control's own row, column or grid first. Past its edge they go to an on-screen
 /// control that has taken them (the garage's car arrows), and otherwise to the nearest control on the screen. A
-/// slider takes left and right. The focus shows from the first key and hides when the mouse moves or a finger lands.
+/// slider takes left and right. The focus shows from the first key and hides when the mouse moves or a finger lands;
+/// in a dialog, the first sideways arrow also goes its way from where the focus starts, to pick among its answers.
 namespace Focus {
 
 /// Empty while nothing has the focus.

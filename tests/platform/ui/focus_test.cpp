@@ -57,6 +57,31 @@ TEST_F(KeysFocus, ArrowsShowTheFocusThenMoveWithinARowBeforeTheScreen) {
     EXPECT_FALSE(Focus::IsShown());
 }
 
+TEST_F(KeysFocus, InADialogTheFirstSidewaysArrowPicksFromWhereTheRingStarts) {
+    // A question of Cancel and OK over the screen, the ring hidden by the mouse, as a desktop player meets it.
+    const std::string question = R"([{name: Question, Rect: {anchor: Fill}, children: [
+        {name: Backdrop, Rect: {anchor: Fill}, Image: {color: "#00000080"}},
+        {name: Answers, Rect: {size: [420, 80]}, HorizontalLayoutGroup: {spacing: 20},
+         children: [{name: Cancel, Rect: {size: [200, 80]}, Image: {}, Button: {}},
+                    {name: Ok, Rect: {size: [200, 80]}, Image: {}, Button: {}}]}]}])";
+    const std::vector<std::pair<KeyCode, std::string>> cases{
+        {KeyCode::Right, "Ok"}, {KeyCode::PadRight, "Ok"}, {KeyCode::Left, "Cancel"}, {KeyCode::Down, "Cancel"}};
+    float x = 10;
+    for (const auto& [key, focused] : cases) {
+        Show(question);
+        InputFeed::PointerMove(Input::kMouseFinger, {x++, 10});
+        engine.Frames(2);
+        ASSERT_FALSE(Focus::IsShown());
+        EXPECT_EQ(After(key), focused) << EnumName(key);
+        Destroy(FindObject("Screen"));
+        engine.Frames();
+    }
+    Show(kScreen);
+    InputFeed::PointerMove(Input::kMouseFinger, {x, 10});
+    engine.Frames(2);
+    EXPECT_EQ(After(KeyCode::Right), "Big") << "on a screen, the first arrow only shows the ring";
+}
+
 TEST_F(KeysFocus, AHeldArrowOrStickStepsOnceAndThenRepeats) {
     Show(kScreen);
     Focus::Set(TestEngine::Find<Selectable>("A"));
