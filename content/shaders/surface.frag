@@ -50,10 +50,9 @@ float Sunlit(vec3 normal) {
     vec2 fromCentre = (seen.xy - map.xy) * map.z;
     vec4 at = vec4(fromCentre + 0.5, isNear ? 0.0 : 1.0, min(seen.z * shadowDepth.x + shadowDepth.y, 1.0));
 #ifdef SOFT_SHADOWS
-    vec4 one = vec4(0.7, 0.3, 0.0, 0.0) * shadowDepth.z;
-    vec4 other = vec4(-0.3, 0.7, 0.0, 0.0) * shadowDepth.z;
-    float lit = 0.25 * (texture(shadowMaps, at + one) + texture(shadowMaps, at - one) +
-                        texture(shadowMaps, at + other) + texture(shadowMaps, at - other));
+    // Each read already weighs the four texels around it, so two reads apart soften the edge as four did.
+    vec4 apart = vec4(0.7, 0.3, 0.0, 0.0) * shadowDepth.z;
+    float lit = 0.5 * (texture(shadowMaps, at + apart) + texture(shadowMaps, at - apart));
 #else
     float lit = texture(shadowMaps, at);
 #endif
