@@ -43,10 +43,7 @@ FlatPainter::FlatPainter(Gpu& device) : gpu(device) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    SetVertexAttribute(0, 3, sizeof(DrawVertex), offsetof(DrawVertex, position));
-    SetVertexAttribute(1, 2, sizeof(DrawVertex), offsetof(DrawVertex, uv));
-    SetVertexAttribute(2, 0, sizeof(DrawVertex), offsetof(DrawVertex, color));
-    SetVertexAttribute(3, 1, sizeof(DrawVertex), offsetof(DrawVertex, edge));
+    DescribeDrawVertices();
 }
 
 void FlatPainter::PaintOverlay(const DrawList& list, glm::ivec2 screenSize) {

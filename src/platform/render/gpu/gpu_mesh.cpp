@@ -9,6 +9,7 @@
 
 #include "platform/core/run_state.h"
 #include "platform/geometry/mesh.h"
+#include "platform/render/draw_list.h"
 
 namespace dentwell {
 namespace {
@@ -178,6 +179,20 @@ void SetVertexAttribute(unsigned location, int floats, std::size_t stride, std::
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, floats > 0 ? floats : 4, floats > 0 ? GL_FLOAT : GL_UNSIGNED_BYTE, floats == 0,
                           static_cast<GLsizei>(stride), BufferOffset(offset));
+}
+
+void DescribeSurfaceVertices() {
+    SetVertexAttribute(0, 3, sizeof(SurfaceVertex), offsetof(SurfaceVertex, position));
+    SetVertexAttribute(1, 2, sizeof(SurfaceVertex), offsetof(SurfaceVertex, uv));
+    SetVertexAttribute(2, 0, sizeof(SurfaceVertex), offsetof(SurfaceVertex, color));
+    SetVertexAttribute(3, 3, sizeof(SurfaceVertex), offsetof(SurfaceVertex, normal));
+}
+
+void DescribeDrawVertices() {
+    SetVertexAttribute(0, 3, sizeof(DrawVertex), offsetof(DrawVertex, position));
+    SetVertexAttribute(1, 2, sizeof(DrawVertex), offsetof(DrawVertex, uv));
+    SetVertexAttribute(2, 0, sizeof(DrawVertex), offsetof(DrawVertex, color));
+    SetVertexAttribute(3, 1, sizeof(DrawVertex), offsetof(DrawVertex, edge));
 }
 
 }  // namespace dentwell

@@ -65,5 +65,9 @@ void DrawTriangles(IndexRange range, std::size_t indexBytes = sizeof(std::uint32
 void CoverTarget();
 /// Describes one member of the vertices in the bound buffer: floats, or with `floats` 0 a `Pixel`.
 void SetVertexAttribute(unsigned location, int floats, std::size_t stride, std::size_t offset);
+/// Describes the bound buffer as whole `SurfaceVertex`es, none of their members left out or packed.
+void DescribeSurfaceVertices();
+/// Describes the bound buffer as the `DrawVertex`es that flat things are drawn from.
+void DescribeDrawVertices();
 
 }  // namespace dentwell

@@ -17,6 +17,7 @@
 #include "platform/render/gpu/draw_modes.h"
 #include "platform/render/gpu/gpu_mesh.h"
 #include "platform/render/gpu/render_target.h"
+#include "platform/render/gpu/shadow_maps.h"
 #include "platform/render/gpu/view_uniforms.h"
 #include "platform/scene/engine.h"
 
@@ -71,15 +72,7 @@ GlObject Noise() {
 
 /// As the shadow maps are made, with sides that are a power of two where theirs are.
 GlObject ShadowMapsLike(const QualityLevel& quality) {
-    const int side = IsPowerOfTwo(quality.shadowMapSize) ? kEvenSide : kOddSide;
-    GlObject maps(GlObject::Kind::Texture);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, maps);
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, side, side, 2);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    return maps;
+    return ShadowMapLayers(IsPowerOfTwo(quality.shadowMapSize) ? kEvenSide : kOddSide);
 }
 
 /// What a level's programs draw into and read, in miniature, for one quality level.
@@ -109,16 +102,10 @@ public:
 
         glBindVertexArray(surfaceSpeck.layout);
         glBindBuffer(GL_ARRAY_BUFFER, surfaceSpeck.corner);
-        SetVertexAttribute(0, 3, sizeof(SurfaceVertex), offsetof(SurfaceVertex, position));
-        SetVertexAttribute(1, 2, sizeof(SurfaceVertex), offsetof(SurfaceVertex, uv));
-        SetVertexAttribute(2, 0, sizeof(SurfaceVertex), offsetof(SurfaceVertex, color));
-        SetVertexAttribute(3, 3, sizeof(SurfaceVertex), offsetof(SurfaceVertex, normal));
+        DescribeSurfaceVertices();
         glBindVertexArray(flatSpeck.layout);
         glBindBuffer(GL_ARRAY_BUFFER, flatSpeck.corner);
-        SetVertexAttribute(0, 3, sizeof(DrawVertex), offsetof(DrawVertex, position));
-        SetVertexAttribute(1, 2, sizeof(DrawVertex), offsetof(DrawVertex, uv));
-        SetVertexAttribute(2, 0, sizeof(DrawVertex), offsetof(DrawVertex, color));
-        SetVertexAttribute(3, 1, sizeof(DrawVertex), offsetof(DrawVertex, edge));
+        DescribeDrawVertices();
     }
 
     /// With the state that the frame's painters draw it with.

@@ -20,6 +20,17 @@ constexpr float kDepthOffset = 0.03f;  // metres
 
 }  // namespace
 
+GlObject ShadowMapLayers(int side) {
+    GlObject maps(GlObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, maps);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, side, side, 2);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    return maps;
+}
+
 void ShadowMaps::Resize(int newSize) {
     if (std::exchange(size, newSize) == newSize) return;
     farIsStale = true;
@@ -27,14 +38,8 @@ void ShadowMaps::Resize(int newSize) {
     maps = {};
     if (size == 0) return;
 
-    maps = GlObject(GlObject::Kind::Texture);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, maps);
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, size, size, 2);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    maps = ShadowMapLayers(size);
     glActiveTexture(GL_TEXTURE0 + kPictureUnit);
     for (const Layer layer : {kNear, kFar}) {
         framebuffers[layer] = GlObject(GlObject::Kind::Framebuffer);

@@ -7,6 +7,9 @@ namespace dentwell {
 
 class StaticBatches;
 
+/// Two layers of depth, sides `side` pixels, read with comparison as the sun's maps are, and bound to the active unit.
+GlObject ShadowMapLayers(int side);
+
 /// The sun's shadows, in two maps of which each pixel reads one. The near map is tight round what is just ahead and is
 /// drawn every frame. The far one holds only static things, and is drawn again when the camera has come a long way.
 class ShadowMaps {
