@@ -2,10 +2,25 @@
 #   desktop SIZE TEST_SCRIPT BUILD_DIR [on-desktop]
 [[ ${4:-} == on-desktop ]] || exec xvfb-run -a -s "-screen 0 ${1}x24" bash "$2" "$3" on-desktop
 data=$(mktemp -d)
-openbox >/dev/null 2>&1 &  # full screen and the title bar are the window manager's
-manager=$!
-trap 'kill -KILL "${game:-}" 2>/dev/null; kill "$manager"; wait "$manager" 2>/dev/null; rm -rf "$data"' EXIT
-fail() { echo "FAILED: $*"; cat "$data/log"; exit 1; }
+trap 'kill -KILL "${game:-}" "${manager:-}" 2>/dev/null; wait 2>/dev/null; rm -rf "$data"' EXIT
+fail() { echo "FAILED: $*"; cat "$data/log" "$data/manager.log" 2>/dev/null; exit 1; }
+
+# The window manager frames windows and takes them full screen. The game only looks for a frame in its first
+# frames, as it would on a desktop whose manager is running, so the manager must have taken the screen before
+# the game starts; on a loaded machine it can take seconds, or give up and have to be started again.
+for _ in {1..3}; do
+    openbox >>"$data/manager.log" 2>&1 &
+    manager=$!
+    for _ in {1..120}; do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break 2
+        kill -0 "$manager" 2>/dev/null || break
+        sleep 0.25
+    done
+    kill "$manager" 2>/dev/null
+    wait "$manager" 2>/dev/null
+    manager=
+done
+[[ -n $manager ]] || fail "the window manager did not start"
 
 start() {
     ALSOFT_DRIVERS=null "$1/dentwell" --data-dir "$data" 2>"$data/log" &
