@@ -185,6 +185,7 @@ void StaticBatches::ForEachDraw(const Frustum& view, LayerMask layers, bool cast
         if (castersOnly && (!chunk.castShadows || DrawQueue::IsBlended(material))) continue;
         if (!layers.Contains(chunk.layer) || !view.Intersects(chunk.bounds)) continue;
         SurfaceDraw draw{&chunk.mesh, {}, &material};
+        draw.merged = true;
         for (const Run& run : chunk.runs) {
             if (!wanted(run.key) || !view.Intersects(run.bounds)) continue;
             if (draw.range.count > 0 && draw.range.first + draw.range.count == run.range.first) {
