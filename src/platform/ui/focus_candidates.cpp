@@ -45,10 +45,11 @@ Reach ReachOf(const Selectable& control, const Rect& rect) {
 }
 
 /// Whether an arrow key presses it, as the garage's car arrows: the arrows reach it past the edge of their row, and a
-/// ring on it would only make Enter do what an arrow does.
+/// ring on it would only make Enter do what an arrow does. A way back stays, for the back key to find, as a map's
+/// button that the pad's cross opens and that B closes again over the open map.
 bool PressedByArrows(const Selectable& control) {
     const Ref<KeyedControl> keyed = control.GetComponent<KeyedControl>();
-    if (!keyed) return false;
+    if (!keyed || control.GetComponent<BackKey>()) return false;
     const InputState::Keys& keys = InputState::Get().ButtonNamed(keyed->Button()).keys;
     return std::ranges::any_of(kArrowKeys, [&](KeyCode key) { return keys[InputState::Index(key)]; });
 }
