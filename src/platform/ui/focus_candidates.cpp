@@ -207,6 +207,16 @@ Ref<Selectable> FocusCandidates::Nearest(const Selectable& from, Vec2 towards, W
             best = candidate.control;
         }
     }
+    if (best && group && towards.y == 0 && group->gameObject().GetComponent<FocusGroup>()) {
+        // A loose group is a row only past what stands between its controls: a button beside them, between two of
+        // them, comes first, as a mode's own button between the top bar's Back and its language.
+        const Ref<Selectable> any = Nearest(from, towards, Within::Screen);
+        const auto ahead = [&](const Ref<Selectable>& control) {
+            const auto found = std::ranges::find(all, control, &FocusCandidate::control);
+            return (found->rect.Center().x - origin.Center().x) * towards.x;
+        };
+        if (any && !any->transform().IsChildOf(*group) && ahead(any) < ahead(best)) return any;
+    }
     return best;
 }
 
