@@ -151,6 +151,16 @@ void GpuMesh::Upload(std::vector<SurfaceVertex> vertices, std::span<const std::u
 }
 
 void GpuMesh::Draw(IndexRange range) const {
+    Bind();
+    DrawTriangles(range, indexBytes);
+}
+
+void GpuMesh::DrawUncounted(IndexRange range) const {
+    Bind();
+    SendTriangles(range, indexBytes);
+}
+
+void GpuMesh::Bind() const {
     glBindVertexArray(layout);
     // A value kept once belongs to no vertex array, so it is set again for each draw.
     if (sharedUv) glVertexAttrib2f(1, sharedUv->x, sharedUv->y);
@@ -158,13 +168,16 @@ void GpuMesh::Draw(IndexRange range) const {
         const Color color = sharedColor->ToColor();
         glVertexAttrib4f(2, color.r, color.g, color.b, color.a);
     }
-    DrawTriangles(range, indexBytes);
 }
 
-void DrawTriangles(IndexRange range, std::size_t indexBytes) {
+void SendTriangles(IndexRange range, std::size_t indexBytes) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count),
                    indexBytes == sizeof(std::uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                    BufferOffset(range.first * indexBytes));
+}
+
+void DrawTriangles(IndexRange range, std::size_t indexBytes) {
+    SendTriangles(range, indexBytes);
     auto& statistics = RunState<PictureCounts>().statistics;
     statistics.triangles += static_cast<int>(range.count / 3);
     ++statistics.drawCalls;
@@ -179,13 +192,6 @@ void SetVertexAttribute(unsigned location, int floats, std::size_t stride, std::
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, floats > 0 ? floats : 4, floats > 0 ? GL_FLOAT : GL_UNSIGNED_BYTE, floats == 0,
                           static_cast<GLsizei>(stride), BufferOffset(offset));
-}
-
-void DescribeSurfaceVertices() {
-    SetVertexAttribute(0, 3, sizeof(SurfaceVertex), offsetof(SurfaceVertex, position));
-    SetVertexAttribute(1, 2, sizeof(SurfaceVertex), offsetof(SurfaceVertex, uv));
-    SetVertexAttribute(2, 0, sizeof(SurfaceVertex), offsetof(SurfaceVertex, color));
-    SetVertexAttribute(3, 3, sizeof(SurfaceVertex), offsetof(SurfaceVertex, normal));
 }
 
 void DescribeDrawVertices() {
