@@ -103,34 +103,53 @@ void GpuMesh::Upload(const Mesh& mesh) {
     Upload(std::move(vertices), indices);
 }
 
+GpuMesh::Packed GpuMesh::Pack(std::vector<SurfaceVertex> vertices, std::span<const std::uint32_t> indices,
+                              Normals normals) {
+    Packed packed;
+    packed.sharedUv = Shared(std::span<const SurfaceVertex>(vertices), &SurfaceVertex::uv);
+    packed.sharedColor = Shared(std::span<const SurfaceVertex>(vertices), &SurfaceVertex::color);
+    packed.shortNormals = normals == Normals::Short;
+    packed.vertexBytes = sizeof(Vec3) + (packed.shortNormals ? sizeof(ShortNormal) : sizeof(Vec3)) +
+                         (packed.sharedUv ? 0 : sizeof(Vec2)) + (packed.sharedColor ? 0 : sizeof(Pixel));
+    if (packed.vertexBytes < sizeof(SurfaceVertex)) {
+        kPackers[(packed.shortNormals ? 4 : 0) + (packed.sharedUv ? 0 : 2) + (packed.sharedColor ? 0 : 1)](vertices);
+    }
+    // Most meshes, merged ones too, have fewer corners than 16 bits can number: half the memory for their indices.
+    if (vertices.size() <= kShortIndexLimit) {
+        packed.shortIndices.assign(indices.begin(), indices.end());
+    } else {
+        packed.indices.assign(indices.begin(), indices.end());
+    }
+    packed.vertices = std::move(vertices);
+    return packed;
+}
+
 void GpuMesh::Upload(std::vector<SurfaceVertex> vertices, std::span<const std::uint32_t> indices, Normals normals) {
+    Upload(Pack(std::move(vertices), indices, normals));
+}
+
+void GpuMesh::Upload(const Packed& packed) {
     if (!layout) {
         layout = GlObject(GlObject::Kind::VertexArray);
         vertexBuffer = GlObject(GlObject::Kind::Buffer);
         indexBuffer = GlObject(GlObject::Kind::Buffer);
     }
-    sharedUv = Shared(std::span<const SurfaceVertex>(vertices), &SurfaceVertex::uv);
-    sharedColor = Shared(std::span<const SurfaceVertex>(vertices), &SurfaceVertex::color);
-    const bool shortNormals = normals == Normals::Short;
-    vertexBytes = sizeof(Vec3) + (shortNormals ? sizeof(ShortNormal) : sizeof(Vec3)) + (sharedUv ? 0 : sizeof(Vec2)) +
-                  (sharedColor ? 0 : sizeof(Pixel));
-    if (vertexBytes < sizeof(SurfaceVertex)) {
-        kPackers[(shortNormals ? 4 : 0) + (sharedUv ? 0 : 2) + (sharedColor ? 0 : 1)](vertices);
-    }
+    sharedUv = packed.sharedUv;
+    sharedColor = packed.sharedColor;
+    vertexBytes = packed.vertexBytes;
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * vertexBytes), vertices.data(),
-                 GL_STATIC_DRAW);
-    // Most meshes, merged ones too, have fewer corners than 16 bits can number: half the memory for their indices.
-    indexBytes = vertices.size() <= kShortIndexLimit ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
-    if (indexBytes == sizeof(std::uint16_t)) {
-        const std::vector<std::uint16_t> shortIndices(indices.begin(), indices.end());
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * indexBytes),
-                     shortIndices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.vertices.size() * vertexBytes),
+                 packed.vertices.data(), GL_STATIC_DRAW);
+    const bool shortIndices = packed.vertices.size() <= kShortIndexLimit;
+    indexBytes = shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+    if (shortIndices) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.shortIndices.size() * indexBytes),
+                     packed.shortIndices.data(), GL_STATIC_DRAW);
     } else {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.indices.size() * indexBytes),
+                     packed.indices.data(), GL_STATIC_DRAW);
     }
     std::size_t offset = 0;
     const auto attribute = [&](unsigned location, int floats, std::size_t size, bool stored) {
@@ -139,7 +158,7 @@ void GpuMesh::Upload(std::vector<SurfaceVertex> vertices, std::span<const std::u
         offset += size;
     };
     attribute(0, 3, sizeof(Vec3), true);
-    if (shortNormals) {
+    if (packed.shortNormals) {
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 3, GL_SHORT, GL_TRUE, static_cast<GLsizei>(vertexBytes), BufferOffset(offset));
         offset += sizeof(ShortNormal);

@@ -29,10 +29,24 @@ public:
     /// for one pixel in thousands; paint that mirrors the sky shows it more, so cars keep theirs whole.
     enum class Normals { Whole, Short };
 
-    void Upload(const Mesh& mesh);
+    /// Vertices and indices laid out as they are sent: making them needs no GPU, so any thread may.
+    struct Packed {
+        std::vector<SurfaceVertex> vertices;  // packed over themselves, `vertexBytes` each
+        std::vector<std::uint32_t> indices;
+        std::vector<std::uint16_t> shortIndices;  // in their place, where there are few enough corners
+        std::optional<Vec2> sharedUv;
+        std::optional<Pixel> sharedColor;
+        std::size_t vertexBytes = sizeof(SurfaceVertex);
+        bool shortNormals = false;
+    };
     /// Packs the vertices where they lie, so it takes them to keep.
+    static Packed Pack(std::vector<SurfaceVertex> vertices, std::span<const std::uint32_t> indices,
+                       Normals normals = Normals::Whole);
+
+    void Upload(const Mesh& mesh);
     void Upload(std::vector<SurfaceVertex> vertices, std::span<const std::uint32_t> indices,
                 Normals normals = Normals::Whole);
+    void Upload(const Packed& packed);
     void Draw(IndexRange range) const;
     /// The same, left out of the picture's statistics: for a thread that draws in a context of its own.
     void DrawUncounted(IndexRange range) const;

@@ -1,7 +1,10 @@
 #include "platform/render/gpu/static_batches.h"
 
+#include <atomic>
 #include <limits>
+#include <thread>
 
+#include "platform/device/hardware.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_scene.h"
 #include "platform/scene/game_object.h"
@@ -28,8 +31,8 @@ int CellStride(const Bounds& bounds, std::size_t triangles) {
 struct MergedMesh {
     static constexpr std::uint32_t kUnused = ~0u;
 
-    std::vector<SurfaceVertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<SurfaceVertex>& vertices;
+    std::vector<std::uint32_t>& indices;
     /// For each vertex of the mesh being added, its number here; all `kUnused` between additions.
     std::vector<std::uint32_t>& renumbered;
     bool keepUvs = true;
@@ -84,9 +87,11 @@ void StaticBatches::Update() {
         if (renderer->copies.empty()) Add(ticket, *renderer, toWorld);
         for (const Mat4& copy : renderer->copies) Add(ticket, *renderer, toWorld * copy);
     }
+    std::vector<Chunk*> stale;
     for (auto& [key, chunk] : chunks) {
-        if (chunk.stale) Rebuild(chunk);
+        if (chunk.stale) stale.push_back(&chunk);
     }
+    RebuildAll(stale);
     version = scene.StaticsVersion();
 }
 
@@ -152,8 +157,54 @@ void StaticBatches::Store(const MeshRenderer& renderer, Piece piece) {
 }
 
 void StaticBatches::Rebuild(Chunk& chunk) {
+    Chunk* const one = &chunk;
+    RebuildAll(std::span(&one, 1));
+}
+
+void StaticBatches::RebuildAll(std::span<Chunk* const> stale) {
+    // A few chunks to a thread at a time, so that what waits to be sent stays small.
+    constexpr std::size_t kChunksAThread = 4;
+    const auto threads = static_cast<std::size_t>(std::max(Hardware::ProcessorCount(), 1));
+    std::vector<GpuMesh::Packed> packed;
+    const auto merge = [&](Chunk& chunk, std::vector<std::uint32_t>& scratch) {
+        std::vector<SurfaceVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        Merge(chunk, scratch, vertices, indices);
+        return GpuMesh::Pack(std::move(vertices), indices, GpuMesh::Normals::Short);
+    };
+    for (std::size_t first = 0; first < stale.size(); first += threads * kChunksAThread) {
+        const std::span<Chunk* const> batch =
+            stale.subspan(first, std::min(threads * kChunksAThread, stale.size() - first));
+        packed.assign(batch.size(), {});
+        if (batch.size() == 1 || threads == 1) {
+            for (std::size_t i = 0; i < batch.size(); ++i) packed[i] = merge(*batch[i], renumbered);
+        } else {
+            // Each chunk's vertices depend on its own pieces alone, so the chunks are shared out. This thread takes
+            // its share too, so that on a busy machine, where the others wait for a processor, it does not only wait.
+            std::atomic<std::size_t> next = 0;
+            const auto work = [&](std::vector<std::uint32_t>& scratch) {
+                for (std::size_t i = next++; i < batch.size(); i = next++) packed[i] = merge(*batch[i], scratch);
+            };
+            std::vector<std::jthread> helpers(std::min(threads, batch.size()) - 1);
+            for (std::jthread& helper : helpers) {
+                helper = std::jthread([&] {
+                    std::vector<std::uint32_t> scratch;
+                    work(scratch);
+                });
+            }
+            work(renumbered);
+        }
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            batch[i]->mesh.Upload(packed[i]);
+            batch[i]->stale = false;
+        }
+    }
+}
+
+void StaticBatches::Merge(Chunk& chunk, std::vector<std::uint32_t>& renumbered, std::vector<SurfaceVertex>& vertices,
+                          std::vector<std::uint32_t>& indices) {
     std::ranges::stable_sort(chunk.pieces, {}, &Piece::run);
-    MergedMesh merged{.renumbered = renumbered};
+    MergedMesh merged{.vertices = vertices, .indices = indices, .renumbered = renumbered};
     chunk.uvsKept = merged.keepUvs = DrawQueue::ReadsUvs(DrawQueue::OrPlain(chunk.material));
     std::size_t corners = 0;
     for (const Piece& piece : chunk.pieces) {
@@ -172,8 +223,6 @@ void StaticBatches::Rebuild(Chunk& chunk) {
         chunk.runs.back().bounds.Encapsulate(bounds);
         chunk.bounds.Encapsulate(bounds);
     }
-    chunk.mesh.Upload(std::move(merged.vertices), merged.indices, GpuMesh::Normals::Short);
-    chunk.stale = false;
 }
 
 /// Joins the wanted runs that lie one after the other.
