@@ -114,8 +114,8 @@ std::vector<std::shared_ptr<const TriangleSet>> Shape::PrepareTriangles(std::spa
     }
     // Small meshes share a thread; the largest go first, so that the threads finish together.
     std::ranges::stable_sort(wanted, std::greater{}, &Mesh::TriangleCount);
-    const std::size_t threads = std::min<std::size_t>(
-        {wanted.size(), triangles / kTrianglesWorthAThread, std::thread::hardware_concurrency()});
+    const std::size_t threads =
+        std::min<std::size_t>({wanted.size(), triangles / kTrianglesWorthAThread, std::thread::hardware_concurrency()});
     std::vector<std::shared_ptr<const TriangleSet>> built(wanted.size());
     if (threads < 2) return built;  // each is built where it is needed
     std::atomic<std::size_t> next = 0;

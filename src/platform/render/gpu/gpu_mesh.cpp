@@ -140,8 +140,8 @@ void GpuMesh::Upload(const Packed& packed) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.vertices.size() * vertexBytes),
-                 packed.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.vertices.size() * vertexBytes), packed.vertices.data(),
+                 GL_STATIC_DRAW);
     const bool shortIndices = packed.vertices.size() <= kShortIndexLimit;
     indexBytes = shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
     if (shortIndices) {
