@@ -1,7 +1,9 @@
 #include "platform/render/gpu/static_batches.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <thread>
 
 #include "platform/device/hardware.h"
@@ -162,42 +164,58 @@ void StaticBatches::Rebuild(Chunk& chunk) {
 }
 
 void StaticBatches::RebuildAll(std::span<Chunk* const> stale) {
-    // A few chunks to a thread at a time, so that what waits to be sent stays small.
-    constexpr std::size_t kChunksAThread = 4;
-    const auto threads = static_cast<std::size_t>(std::max(Hardware::ProcessorCount(), 1));
-    std::vector<GpuMesh::Packed> packed;
-    const auto merge = [&](Chunk& chunk, std::vector<std::uint32_t>& scratch) {
+    const auto merge = [](Chunk& chunk, std::vector<std::uint32_t>& scratch) {
         std::vector<SurfaceVertex> vertices;
         std::vector<std::uint32_t> indices;
         Merge(chunk, scratch, vertices, indices);
         return GpuMesh::Pack(std::move(vertices), indices, GpuMesh::Normals::Short);
     };
-    for (std::size_t first = 0; first < stale.size(); first += threads * kChunksAThread) {
-        const std::span<Chunk* const> batch =
-            stale.subspan(first, std::min(threads * kChunksAThread, stale.size() - first));
-        packed.assign(batch.size(), {});
-        if (batch.size() == 1 || threads == 1) {
-            for (std::size_t i = 0; i < batch.size(); ++i) packed[i] = merge(*batch[i], renumbered);
-        } else {
-            // Each chunk's vertices depend on its own pieces alone, so the chunks are shared out. This thread takes
-            // its share too, so that on a busy machine, where the others wait for a processor, it does not only wait.
-            std::atomic<std::size_t> next = 0;
-            const auto work = [&](std::vector<std::uint32_t>& scratch) {
-                for (std::size_t i = next++; i < batch.size(); i = next++) packed[i] = merge(*batch[i], scratch);
-            };
-            std::vector<std::jthread> helpers(std::min(threads, batch.size()) - 1);
-            for (std::jthread& helper : helpers) {
-                helper = std::jthread([&] {
-                    std::vector<std::uint32_t> scratch;
-                    work(scratch);
-                });
+    const auto send = [](Chunk& chunk, const GpuMesh::Packed& packed) {
+        chunk.mesh.Upload(packed);
+        chunk.stale = false;
+    };
+    const std::size_t helperCount =
+        std::min(static_cast<std::size_t>(std::max(Hardware::ProcessorCount(), 1)), stale.size()) - 1;
+    if (helperCount == 0) {
+        for (Chunk* chunk : stale) send(*chunk, merge(*chunk, renumbered));
+        return;
+    }
+    // Each chunk's vertices depend on its own pieces alone, so the chunks are shared out, and this thread sends each
+    // as soon as it is ready, in whatever order. While none is, it merges one itself: on a busy machine, where the
+    // helpers wait for a processor, it goes on as if alone.
+    std::atomic<std::size_t> next = 0;
+    std::mutex mutex;
+    std::condition_variable readied;
+    std::vector<std::pair<Chunk*, GpuMesh::Packed>> ready;
+    std::vector<std::jthread> helpers(helperCount);
+    for (std::jthread& helper : helpers) {
+        helper = std::jthread([&] {
+            std::vector<std::uint32_t> scratch;
+            for (std::size_t i = next++; i < stale.size(); i = next++) {
+                GpuMesh::Packed packed = merge(*stale[i], scratch);
+                const std::scoped_lock lock(mutex);
+                ready.emplace_back(stale[i], std::move(packed));
+                readied.notify_one();
             }
-            work(renumbered);
+        });
+    }
+    std::vector<std::pair<Chunk*, GpuMesh::Packed>> taken;
+    for (std::size_t sent = 0; sent < stale.size();) {
+        {
+            std::unique_lock lock(mutex);
+            if (ready.empty() && next >= stale.size()) readied.wait(lock, [&] { return !ready.empty(); });
+            std::swap(taken, ready);
         }
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            batch[i]->mesh.Upload(packed[i]);
-            batch[i]->stale = false;
+        if (taken.empty()) {
+            if (const std::size_t i = next++; i < stale.size()) {
+                send(*stale[i], merge(*stale[i], renumbered));
+                ++sent;
+            }
+            continue;
         }
+        for (const auto& [chunk, packed] : taken) send(*chunk, packed);
+        sent += taken.size();
+        taken.clear();
     }
 }
 
