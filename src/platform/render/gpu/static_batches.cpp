@@ -174,6 +174,7 @@ void StaticBatches::RebuildAll(std::span<Chunk* const> stale) {
         chunk.mesh.Upload(packed);
         chunk.stale = false;
     };
+    if (stale.empty()) return;
     const std::size_t helperCount =
         std::min(static_cast<std::size_t>(std::max(Hardware::ProcessorCount(), 1)), stale.size()) - 1;
     if (helperCount == 0) {
