@@ -3,6 +3,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "platform/render/draw_list.h"
 #include "platform/render/texture.h"
 #include "platform/ui/font.h"
 
@@ -41,6 +42,10 @@ public:
     const Entry& White();
     /// Starts afresh when it has grown large, as it does while a window is being resized. Only between frames.
     void Trim();
+    /// For a level's first picture: once the page being filled is half full, makes the next one and has `list` send
+    /// it to the GPU, clear, so that the letters that need a new page in play find one there. A page made on the spot
+    /// is four megabytes to fill and send in the frame that first shows them.
+    void MakeNextPageAhead(DrawList& list);
 
 private:
     struct KeyHash {
@@ -59,6 +64,7 @@ private:
 
     std::unordered_map<Key, Entry, KeyHash> entries;
     std::vector<Shelf> shelves;
+    Asset<Texture> nextPage;  // made ahead, and empty once taken
     int pages = 0;
 };
 

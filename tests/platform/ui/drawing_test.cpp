@@ -3,6 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/texture.h"
+#include "platform/ui/atlas.h"
 #include "platform/ui/camera_image.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_particles.h"
@@ -168,6 +169,39 @@ TEST_F(UiDrawing, TheWholeKitTakesFewDrawCalls) {
     Instantiate(Template::Load("ui/gallery"));
     Graphics::Screenshot();
     EXPECT_LE(Graphics::LastFrame().drawCalls, 16);
+}
+
+// A page made in play would be filled and sent to the GPU whole in the frame that first needs it.
+TEST(AtlasPages, TheNextIsMadeAheadOnceOneIsHalfFullAndTakenWhenItRunsOut) {
+    const TestEngine engine;
+    Atlas& atlas = Atlas::Get();
+    std::size_t placed = 0;
+    const auto place = [&] {
+        const Atlas::Key key{Atlas::Kind::Shape, ++placed};
+        return atlas.Find(key, [] { return GlyphPicture{Bitmap({400, 400}, Pixel::From(kWhite))}; }).page;
+    };
+    const auto ahead = [&] {
+        DrawList list;
+        atlas.MakeNextPageAhead(list);
+        return list.IsEmpty() ? Asset<Texture>() : list.Batches().front().state.texture;
+    };
+
+    const Asset<Texture> first = ahead();  // before anything is drawn
+    ASSERT_TRUE(first);
+    EXPECT_EQ(place(), first);
+    EXPECT_EQ(place(), first);
+    EXPECT_FALSE(ahead()) << "less than half full";
+    EXPECT_EQ(place(), first);  // on a second shelf
+    const Asset<Texture> second = ahead();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(ahead()) << "one is enough";
+    EXPECT_EQ(place(), first);
+    EXPECT_EQ(place(), second);
+    EXPECT_FALSE(ahead()) << "hardly begun";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(place(), second);
+    const Asset<Texture> third = place();
+    EXPECT_TRUE(third && third != second) << "none made ahead: made on the spot";
 }
 
 }  // namespace

@@ -33,12 +33,11 @@ private:
     };
 
     TextureEntry& EntryOf(const Asset<Texture>& texture);
-    void Upload(Texture& texture, TextureEntry& entry);
+    static void Upload(Texture& texture, TextureEntry& entry);
     static void SetSampling(const Texture& texture, TextureEntry& entry);
 
     std::unordered_map<const Mesh*, MeshEntry> meshes;
     std::unordered_map<const Texture*, TextureEntry> textures;
-    std::vector<Pixel> uploading;  // premultiplied rows on their way
 };
 
 }  // namespace dentwell
