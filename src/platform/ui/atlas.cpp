@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "platform/core/run_state.h"
+#include "platform/render/graphics.h"
 
 namespace dentwell {
 namespace {
@@ -38,15 +39,13 @@ void Atlas::Trim() {
     if (pages > kMostPages) *this = Atlas();
 }
 
-void Atlas::MakeNextPageAhead(DrawList& list) {
+const Asset<Texture>& Atlas::MakeNextPageAhead() {
     const int filled = shelves.empty() ? kPageSize : shelves.back().next.y + shelves.back().height;
-    if (nextPage || filled < kPageSize / 2) return;
-    nextPage = NewPage();
-    // A quad without area, in a state that is put back for whatever the list gets next.
-    const DrawState kept = list.Batches().empty() ? DrawState{} : list.Batches().back().state;
-    list.SetState({nextPage});
-    list.AddQuad({});
-    list.SetState(kept);
+    if (!nextPage && filled >= kPageSize / 2) {
+        nextPage = NewPage();
+        Graphics::SendAhead(nextPage);
+    }
+    return nextPage;
 }
 
 const Atlas::Entry& Atlas::Add(const Key& key, const GlyphPicture& picture) {

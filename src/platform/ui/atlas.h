@@ -3,7 +3,6 @@
 #include <functional>
 #include <unordered_map>
 
-#include "platform/render/draw_list.h"
 #include "platform/render/texture.h"
 #include "platform/ui/font.h"
 
@@ -42,10 +41,10 @@ public:
     const Entry& White();
     /// Starts afresh when it has grown large, as it does while a window is being resized. Only between frames.
     void Trim();
-    /// For a level's first picture: once the page being filled is half full, makes the next one and has `list` send
-    /// it to the GPU, clear, so that the letters that need a new page in play find one there. A page made on the spot
-    /// is four megabytes to fill and send in the frame that first shows them.
-    void MakeNextPageAhead(DrawList& list);
+    /// For a level's first picture: once the page being filled is half full, makes the next one and sends it to the
+    /// GPU, clear, so that the letters that need a new page in play find one there. A page made on the spot is four
+    /// megabytes to fill and send in the frame that first shows them. Gives the page that waits, if any.
+    const Asset<Texture>& MakeNextPageAhead();
 
 private:
     struct KeyHash {

@@ -132,7 +132,7 @@ void PaintOverlay(DrawList& list) {
     for (const UiTree::Layer& layer : layers) {
         if (!layer.InWorld()) PaintLayer(layer, influences, list);
     }
-    if (Engine::LastFrameLoadedScene()) Atlas::Get().MakeNextPageAhead(list);
+    if (Engine::LastFrameLoadedScene()) Atlas::Get().MakeNextPageAhead();
 }
 
 bool Sees(const Camera& camera, const Canvas& canvas) {

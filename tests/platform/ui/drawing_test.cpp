@@ -172,36 +172,36 @@ TEST_F(UiDrawing, TheWholeKitTakesFewDrawCalls) {
 }
 
 // A page made in play would be filled and sent to the GPU whole in the frame that first needs it.
-TEST(AtlasPages, TheNextIsMadeAheadOnceOneIsHalfFullAndTakenWhenItRunsOut) {
+TEST(AtlasPages, TheNextIsMadeAndSentAheadOnceOneIsHalfFullAndTakenWhenItRunsOut) {
     const TestEngine engine;
+    Graphics::TakeSentAhead();
     Atlas& atlas = Atlas::Get();
     std::size_t placed = 0;
     const auto place = [&] {
         const Atlas::Key key{Atlas::Kind::Shape, ++placed};
         return atlas.Find(key, [] { return GlyphPicture{Bitmap({400, 400}, Pixel::From(kWhite))}; }).page;
     };
-    const auto ahead = [&] {
-        DrawList list;
-        atlas.MakeNextPageAhead(list);
-        return list.IsEmpty() ? Asset<Texture>() : list.Batches().front().state.texture;
-    };
+    using Pages = std::vector<Asset<Texture>>;
 
-    const Asset<Texture> first = ahead();  // before anything is drawn
+    const Asset<Texture> first = atlas.MakeNextPageAhead();  // before anything is drawn
     ASSERT_TRUE(first);
+    EXPECT_EQ(Graphics::TakeSentAhead(), Pages{first});
     EXPECT_EQ(place(), first);
     EXPECT_EQ(place(), first);
-    EXPECT_FALSE(ahead()) << "less than half full";
+    EXPECT_FALSE(atlas.MakeNextPageAhead()) << "less than half full";
     EXPECT_EQ(place(), first);  // on a second shelf
-    const Asset<Texture> second = ahead();
+    const Asset<Texture> second = atlas.MakeNextPageAhead();
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);
-    EXPECT_FALSE(ahead()) << "one is enough";
+    EXPECT_EQ(atlas.MakeNextPageAhead(), second) << "one is enough";
+    EXPECT_EQ(Graphics::TakeSentAhead(), Pages{second});
     EXPECT_EQ(place(), first);
     EXPECT_EQ(place(), second);
-    EXPECT_FALSE(ahead()) << "hardly begun";
+    EXPECT_FALSE(atlas.MakeNextPageAhead()) << "hardly begun";
     for (int i = 0; i < 3; ++i) EXPECT_EQ(place(), second);
     const Asset<Texture> third = place();
     EXPECT_TRUE(third && third != second) << "none made ahead: made on the spot";
+    EXPECT_TRUE(Graphics::TakeSentAhead().empty());
 }
 
 }  // namespace
