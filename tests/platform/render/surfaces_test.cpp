@@ -194,6 +194,26 @@ TEST_F(Surfaces, StaticThingsShareDrawCallsAndCanStillBeSwitchedOff) {
     EXPECT_THAT(At({4, -2, 0}), Shows(kWhite));
 }
 
+TEST_F(Surfaces, StaticThingsInViewShareADrawWithAFewOutOfSightBetweenButNoneOutOfReach) {
+    struct Case {
+        const char* between;  // lies between the two in view in the merged mesh, in the next cell along or beyond
+        int drawCalls;
+        int triangles;
+    };
+    camera->transform().SetWorldPose({{12, 0, -10}, LookRotation(kForward, kUp)});
+    for (const Case& test : {Case{"position: [36, 0, 12]", 1, 6}, Case{"position: [84, 0, 12]", 2, 4}}) {
+        SCOPED_TRACE(test.between);
+        const std::vector<Ref<MeshRenderer>> cards{
+            Card("position: [12, 1, 12]", "unlit: true", "static: true, cullDistance: 50"),
+            Card(test.between, "unlit: true", "static: true, cullDistance: 50"),
+            Card("position: [12, -1, 36]", "unlit: true", "static: true, cullDistance: 50")};
+        EXPECT_THAT(At({12, 1, 12}), Shows(kWhite));
+        EXPECT_EQ(Graphics::LastFrame().drawCalls, test.drawCalls);
+        EXPECT_EQ(Graphics::LastFrame().triangles, test.triangles);
+        for (const Ref<MeshRenderer>& card : cards) DestroyNow(card->gameObject());
+    }
+}
+
 TEST_F(Surfaces, AColourOrUvThatEveryVertexSharesShowsOnItsOwnMeshAlone) {
     // Such a value is kept once for the mesh, outside its vertices, so it must be set again for each draw.
     const auto card = [](Vec3 at, std::string_view material, std::string_view renderer, auto paint) {
