@@ -109,6 +109,21 @@ TEST_F(Surfaces, ShadowsFallAwayFromTheSunAsFarAsTheQualityLevelAllows) {
     EXPECT_FALSE(isShaded(-2));
 }
 
+TEST_F(Surfaces, StaticThingsCastShadowsWhicheverWayTheyAreTurnedOrMirrored) {
+    Ground();
+    engine.Spawn("{rotation: [45, 90, 0], Light: {}}");
+    engine.Spawn("{position: [0, 3, -2], scale: [-1, 1, 1], MeshRenderer: {mesh: {Box: {size: 2}}, static: true}}");
+    // Two-sided cards, one facing the sun and one facing away from it.
+    Card("position: [0, 3, 2], rotation: [0, 90, 0]", "twoSided: true", "static: true");
+    Card("position: [0, 3, 6], rotation: [0, -90, 0]", "twoSided: true", "static: true");
+    LookFrom({0, 14, 0});
+    const auto isShaded = [&](float z) { return BrightnessAt({3.2f, 0, z}) < 0.8f * BrightnessAt({-3.2f, 0, z}); };
+    for (int level = 1; level < Quality::Count(); ++level) {
+        Quality::SetLevel(level);
+        for (const float z : {-2.0f, 2.0f, 6.0f}) EXPECT_TRUE(isShaded(z)) << level << " " << z;
+    }
+}
+
 TEST_F(Surfaces, ACarSitsOnItsBlobShadowAtTheLowestLevel) {
     Quality::SetLevel(0);
     Ground();

@@ -187,6 +187,7 @@ void StaticBatches::ForEachDraw(const Frustum& view, LayerMask layers, bool cast
         if (castersOnly && (!chunk.castShadows || DrawQueue::IsBlended(material))) continue;
         if (!layers.Contains(chunk.layer) || !view.Intersects(chunk.bounds)) continue;
         SurfaceDraw draw{&chunk.mesh, {}, &material};
+        draw.merged = true;
         std::uint32_t wantedUpTo = 0;  // where the wanted runs that follow the draw without a break end
         for (const Run& run : chunk.runs) {
             if (!wanted(run.key)) continue;
