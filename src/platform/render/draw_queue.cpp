@@ -51,7 +51,8 @@ void DrawQueue::Begin(const Camera& camera, float aspect) {
 
 void DrawQueue::AddMesh(const MeshRenderer& renderer, const Mat4& toWorld) {
     const Bounds bounds = renderer.SharedMesh()->LocalBounds().Transformed(toWorld);
-    const float away = DistanceTo(bounds.ClosestPoint(eye.position)) / detailDistance;
+    const Bounds measured = renderer.detailBounds ? renderer.detailBounds->Transformed(toWorld) : bounds;
+    const float away = DistanceTo(measured.ClosestPoint(eye.position)) / detailDistance;
     const float farthest = renderer.cullDistance > 0 ? renderer.cullDistance : SpeckDistance(Length(bounds.extents));
     // A shadow shows only an outline, softened by the map's texels: it takes the far version and goes sooner.
     const float castAway = away * kShadowDetail;

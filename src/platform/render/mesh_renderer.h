@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/geometry/mesh.h"
@@ -22,6 +23,9 @@ public:
     Asset<Mesh> farMesh;
     float farDistance = 60;  // metres, scaled by the quality level
     float cullDistance = 0;  // likewise; with 0 it goes only once it is a speck
+    /// Where those distances are measured from, in the object's space, when not from the mesh's own bounds: the
+    /// pieces of one body all measure from the whole, so that none goes before the far version stands in for it.
+    std::optional<Bounds> detailBounds;
     /// Draws the mesh at each of these places in the object's space instead of once: a forest needs no object a tree.
     std::vector<Mat4> copies;
 

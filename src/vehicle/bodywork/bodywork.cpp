@@ -35,6 +35,9 @@ private:
 
         MeshRenderer& renderer = *GetComponent<MeshRenderer>();
         renderer.SetMesh(mesh);
+        // Every piece changes with the body, as the far version holds them all: measured apart, a door could go
+        // while the body beside it is still near.
+        renderer.detailBounds = bodywork.shape->FarVersion()->LocalBounds();
         if (piece == BodyPiece::Body) {
             renderer.farMesh = bodywork.shape->FarVersion();
             renderer.farDistance = bodywork.farDistance;

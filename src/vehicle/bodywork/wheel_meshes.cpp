@@ -60,9 +60,11 @@ public:
         fields.Optional("dish", dish);
         fields.Optional("hub", hub);
         fields.Optional("color", color);
+        fields.Optional("far", far);
     }
 
     void OnLoaded() override {
+        if (far) return BuildFar();
         constexpr int kSegments = 18;
         const std::array<Vec2, 3> lip{{{1.02f, -0.04f}, {0.96f, 0.02f}, {0.86f, -0.1f}}};
         const std::array<Vec2, 3> cap{{{hub, -dish - 0.08f}, {hub * 0.8f, 0.03f - dish}, {0, 0.05f - dish}}};
@@ -80,6 +82,16 @@ public:
     }
 
 private:
+    /// A flat disc of its colour, shaded as spokes and gaps look from afar. It stands a little proud, so that it shows
+    /// on the closed face of a far tyre.
+    void BuildFar() {
+        constexpr float kProud = 0.12f, kShade = 0.75f;  // the spokes and the dark between them, as one
+        const std::array<Vec2, 2> face{{{0.95f, kProud}, {0, kProud}}};
+        MeshBuilder builder;
+        builder.SetColor(color * kShade).Append(Shapes::Lathe(face, 8), {}, OntoAxle());
+        static_cast<Mesh&>(*this) = builder.Build();
+    }
+
     /// A ridge with two slopes, which catch the light differently as it turns.
     void AddSpoke(MeshBuilder& builder, float hubAngle, float rimAngle) const {
         const Quat atHub = Euler(hubAngle, 0, 0), atRim = Euler(rimAngle, 0, 0);
@@ -100,6 +112,7 @@ private:
     float dish = 0.06f;  // how far the hub lies in
     float hub = 0.26f;
     Color color{0.85f, 0.86f, 0.88f};
+    bool far = false;
 };
 
 const Registered<TyreMesh> kTyre{"Tyre"};
