@@ -17,7 +17,8 @@ bool IsOnlySolids(const GameObject& object) {
     std::size_t expected = object.GetComponentsInChildren<Transform>(Inactive::Include).size();
     for (const Ref<Solid>& solid : solids) {
         if (!solid->isStatic) return false;
-        expected += solid->collider == SolidCollider::None ? 2 : 3;  // with its renderer and its collider
+        // With its renderer and its collider.
+        expected += 1 + (solid->mesh ? 1 : 0) + (solid->collider == SolidCollider::None ? 0 : 1);
     }
     return !solids.empty() && object.GetComponentsInChildren<Component>(Inactive::Include).size() == expected;
 }
@@ -83,6 +84,8 @@ bool Placer::Merge(const Template& source, std::span<const Copy> copies) {
     const Mat4 toLocal = glm::inverse(transform().LocalToWorld());
     for (const Ref<Solid>& part : model->GetComponentsInChildren<Solid>()) {
         if (!merged || copies.empty()) break;
+        const Asset<Mesh> shape = solid ? part->CollisionMesh() : Asset<Mesh>();
+        if (!part->mesh && !shape) continue;  // nothing to draw and nothing to collide with
         const Mat4 inModel = toLocal * part->transform().LocalToWorld();
         std::vector<Mat4> placements;
         for (const Copy& copy : copies) {
@@ -90,8 +93,8 @@ bool Placer::Merge(const Template& source, std::span<const Copy> copies) {
         }
         GameObject& holder = AddGeneratedChild(*this, part->Name());
         holder.SetLayer(part->gameObject().Layer());
-        Draw(holder, *part, placements, thinning, (scale.x + scale.y) / 2);
-        if (const Asset<Mesh> shape = part->CollisionMesh(); solid && shape) Collide(holder, *shape, placements);
+        if (part->mesh) Draw(holder, *part, placements, thinning, (scale.x + scale.y) / 2);
+        if (shape) Collide(holder, *shape, placements);
     }
     DestroyNow(model);
     return merged;

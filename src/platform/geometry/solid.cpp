@@ -9,7 +9,7 @@
 namespace dentwell {
 
 void Solid::Describe(Fields& fields) {
-    fields.Required("mesh", mesh);
+    fields.Optional("mesh", mesh);
     fields.Optional("material", onlyMaterial);
     fields.Optional("materials", materials);
     fields.Optional("farMesh", farMesh);
@@ -22,9 +22,11 @@ void Solid::Describe(Fields& fields) {
 }
 
 void Solid::OnLoaded() {
+    if (!mesh && (!colliderMesh || collider == SolidCollider::None))
+        throw Error("a solid needs a mesh or a collider mesh");
     if (onlyMaterial) materials = {onlyMaterial};
     if (GetComponentInParent<Rigidbody>()) isStatic = false;
-    gameObject().AddComponent<MeshRenderer>([&](MeshRenderer& renderer) { Dress(renderer); });
+    if (mesh) gameObject().AddComponent<MeshRenderer>([&](MeshRenderer& renderer) { Dress(renderer); });
     AddCollider();
 }
 

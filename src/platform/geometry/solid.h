@@ -17,6 +17,7 @@ enum class SolidCollider { None, Mesh, Convex, Box };
 /// Gives its object a renderer and a collider from one mesh, as the file is loaded.
 class Solid : public Component {
 public:
+    /// Without one it is only its `colliderMesh`, drawn by nothing, such as a shape on a layer for the camera alone.
     Asset<Mesh> mesh;
     std::vector<Asset<Material>> materials;
     Asset<Mesh> farMesh;

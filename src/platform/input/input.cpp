@@ -73,7 +73,10 @@ float GetAxis(std::string_view name) {
 }
 
 std::string KeyLabel(std::string_view button) {
-    std::string name = EnumName(InputState::Get().ButtonNamed(button).firstKey);
+    InputState& state = InputState::Get();
+    const InputState::NamedButton& named = state.ButtonNamed(button);
+    if (state.padLast && !named.padLabel.empty()) return named.padLabel;
+    std::string name = EnumName(named.firstKey);
     if (name == "Escape") return "Esc";
     if (name == "Return") return "Enter";
     for (const std::string_view prefix : {"Digit", "Left", "Right"}) {

@@ -39,7 +39,8 @@ float GetAxis(std::string_view name);
 /// player is doing, as a tutorial's do, rather than what the car is given. Keys that press an on-screen control
 /// leave it alone.
 float GetAxisPushed(std::string_view name);
-/// The first key of a named button as it is printed on the key, for hints: "W", "Shift".
+/// The first key of a named button as it is printed on the key, for hints: "W", "Shift"; while the player is on the
+/// pad, what the pad has for it: "RT", "A".
 std::string KeyLabel(std::string_view button);
 
 std::span<const Touch> Touches();

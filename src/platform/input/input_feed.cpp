@@ -1,5 +1,7 @@
 #include "platform/input/input_feed.h"
 
+#include <cmath>
+
 #include "platform/input/input_state.h"
 
 namespace dentwell::InputFeed {
@@ -7,6 +9,8 @@ namespace {
 
 // A trigger pulled right in also counts as a key, so that it can press an on-screen pedal.
 constexpr float kTriggerPressed = 0.95f;
+// A stick or trigger pushed this far tells that the player is on the pad.
+constexpr float kPadInUse = 0.5f;
 
 /// For a report that never has to wait.
 template <class Change>
@@ -30,13 +34,20 @@ void Key(KeyCode key, bool down) {
 void Button(std::string_view name, bool down) { Key(InputState::Get().ButtonNamed(name).firstKey, down); }
 
 void Pad(PadAxis axis, float value) {
-    Report([=](InputState& state) { state.pad[static_cast<int>(axis)] = value; });
+    Report([=](InputState& state) {
+        state.pad[static_cast<int>(axis)] = value;
+        if (std::abs(value) > kPadInUse) state.padLast = true;
+    });
     if (axis == PadAxis::LeftTrigger) Key(KeyCode::PadLeftTrigger, value > kTriggerPressed);
     if (axis == PadAxis::RightTrigger) Key(KeyCode::PadRightTrigger, value > kTriggerPressed);
 }
 
 void Axis(std::string_view name, float value) {
-    Report([axis = &InputState::Get().AxisNamed(name), value](InputState&) { axis->fed = value; });
+    // What feeds an axis by name stands for a pad.
+    Report([axis = &InputState::Get().AxisNamed(name), value](InputState& state) {
+        axis->fed = value;
+        if (std::abs(value) > kPadInUse) state.padLast = true;
+    });
 }
 
 void Type(std::string text) {

@@ -45,6 +45,22 @@ InputState::InputState() {
         axes[name] = {binding, &ButtonNamed(binding.negative), &ButtonNamed(binding.positive),
                       binding.gate.empty() ? nullptr : &ButtonNamed(binding.gate)};
     }
+    LabelPadSides(settings->buttons);
+}
+
+// A button that pushes an axis is named after the pad's stick or trigger for that side, which is how a pad player
+// drives; any other after its first pad button.
+void InputState::LabelPadSides(const std::map<std::string, std::vector<KeyCode>>& keys) {
+    for (const auto& [name, list] : keys) {
+        const auto pad = std::ranges::find_if(list, IsPadKey);
+        if (pad != list.end()) buttons[name].padLabel = PadLabel(*pad);
+    }
+    for (const auto& [name, axis] : axes) {
+        const PadAxis negative =
+            axis.binding.padNegative != PadAxis::None ? axis.binding.padNegative : axis.binding.pad;
+        if (negative != PadAxis::None) buttons[axis.binding.negative].padLabel = PadLabel(negative);
+        if (axis.binding.pad != PadAxis::None) buttons[axis.binding.positive].padLabel = PadLabel(axis.binding.pad);
+    }
 }
 
 InputState::NamedButton& InputState::ButtonNamed(std::string_view name) {
@@ -60,9 +76,11 @@ InputState::NamedAxis& InputState::AxisNamed(std::string_view name) {
 }
 
 bool InputState::SetKey(KeyCode key, bool down) {
+    const bool fromPad = IsPadKey(key);
     if (const auto alias = aliases.find(key); alias != aliases.end()) key = alias->second;
     const std::size_t index = Index(key);
     if (held[index] != down && held[index] != wasHeld[index]) return false;
+    if (down) padLast = fromPad;
     if (down && key == KeyCode::Backspace) typed += '\b';
     held[index] = down;
     return true;

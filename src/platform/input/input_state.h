@@ -30,6 +30,8 @@ public:
     struct NamedButton {
         Keys keys;
         KeyCode firstKey = KeyCode::None;
+        /// What a pad player presses or pushes for it, as printed on the pad: "RT", "A"; empty when nothing.
+        std::string padLabel;
         std::vector<Ref<IScreenControl>> controls;
 
         /// Whether its keys go to a control instead of to the game.
@@ -79,6 +81,8 @@ public:
     Vec2 mouse;
     bool mouseInside = false;
     Vec2 wheel;
+    /// The pad was pressed or pushed last rather than the keyboard, so on-screen controls name the pad's buttons.
+    bool padLast = false;
     std::string typed;  // a backspace is '\b'
     /// The last release was not the player's, so it must click nothing.
     bool canceled = false;
@@ -92,6 +96,7 @@ public:
 private:
     void AgeTouches();
     void MoveKeyAxes();
+    void LabelPadSides(const std::map<std::string, std::vector<KeyCode>>& keys);
 
     std::map<std::string, NamedButton, std::less<>> buttons;
     std::map<KeyCode, KeyCode> aliases;

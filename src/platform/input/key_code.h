@@ -29,4 +29,9 @@ inline constexpr int kPadAxisCount = static_cast<int>(PadAxis::RightTrigger) + 1
 /// By the member's name or SDL's ("Left Shift", "1"), ignoring case.
 std::optional<KeyCode> KeyNamed(std::string_view name);
 
+inline bool IsPadKey(KeyCode key) { return key >= KeyCode::PadA; }
+/// As printed on a pad: "A", "LB", "RT"; a stick's click is "L3" or "R3", a push on it "LS" or "RS".
+std::string_view PadLabel(KeyCode key);
+std::string_view PadLabel(PadAxis axis);
+
 }  // namespace dentwell

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/navigation/nav_mesh.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/component.h"
-#include "platform/scene/layers.h"
 
 namespace dentwell {
 
@@ -25,7 +25,8 @@ private:
 
     Vec3 center;
     Vec3 size{300, 60, 300};  // along the world's axes
-    LayerMask layers = LayerMask::All();
+    // What only stands in the chase view's way, on the layer that meets nothing, is no ground and no wall.
+    LayerMask layers = Physics::kDefaultRaycastLayers;
     NavMesh::Traveller traveller;
     std::unique_ptr<NavMesh> mesh;
 };

@@ -23,6 +23,7 @@ struct KeyFinger {
 struct KeyFingers {
     std::list<KeyFinger> all;  // a press may bring new controls
     int nextId = -1;
+    bool padLabels = false;  // the labels name the pad's buttons
 };
 
 bool LiesOver(const Rect& cover, const Rect& control) {
@@ -51,8 +52,14 @@ void Move(KeyFinger& finger, const InputState& input) {
 
 void MoveFingers() {
     const InputState& input = InputState::Get();
+    KeyFingers& all = RunState<KeyFingers>();
+    if (std::exchange(all.padLabels, input.padLast) != input.padLast) {
+        for (const KeyFinger& finger : all.all) {
+            if (finger.control) finger.control->ShowKeyLabel();
+        }
+    }
     if (input.held.none() && input.wasHeld.none()) return;
-    std::list<KeyFinger>& fingers = RunState<KeyFingers>().all;
+    std::list<KeyFinger>& fingers = all.all;
     for (KeyFinger& finger : fingers) Move(finger, input);
     fingers.remove_if([](const KeyFinger& finger) { return !finger.control && !finger.pointer.IsDown(); });
 }
@@ -99,6 +106,10 @@ void KeyedControl::Enlist() {
     named.controls.emplace_back(this);
     KeyFingers& fingers = RunState<KeyFingers>();
     fingers.all.push_back({this, &named, Pointer(fingers.nextId--)});
+    ShowKeyLabel();
+}
+
+void KeyedControl::ShowKeyLabel() {
     if (keyLabel) keyLabel->SetText(Input::KeyLabel(button));
 }
 

@@ -22,6 +22,8 @@ public:
     bool IsReachable() const override { return static_cast<bool>(Reach()); }
     /// The named button whose keys press it.
     const std::string& Button() const { return button; }
+    /// Names its key, or the pad's button while the player is on the pad.
+    void ShowKeyLabel();
 
 private:
     void OnLoaded() override;

@@ -116,5 +116,28 @@ children:
     EXPECT_FALSE(crates[0]->GetComponent<MeshRenderer>()->isStatic);
 }
 
+// A part that is only a collider, as a tree's crown on the camera's own layer, merges with the rest: every copy has it
+// at its place, drawn by nothing and unseen by the default probes.
+TEST(Row, MergesAPartThatIsOnlyACollider) {
+    TestEngine engine;
+    TestEngine::Spawn(R"(
+name: Trees
+Row:
+  count: 3
+  step: [0, 0, 10]
+  of:
+    - Solid: {mesh: {Box: {size: [1, 4, 1], standing: true}}}
+      children: [{layer: IgnoreRaycast, Solid: {colliderMesh: {Box: {size: 4}}}, position: [0, 6, 0]}])");
+    const Ref<GameObject> trees = FindObject("Trees");
+    EXPECT_EQ(trees->transform().ChildCount(), 2);
+    EXPECT_EQ(trees->GetComponentsInChildren<MeshRenderer>().size(), 1);
+    for (const float z : {0.0f, 10.0f, 20.0f}) {
+        const Vec3 beside{1.5f, 6, z};
+        EXPECT_NEAR(Physics::Raycast(beside + Vec3(0, 100, 0), -kUp, 1000, LayerMask::All())->point.y, 8, 0.05f) << z;
+        EXPECT_FALSE(DropOn(beside)) << z;
+        EXPECT_NEAR(DropOn({0, 0, z})->point.y, 4, 0.05f) << z;
+    }
+}
+
 }  // namespace
 }  // namespace dentwell

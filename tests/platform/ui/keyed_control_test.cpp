@@ -2,6 +2,7 @@
 #include "platform/input/input.h"
 #include "platform/input/input_feed.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "ui_stage.h"
 
 namespace dentwell {
@@ -95,6 +96,38 @@ TEST_F(UiKeys, AHiddenControlHoldsItsKeyOnlyWhereTheGameHasControls) {
     Device().mobile = true;
     DestroyNow(Object("Screen"));
     EXPECT_TRUE(Input::GetButton("Boost"));
+}
+
+// A pad player reads the pad's names on the controls: a pushed stick or trigger, or a pad button, turns every label to
+// the pad, and the next key back to the keyboard.
+TEST_F(UiKeys, ItsLabelNamesThePadWhileThePlayerIsOnIt) {
+    Show(R"([{name: Pedal2, Rect: {}, Image: {}, KeyedControl: {button: Throttle, keyLabel: Tag},
+              children: [{name: Tag, Text: {}}]}])");
+    const Text& tag = *Object("Tag").GetComponent<Text>();
+    EXPECT_EQ(tag.GetText(), "W");
+    InputFeed::Pad(PadAxis::RightTrigger, 0.3f);
+    engine.Frames();
+    EXPECT_EQ(tag.GetText(), "W");
+    InputFeed::Pad(PadAxis::RightTrigger, 0.8f);
+    engine.Frames();
+    EXPECT_EQ(tag.GetText(), "RT");
+    const std::pair<const char*, const char*> sides[] = {{"Throttle", "RT"}, {"Brake", "LT"},     {"SteerLeft", "LS"},
+                                                         {"HandBrake", "A"}, {"Repair", "R3"},    {"Confirm", "A"},
+                                                         {"NextGear", "RB"}, {"PitchBack", "RS"}, {"Map", "M"}};
+    for (const auto& [button, label] : sides) EXPECT_EQ(Input::KeyLabel(button), label) << button;
+    InputFeed::Pad(PadAxis::RightTrigger, 0);
+    Hold(KeyCode::Space);
+    EXPECT_EQ(tag.GetText(), "W");
+    EXPECT_EQ(Input::KeyLabel("HandBrake"), "Space");
+    Hold(KeyCode::Space, false);
+    Hold(KeyCode::PadB);
+    EXPECT_EQ(tag.GetText(), "RT");
+    Hold(KeyCode::PadB, false);
+    Hold(KeyCode::E);
+    EXPECT_EQ(tag.GetText(), "W");
+    InputFeed::Axis("Horizontal", -1);
+    engine.Frames();
+    EXPECT_EQ(tag.GetText(), "RT");
 }
 
 }  // namespace
