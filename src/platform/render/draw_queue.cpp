@@ -114,9 +114,11 @@ void DrawQueue::AddCanvas(const PlacedDrawList& canvas) {
 }
 
 void DrawQueue::Sort() {
-    // The ground is nearer than most of what stands on it, yet should come after.
+    // The ground is nearer than most of what stands on it, yet should come after. What lies on a surface in its plane
+    // with a depth bias, such as paving or a road marking, comes before it, so that the one under it is not shaded too.
     std::ranges::stable_sort(opaque, {}, [](const SurfaceDraw& draw) {
-        return draw.distance + std::max(draw.bounds.extents.x, draw.bounds.extents.z);
+        return std::pair(-draw.material->depthBias,
+                         draw.distance + std::max(draw.bounds.extents.x, draw.bounds.extents.z));
     });
     std::ranges::stable_sort(blended, std::greater(), &SurfaceDraw::distance);
     std::ranges::stable_sort(flats, std::greater(), &FlatDraw::distance);

@@ -28,6 +28,7 @@ struct SurfaceDraw {
     Mat4 toWorld;
     Bounds bounds;
     float distance = 0;
+    bool merged = false;  // static geometry joined by material and place
 };
 
 /// Some of a draw list, in the world.

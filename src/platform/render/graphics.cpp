@@ -22,13 +22,14 @@ void FollowWindow() {
     if (DrawsEveryFrame()) Painter().Context().FollowWindow();
 }
 
-// A frame's 3D picture is finished and shown as the next one begins to be drawn: a software rasteriser's threads fill
-// it while the game runs the next frame's steps, where they would otherwise wait for the game and it for them.
+// A frame's picture is finished as the next one begins to be drawn, and shown once the next one's 3D part is sent: a
+// software rasteriser's threads fill the one's 3D part while the game gathers its overlay and runs the next steps, and
+// stretch and overlay it while the game sends the next, where they would otherwise wait for the game and it for them.
 void DrawFrame() {
     if (!DrawsEveryFrame()) return;
     Painter().FinishPicture();
-    Painter().ShowPainted();
     if (!Application::IsPaused()) Painter().BeginPicture();
+    Painter().ShowPainted();
 }
 
 // The window must stand before input starts, and its size is known once the frame's events have been read.

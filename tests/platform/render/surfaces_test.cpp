@@ -109,6 +109,21 @@ TEST_F(Surfaces, ShadowsFallAwayFromTheSunAsFarAsTheQualityLevelAllows) {
     EXPECT_FALSE(isShaded(-2));
 }
 
+TEST_F(Surfaces, StaticThingsCastShadowsWhicheverWayTheyAreTurnedOrMirrored) {
+    Ground();
+    engine.Spawn("{rotation: [45, 90, 0], Light: {}}");
+    engine.Spawn("{position: [0, 3, -2], scale: [-1, 1, 1], MeshRenderer: {mesh: {Box: {size: 2}}, static: true}}");
+    // Two-sided cards, one facing the sun and one facing away from it.
+    Card("position: [0, 3, 2], rotation: [0, 90, 0]", "twoSided: true", "static: true");
+    Card("position: [0, 3, 6], rotation: [0, -90, 0]", "twoSided: true", "static: true");
+    LookFrom({0, 14, 0});
+    const auto isShaded = [&](float z) { return BrightnessAt({3.2f, 0, z}) < 0.8f * BrightnessAt({-3.2f, 0, z}); };
+    for (int level = 1; level < Quality::Count(); ++level) {
+        Quality::SetLevel(level);
+        for (const float z : {-2.0f, 2.0f, 6.0f}) EXPECT_TRUE(isShaded(z)) << level << " " << z;
+    }
+}
+
 TEST_F(Surfaces, ACarSitsOnItsBlobShadowAtTheLowestLevel) {
     Quality::SetLevel(0);
     Ground();
@@ -192,6 +207,26 @@ TEST_F(Surfaces, StaticThingsShareDrawCallsAndCanStillBeSwitchedOff) {
     EXPECT_THAT(At({4, -2, 0}), Shows(kBlack));
     lone->SetEnabled(true);
     EXPECT_THAT(At({4, -2, 0}), Shows(kWhite));
+}
+
+TEST_F(Surfaces, StaticThingsInViewShareADrawWithAFewOutOfSightBetweenButNoneOutOfReach) {
+    struct Case {
+        const char* between;  // lies between the two in view in the merged mesh, in the next cell along or beyond
+        int drawCalls;
+        int triangles;
+    };
+    camera->transform().SetWorldPose({{12, 0, -10}, LookRotation(kForward, kUp)});
+    for (const Case& test : {Case{"position: [36, 0, 12]", 1, 6}, Case{"position: [84, 0, 12]", 2, 4}}) {
+        SCOPED_TRACE(test.between);
+        const std::vector<Ref<MeshRenderer>> cards{
+            Card("position: [12, 1, 12]", "unlit: true", "static: true, cullDistance: 50"),
+            Card(test.between, "unlit: true", "static: true, cullDistance: 50"),
+            Card("position: [12, -1, 36]", "unlit: true", "static: true, cullDistance: 50")};
+        EXPECT_THAT(At({12, 1, 12}), Shows(kWhite));
+        EXPECT_EQ(Graphics::LastFrame().drawCalls, test.drawCalls);
+        EXPECT_EQ(Graphics::LastFrame().triangles, test.triangles);
+        for (const Ref<MeshRenderer>& card : cards) DestroyNow(card->gameObject());
+    }
 }
 
 TEST_F(Surfaces, AColourOrUvThatEveryVertexSharesShowsOnItsOwnMeshAlone) {

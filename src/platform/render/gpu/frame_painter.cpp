@@ -63,9 +63,11 @@ void FramePainter::BeginPicture() {
     RunState<PictureCounts>() = {};
     ahead.Follow(SceneManager::ActiveScene().Name());
     BeginFrame();
+    if (screen.Size() != Screen::Size()) ShowPainted();
     screen.Resize(Screen::Size());
     overlay.Clear();
     if (Video::IsPlaying()) {
+        ShowPainted();
         Clear(screen, kBlack);
         Video::AddPicture(overlay);
         ending = Ending::None;
@@ -80,6 +82,7 @@ void FramePainter::BeginPicture() {
 
 void FramePainter::FinishPicture() {
     if (!std::exchange(begun, false)) return;
+    ShowPainted();
     if (ending == Ending::Resolve) scene.CopyTo(screen);
     // A software rasteriser blits a smaller picture up pixel by pixel on one core; drawn, it is shared out.
     if (ending == Ending::Stretch || ending == Ending::Smooth)
@@ -102,6 +105,7 @@ FramePainter::Ending FramePainter::PaintCameras() {
         PaintCamera(*camera, gpu.cache.TargetOf(camera->target), cameras.empty() ? Shadows::Place : Shadows::Reuse);
     }
     if (cameras.empty()) {
+        ShowPainted();
         Clear(screen, kBlack);
         return Ending::None;
     }
@@ -109,6 +113,7 @@ FramePainter::Ending FramePainter::PaintCameras() {
     const QualityLevel& quality = Quality::Current();
     const bool direct = quality.resolutionScale == 1 && quality.samples <= 1 && !quality.smoothEdges;
     if (direct) {
+        ShowPainted();
         scene = {};
     } else {
         scene.Resize(glm::round(Vec2(screen.Size()) * (quality.samples > 1 ? 1 : quality.resolutionScale)),

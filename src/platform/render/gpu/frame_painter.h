@@ -22,7 +22,8 @@ public:
     void BeginPicture();
     /// Stretches or resolves the begun picture to the screen and draws its overlay there; nothing without one.
     void FinishPicture();
-    /// Hands the last finished picture to the context once, when it is filled.
+    /// Hands the last finished picture to the context once, when it is filled. Whatever draws on the screen's target
+    /// shows the picture on it first, so a finished picture may wait while the next one's 3D part is sent.
     void ShowPainted();
     /// Premultiplied.
     Bitmap Photograph(const Camera& camera, glm::ivec2 size);

@@ -100,24 +100,36 @@ void ShadowMaps::PaintLayer(Gpu& gpu, Layer layer, const Area& area, std::span<c
     glClear(GL_DEPTH_BUFFER_BIT);
     const ShaderProgram& program = gpu.shaders.Use({ShaderKind::Shadow});
     const Mat4 toClip = WorldToClip(area);
+    // In the map drawn every frame, the sides of static things that face away from the sun are left out, as the
+    // picture leaves out backs: they lie behind the sides that face it, and filling them took a tenth of a frame in
+    // the city. A two-sided surface casts from both, and so do the cars, whose bodies are open underneath.
+    const auto modeOf = [&](const SurfaceDraw& caster) {
+        return DrawMode{.cullsBacks = layer == kNear && caster.merged && !caster.material->twoSided,
+                        .mirrored = glm::determinant(glm::mat3(caster.toWorld)) < 0,
+                        .depthBias = -1};
+    };
     // The map needs no materials, so the neighbouring slots of one mesh in one place are drawn at once.
     const SurfaceDraw* pending = nullptr;
+    DrawMode pendingMode;
     IndexRange range;
     const auto paintPending = [&] {
         if (!pending) return;
+        gpu.modes.Set(pendingMode);
         program.SetModel(toClip * pending->toWorld);
         pending->mesh->Draw(range);
     };
     for (const SurfaceDraw& caster : casters) {
         // The map knows no holes, and a fence that cast the shadow of a wall would look worse than one with none.
         if (caster.material->blend == Blend::Cutout) continue;
+        const DrawMode mode = modeOf(caster);
         if (pending && caster.mesh == pending->mesh && caster.range.first == range.first + range.count &&
-            caster.toWorld == pending->toWorld) {
+            caster.toWorld == pending->toWorld && mode == pendingMode) {
             range.count += caster.range.count;
             continue;
         }
         paintPending();
         pending = &caster;
+        pendingMode = mode;
         range = caster.range;
     }
     paintPending();

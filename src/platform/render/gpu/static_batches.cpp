@@ -10,7 +10,7 @@ namespace dentwell {
 namespace {
 
 constexpr float kCellSize = 24;  // metres
-constexpr int kCellsAcrossChunk = 5;
+constexpr int kCellsAcrossChunk = 10;
 
 int CellOf(float coordinate) { return FloorToInt(coordinate / kCellSize); }
 
@@ -176,25 +176,35 @@ void StaticBatches::Rebuild(Chunk& chunk) {
     chunk.stale = false;
 }
 
-/// Joins the wanted runs that lie one after the other.
+/// Joins the wanted runs that lie one after the other, and those with a few wanted triangles out of view between them:
+/// those the rasteriser drops for less than another call would cost, and a view far out reaches many chunks.
 template <class Wanted, class Take>
 void StaticBatches::ForEachDraw(const Frustum& view, LayerMask layers, bool castersOnly, Wanted wanted,
                                 Take take) const {
+    constexpr std::uint32_t kMostCornersBridged = 3 * 120;
     for (const auto& [key, chunk] : chunks) {
         const Material& material = DrawQueue::OrPlain(chunk.material);
         if (castersOnly && (!chunk.castShadows || DrawQueue::IsBlended(material))) continue;
         if (!layers.Contains(chunk.layer) || !view.Intersects(chunk.bounds)) continue;
         SurfaceDraw draw{&chunk.mesh, {}, &material};
+        draw.merged = true;
+        std::uint32_t wantedUpTo = 0;  // where the wanted runs that follow the draw without a break end
         for (const Run& run : chunk.runs) {
-            if (!wanted(run.key) || !view.Intersects(run.bounds)) continue;
-            if (draw.range.count > 0 && draw.range.first + draw.range.count == run.range.first) {
-                draw.range.count += run.range.count;
-                draw.bounds.Encapsulate(run.bounds);
+            if (!wanted(run.key)) continue;
+            const bool follows = draw.range.count > 0 && run.range.first == wantedUpTo;
+            if (!view.Intersects(run.bounds)) {
+                if (follows) wantedUpTo += run.range.count;
                 continue;
             }
-            if (draw.range.count > 0) take(draw);
-            draw.range = run.range;
-            draw.bounds = run.bounds;
+            if (follows && wantedUpTo - (draw.range.first + draw.range.count) <= kMostCornersBridged) {
+                draw.range.count = run.range.first + run.range.count - draw.range.first;
+                draw.bounds.Encapsulate(run.bounds);
+            } else {
+                if (draw.range.count > 0) take(draw);
+                draw.range = run.range;
+                draw.bounds = run.bounds;
+            }
+            wantedUpTo = draw.range.first + draw.range.count;
         }
         if (draw.range.count > 0) take(draw);
     }
