@@ -16,6 +16,7 @@
 #include "platform/prelude.h"
 #include "platform/render/particle_system.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/planar.h"
 #include "platform/ui/toggle.h"
 #include "player/car/car_model.h"
 #include "save/save_manager.h"
@@ -121,6 +122,27 @@ TEST_F(SkillTest, AWinPaysAndUnlocksByWhatIsSavedAlready) {
         EXPECT_EQ(Preferences::GetInt("levels"), given.unlocks ? 5 : given.unlockedBefore);
         EXPECT_EQ(Save().SkillTestProgress.NewLevelUnlocked, given.unlocks);
     }
+}
+
+TEST_F(SkillTest, WhatAWinPaysRisesToTheMoneyClearOfTheLevelsNumber) {
+    Begin();
+    const Ref<Transform> number = FindObject("LevelNumber")->transform().Find("Plate");
+    ASSERT_TRUE(number);
+    const Rect plate = RectTransform::Of(number->gameObject()).ScreenRect();
+    Cross();
+    ASSERT_TRUE(engine.RunUntil([] { return Shows("Purse"); }, 10));
+    const Ref<Transform> gain = FindObject("Purse")->transform().Find("Gain/Label");
+    ASSERT_TRUE(gain);
+    int shown = 0;
+    const bool over = engine.RunUntil(
+        [&] {
+            if (gain->LocalScale().x < 0.5f) return false;
+            ++shown;
+            return HasArea(Intersection(RectTransform::Of(gain->gameObject()).ScreenRect(), plate));
+        },
+        8);
+    EXPECT_FALSE(over);
+    EXPECT_GT(shown, 20);
 }
 
 TEST_F(SkillTest, TheFirstOfWinAndLossStands) {

@@ -45,10 +45,11 @@ Reach ReachOf(const Selectable& control, const Rect& rect) {
 }
 
 /// Whether an arrow key presses it, as the garage's car arrows: the arrows reach it past the edge of their row, and a
-/// ring on it would only make Enter do what an arrow does.
+/// ring on it would only make Enter do what an arrow does. A way back stays, for the back key to find, as a map's
+/// button that the pad's cross opens and that B closes again over the open map.
 bool PressedByArrows(const Selectable& control) {
     const Ref<KeyedControl> keyed = control.GetComponent<KeyedControl>();
-    if (!keyed) return false;
+    if (!keyed || control.GetComponent<BackKey>()) return false;
     const InputState::Keys& keys = InputState::Get().ButtonNamed(keyed->Button()).keys;
     return std::ranges::any_of(kArrowKeys, [&](KeyCode key) { return keys[InputState::Index(key)]; });
 }
@@ -205,6 +206,16 @@ Ref<Selectable> FocusCandidates::Nearest(const Selectable& from, Vec2 towards, W
             bestCost = *cost;
             best = candidate.control;
         }
+    }
+    if (best && group && towards.y == 0 && group->gameObject().GetComponent<FocusGroup>()) {
+        // A loose group is a row only past what stands between its controls: a button beside them, between two of
+        // them, comes first, as a mode's own button between the top bar's Back and its language.
+        const Ref<Selectable> any = Nearest(from, towards, Within::Screen);
+        const auto ahead = [&](const Ref<Selectable>& control) {
+            const auto found = std::ranges::find(all, control, &FocusCandidate::control);
+            return (found->rect.Center().x - origin.Center().x) * towards.x;
+        };
+        if (any && !any->transform().IsChildOf(*group) && ahead(any) < ahead(best)) return any;
     }
     return best;
 }

@@ -111,9 +111,11 @@ TEST_F(UiKeys, ItsLabelNamesThePadWhileThePlayerIsOnIt) {
     InputFeed::Pad(PadAxis::RightTrigger, 0.8f);
     engine.Frames();
     EXPECT_EQ(tag.GetText(), "RT");
+    // A button with no pad button of its own keeps its key.
     const std::pair<const char*, const char*> sides[] = {{"Throttle", "RT"}, {"Brake", "LT"},     {"SteerLeft", "LS"},
                                                          {"HandBrake", "A"}, {"Repair", "R3"},    {"Confirm", "A"},
-                                                         {"NextGear", "RB"}, {"PitchBack", "RS"}, {"Map", "M"}};
+                                                         {"NextGear", "RB"}, {"PitchBack", "RS"}, {"Map", "Up"},
+                                                         {"Carry", "Down"},  {"LeftTurn", "Z"}};
     for (const auto& [button, label] : sides) EXPECT_EQ(Input::KeyLabel(button), label) << button;
     InputFeed::Pad(PadAxis::RightTrigger, 0);
     Hold(KeyCode::Space);

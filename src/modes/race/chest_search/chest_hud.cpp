@@ -27,6 +27,12 @@ void AppearingText::ShowText(std::string text, float showDuration, float hideDur
                         .Append(TweenAlpha(*textComponent, 0, hideDuration).SetEase(hideEase));
 }
 
+void AppearingText::GiveWay(float seconds) {
+    if (textComponent->Alpha() <= 0) return;
+    _fadeSequence.Kill();
+    _fadeSequence = Tween::Sequence(*this).Append(TweenAlpha(*textComponent, 0, seconds));
+}
+
 void CollectedChestsVisualization::Describe(Fields& fields) {
     fields.Required("chestCountText", chestCountText);
     fields.Required("waveNameText", waveNameText);

@@ -14,6 +14,8 @@ class AppearingText : public Component {
 public:
     void Describe(Fields& fields) override;
     void ShowText(std::string text, float showDuration, float hideDuration);
+    /// Fades out within that time from wherever it is, so that the next text has the place to itself.
+    void GiveWay(float seconds);
 
 private:
     void OnDestroy() override { _fadeSequence.Kill(); }

@@ -31,6 +31,7 @@ constexpr float kStartDelay = 1;  // real seconds before the first wave
 constexpr float kWaveFade = 2;    // each way's length passed to the fade, which halves it
 constexpr float kLastWaveFadeOut = 4;
 constexpr float kBonusIn = 0.2f, kBonusOut = 5;
+constexpr float kBonusGivesWay = 0.4f;  // seconds the bonus takes to go once the next wave's title comes in
 constexpr float kConsumableTime = 180;  // seconds
 constexpr float kCarryHold = 0.2f;      // seconds the carried car is held still
 constexpr auto kPack = static_cast<CarPack>(SearchLevelController::kUnlockedCarPack);
@@ -143,7 +144,10 @@ void SearchLevelController::ResumeGame() {
     ResumeTimer();
 }
 
-void SearchLevelController::NextWave() { spawner->StartNewWave(After(_completedWaveRank)); }
+void SearchLevelController::NextWave() {
+    extraRewardText->GiveWay(kBonusGivesWay);
+    spawner->StartNewWave(After(_completedWaveRank));
+}
 
 void SearchLevelController::OnWaveSpawned() {
     mobileInputUI->SetActive(true);
