@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game in a real window: the mouse leads from the menu into a level, and the keyboard drives there.
 set -u
-[[ ${2:-} == on-desktop ]] || exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$1" on-desktop
+# The X server must not reset when its last client leaves: a client connecting just then would be dropped.
+[[ ${2:-} == on-desktop ]] || exec xvfb-run -a -s "-noreset -screen 0 1280x720x24" bash "$0" "$1" on-desktop
 data=$(mktemp -d)
 trap 'kill -KILL "${game:-}" 2>/dev/null; rm -rf "$data"' EXIT
 fail() { echo "FAILED: $*"; cat "$data/log"; exit 1; }

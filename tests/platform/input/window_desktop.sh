@@ -1,6 +1,8 @@
 # Runs a test of the game's real window on a desktop of WxH under a window manager; sourced by the tests here.
 #   desktop SIZE TEST_SCRIPT BUILD_DIR [on-desktop]
-[[ ${4:-} == on-desktop ]] || exec xvfb-run -a -s "-screen 0 ${1}x24" bash "$2" "$3" on-desktop
+# Left to itself, the X server resets whenever its last client leaves, and drops a client that is connecting
+# meanwhile: a poll that ends just as the manager or the game connects would take it down.
+[[ ${4:-} == on-desktop ]] || exec xvfb-run -a -s "-noreset -screen 0 ${1}x24" bash "$2" "$3" on-desktop
 data=$(mktemp -d)
 trap 'kill -KILL "${game:-}" "${manager:-}" 2>/dev/null; wait 2>/dev/null; rm -rf "$data"' EXIT
 fail() { echo "FAILED: $*"; cat "$data/log" "$data/manager.log" 2>/dev/null; exit 1; }
@@ -22,15 +24,20 @@ for _ in {1..3}; do
 done
 [[ -n $manager ]] || fail "the window manager did not start"
 
+# start BUILD_DIR: starts the game and waits until it has opened its window. The window shows before the game
+# has done with it: setting the smallest size it allows, last, also puts it back at the size it opened at, so the
+# desktop's own moves and sizes only stand once that is set.
 start() {
     ALSOFT_DRIVERS=null "$1/dentwell" --data-dir "$data" 2>"$data/log" &
     game=$!
+    window=
     for _ in {1..120}; do
-        window=$(xdotool search --name '^Dentwell$' 2>/dev/null | head -1)
-        [[ -n $window ]] && return
+        [[ -n $window ]] || window=$(xdotool search --name '^Dentwell$' 2>/dev/null | head -1)
+        [[ -n $window ]] && xprop -id "$window" WM_NORMAL_HINTS 2>/dev/null | grep -q 'minimum size' && return
+        kill -0 "$game" 2>/dev/null || fail "the game ended before its window opened"
         sleep 0.25
     done
-    fail "no window opened"
+    fail "no window opened${window:+ whole}"
 }
 
 # becomes SIZE: waits until the window has that size, as WxH.
