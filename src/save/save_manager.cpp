@@ -5,7 +5,6 @@
 #include "framework/service_ui/service_message.h"
 #include "platform/prelude.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "save/file/save_file.h"
 #include "save/lists.h"
@@ -66,11 +65,28 @@ bool SaveManager::SetAsideDamagedFile() {
 void SaveManager::Save() {
     if (damagedFileInTheWay && !SetAsideDamagedFile()) return TellNotKept();
     damagedFileInTheWay = false;
-    try {
-        Files::WriteAtomically(File(), EncodeSave(*this));
-        toldNotKept = false;
-    } catch (const std::exception& error) {
-        Log::Error("The save cannot be written: {}", error.what());
+    writer.Write(EncodeSave(*this));
+}
+
+void SaveManager::FinishWriting() {
+    writer.Finish();
+    Report(writer.TakeOutcomes());
+}
+
+void SaveManager::OnDestroy() {
+    writer.Finish();
+    for (const std::optional<std::string>& failure : writer.TakeOutcomes()) {
+        if (failure) Log::Error("The save cannot be written: {}", *failure);
+    }
+}
+
+void SaveManager::Report(const std::vector<std::optional<std::string>>& outcomes) {
+    for (const std::optional<std::string>& failure : outcomes) {
+        if (!failure) {
+            toldNotKept = false;
+            continue;
+        }
+        Log::Error("The save cannot be written: {}", *failure);
         TellNotKept();
     }
 }

@@ -9,6 +9,7 @@
 #include "framework/hosts/service_registry.h"
 #include "platform/core/run_state.h"
 #include "platform/scene/component.h"
+#include "platform/storage/files.h"
 #include "save/player_data.h"
 
 namespace dentwell {
@@ -33,9 +34,12 @@ public:
     /// Others read the save as they wake.
     int ExecutionOrder() const override { return -900; }
 
-    /// Replaces the file whole. A failure is logged and leaves the last good file, and the first of a run of them
-    /// tells the player on screen that progress is not being kept.
+    /// Replaces the file whole, on a thread of its own, so that a frame that saves does not wait for the disk. A
+    /// failure is logged and leaves the last good file, and the first of a run of them tells the player on screen that
+    /// progress is not being kept.
     void Save();
+    /// Waits until the last save is on the disk or has failed, and reports it.
+    void FinishWriting();
 
     /// Null for an id that is not saved.
     CarData* GetCar(std::string_view uniqID);
@@ -80,15 +84,19 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override { Report(writer.TakeOutcomes()); }
+    void OnDestroy() override;
 
     void Load();
     bool SetAsideDamagedFile();
     void TellNotKept();
+    void Report(const std::vector<std::optional<std::string>>& outcomes);
     void TryResetCheckpoint();
     RaceRecord* FindRaceRecord(Zelq::Scenes level, std::string_view raceId);
 
     bool damagedFileInTheWay = false;
     bool toldNotKept = false;  // since the last save that was written
+    Files::Writer writer{File()};
 };
 
 }  // namespace dentwell

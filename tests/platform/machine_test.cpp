@@ -49,6 +49,33 @@ TEST(Files, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(Files::Read(file), "good");
 }
 
+TEST(Files, AWriterOnItsOwnThreadLeavesTheLastBytesInOrderAndTellsHowEachWriteWent) {
+    const Files::TemporaryFolder folder;
+    const auto file = folder.Path() / "save";
+    std::vector<std::optional<std::string>> outcomes;
+    {
+        Files::Writer writer(file);
+        for (int round = 0; round < 200; ++round) writer.Write(std::to_string(round));
+        writer.Finish();
+        EXPECT_EQ(Files::Read(file), "199");
+        outcomes = writer.TakeOutcomes();
+        EXPECT_TRUE(writer.TakeOutcomes().empty());
+        std::filesystem::create_symlink("/dev/full", file.string() + ".tmp");
+        writer.Write("lost");
+        writer.Finish();
+        EXPECT_EQ(Files::Read(file), "199");
+        const std::vector<std::optional<std::string>> failed = writer.TakeOutcomes();
+        ASSERT_EQ(failed.size(), 1);
+        EXPECT_THAT(failed[0].value_or(""), testing::HasSubstr("cannot write"));
+        std::filesystem::remove(file.string() + ".tmp");
+        writer.Write("kept on going");  // and written before the writer goes
+    }
+    EXPECT_EQ(Files::Read(file), "kept on going");
+    EXPECT_GE(outcomes.size(), 1);
+    EXPECT_LE(outcomes.size(), 200) << "one a write at most, those that waited for a newer dropped";
+    EXPECT_TRUE(std::ranges::all_of(outcomes, [](const auto& outcome) { return !outcome; }));
+}
+
 TEST(Formats, XmlDigestsAndIdentifiers) {
     const XmlElement written{"a", "", {{"k", "<&>"}}, {{"b", "текст"}}};
     const XmlElement read = XmlElement::Parse(written.ToDocument());

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 #include "framework/service_ui/service_message.h"
 #include "platform/scene/scene_manager.h"
@@ -19,9 +20,13 @@ using Zelq::Scenes;
 namespace fs = std::filesystem;
 
 SaveManager& WakeStore() { return *TestEngine::Spawn("SaveManager: {}")->GetComponent<SaveManager>(); }
-PlayerData_Storage OnDisk() { return DecodeSave(Files::Read(SaveManager::File()).value()); }
+PlayerData_Storage OnDisk() {
+    SaveManager::instance()->FinishWriting();
+    return DecodeSave(Files::Read(SaveManager::File()).value());
+}
 
-/// Runs the code in a copy of this process, which ends with it.
+/// Runs the code in a copy of this process, which ends with it. The save must have finished writing: the copy has none
+/// of the threads.
 pid_t InChild(const std::function<void()>& code) {
     const pid_t child = fork();
     if (child != 0) return child;
@@ -121,6 +126,7 @@ TEST(SaveManager, AFullDiskOrAReadOnlyFolderLeavesTheLastGoodSave) {
     SaveManager& save = WakeStore();
     save.money = 1;
     save.Save();
+    save.FinishWriting();
     const auto fillDisk = [] {
         constexpr rlimit kAFewBytes{100, 100};
         std::signal(SIGXFSZ, SIG_IGN);
@@ -136,6 +142,7 @@ TEST(SaveManager, AFullDiskOrAReadOnlyFolderLeavesTheLastGoodSave) {
             obstruct();
             save.money = 2;
             save.Save();
+            save.FinishWriting();
             if (engine.TakeErrors().size() != 1) _exit(1);
         });
         EXPECT_EQ(WaitFor(child), 0);
@@ -149,10 +156,12 @@ TEST(SaveManager, TellsOnceOnScreenThatProgressIsNotKeptUntilASaveIsWrittenAgain
     SaveManager& save = WakeStore();
     save.money = 1;
     save.Save();
+    save.FinishWriting();
     const fs::path blocker = SaveManager::File().string() + ".tmp";
     const auto failOnce = [&](int money) {
         save.money = money;
         save.Save();
+        save.FinishWriting();
         engine.Run(0.1f);
         EXPECT_EQ(engine.TakeErrors().size(), 1);
     };
@@ -173,9 +182,16 @@ TEST(SaveManager, TellsOnceOnScreenThatProgressIsNotKeptUntilASaveIsWrittenAgain
     EXPECT_EQ(OnDisk().money, 4);
     EXPECT_TRUE(engine.TakeErrors().empty());
 
+    // Without waiting, the failure is told in a frame once the writer's thread has met it.
     fs::create_directory(blocker);
-    failOnce(5);
+    save.money = 5;
+    save.Save();
+    for (int round = 0; round < 400 && !ShowsText(kNotice); ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        engine.Run(0.05f);
+    }
     EXPECT_TRUE(ShowsText(kNotice));
+    EXPECT_EQ(engine.TakeErrors().size(), 1);
 }
 
 TEST(SaveManager, BeingKilledWhileSavingLeavesAWholeSave) {
@@ -183,6 +199,7 @@ TEST(SaveManager, BeingKilledWhileSavingLeavesAWholeSave) {
     SaveManager& save = WakeStore();
     save.cars.resize(50);
     save.Save();
+    save.FinishWriting();
     for (int round = 0; round < 60; ++round) {
         const pid_t child = InChild([&] {
             for (;; save.Save()) save.money = save.cars.back().InstalledRimIndex += 1;

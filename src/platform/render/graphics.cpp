@@ -12,6 +12,7 @@ namespace {
 struct DrawEvents {
     Event<DrawList&> overlay;
     Event<const Camera&, std::vector<PlacedDrawList>&> world;
+    std::vector<Asset<Texture>> sentAhead;
 };
 
 FramePainter& Painter() { return RunState<FramePainter>(); }
@@ -57,6 +58,10 @@ Bitmap Graphics::Photograph(const Camera& camera, glm::ivec2 size) {
     }
     return image;
 }
+
+void Graphics::SendAhead(const Asset<Texture>& texture) { RunState<DrawEvents>().sentAhead.push_back(texture); }
+
+std::vector<Asset<Texture>> Graphics::TakeSentAhead() { return std::exchange(RunState<DrawEvents>().sentAhead, {}); }
 
 Graphics::Statistics Graphics::LastFrame() { return RunState<Statistics>(); }
 

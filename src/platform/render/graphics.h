@@ -24,6 +24,12 @@ Event<DrawList&>& OnDrawOverlay();
 /// Raised for each camera that is drawn: add the world-space canvases on the layers it sees.
 Event<const Camera&, std::vector<PlacedDrawList>&>& OnDrawWorld();
 
+/// Has the GPU take its copy of a texture as the next picture is finished, whether it is drawn or not: one that play
+/// will need, sent in a frame that loads.
+void SendAhead(const Asset<Texture>& texture);
+/// For the painter.
+std::vector<Asset<Texture>> TakeSentAhead();
+
 /// Draws the screen as it is now, overlay included.
 Bitmap Screenshot();
 /// What one camera sees, enabled or not, at any size. A clear `background` stays clear.

@@ -37,13 +37,18 @@ const Bitmap& Texture::GetBitmap() const {
 void Texture::Remake() {
     const std::uint64_t keptVersion = version;
     const glm::ivec2 keptRows = changedRows;
-    MakePixels();
+    if (blank) {
+        image.pixels.assign(static_cast<std::size_t>(image.size.x) * image.size.y, *blank);
+        released = false;
+    } else {
+        MakePixels();
+    }
     version = keptVersion;
     changedRows = keptRows;
 }
 
 void Texture::ReleasePixels() {
-    if (!RemakesPixels() || released) return;
+    if ((!RemakesPixels() && !blank) || released) return;
     image.pixels = std::vector<Pixel>();
     released = true;
 }
@@ -55,8 +60,14 @@ void Texture::SetSizeAlone(glm::ivec2 size) {
     released = true;
 }
 
+void Texture::SetBlank(glm::ivec2 size, Pixel fill) {
+    SetSizeAlone(size);
+    blank = fill;
+}
+
 void Texture::SetBitmap(Bitmap pixels) {
     released = false;
+    blank.reset();
     image = std::move(pixels);
     changedRows = {0, image.size.y};
     ++version;
@@ -73,6 +84,7 @@ void Texture::Write(glm::ivec2 corner, const Bitmap& part) {
         std::copy_n(&part.pixels[static_cast<std::size_t>(y) * part.size.x], part.size.x,
                     &image.At(corner.x, corner.y + y));
     }
+    blank.reset();
     const bool hadNone = changedRows.x == changedRows.y;
     changedRows = {hadNone ? corner.y : std::min(changedRows.x, corner.y), std::max(changedRows.y, end.y)};
     ++version;

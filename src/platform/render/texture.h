@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/content/asset.h"
@@ -28,6 +29,9 @@ public:
     /// Remakes the pixels if they were let go of.
     const Bitmap& GetBitmap() const;
     void SetBitmap(Bitmap pixels);
+    /// Every pixel that colour. They are made only when read or written, and let go of once the GPU has its copy,
+    /// until the first write.
+    void SetBlank(glm::ivec2 size, Pixel fill);
     /// Replaces a part, given by its bottom left corner; only the rows it covers are sent to the GPU again.
     void Write(glm::ivec2 corner, const Bitmap& part);
 
@@ -51,6 +55,7 @@ private:
 
     Bitmap image;
     bool released = false;
+    std::optional<Pixel> blank;  // the colour of every pixel, until something is written
     std::uint64_t version = 0;
     glm::ivec2 changedRows;
 };

@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #include "platform/core/error.h"
 #include "platform/scene/engine.h"
@@ -82,6 +85,55 @@ void WriteAtomically(const fs::path& file, std::string_view bytes) {
     }
     // The new name itself is durable only once the folder is.
     if (const Descriptor parent(folder, O_RDONLY | O_DIRECTORY); parent.number >= 0) fsync(parent.number);
+}
+
+struct Writer::State {
+    fs::path file;
+    std::mutex lock;
+    std::condition_variable idle;
+    std::optional<std::string> waiting;
+    std::vector<std::optional<std::string>> outcomes;
+    bool running = false;  // a thread writes, and takes what waits before it ends
+
+    void Run() {
+        std::unique_lock held(lock);
+        while (waiting) {
+            const std::string bytes = *std::exchange(waiting, std::nullopt);
+            held.unlock();
+            std::optional<std::string> failure;
+            try {
+                WriteAtomically(file, bytes);
+            } catch (const std::exception& error) {
+                failure = error.what();
+            }
+            held.lock();
+            outcomes.push_back(std::move(failure));
+        }
+        running = false;
+        idle.notify_all();
+    }
+};
+
+Writer::Writer(fs::path file) : state(std::make_shared<State>()) { state->file = std::move(file); }
+
+Writer::~Writer() { Finish(); }
+
+// A thread only while there is something to write: none is left behind for a process that forks.
+void Writer::Write(std::string bytes) {
+    const std::scoped_lock held(state->lock);
+    state->waiting = std::move(bytes);
+    if (std::exchange(state->running, true)) return;
+    std::thread([shared = state] { shared->Run(); }).detach();
+}
+
+void Writer::Finish() {
+    std::unique_lock held(state->lock);
+    state->idle.wait(held, [this] { return !state->running; });
+}
+
+std::vector<std::optional<std::string>> Writer::TakeOutcomes() {
+    const std::scoped_lock held(state->lock);
+    return std::exchange(state->outcomes, {});
 }
 
 fs::path SetAside(const fs::path& file) {

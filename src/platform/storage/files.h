@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dentwell::Files {
 
@@ -18,6 +20,28 @@ std::filesystem::path DefaultDataFolder();
 std::optional<std::string> Read(const std::filesystem::path& file);
 /// Replaces the file whole or not at all, even across a power cut, making its folder if need be. Throws on failure.
 void WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
+/// Replaces one file as `WriteAtomically` does, on a thread of its own, so that the caller does not wait for the disk.
+/// Bytes handed over are written after those handed over before; bytes still waiting when newer come are dropped,
+/// since the newer replace the file whole. Any copy of the file that the disk holds is a whole one.
+class Writer {
+public:
+    explicit Writer(std::filesystem::path file);
+    /// Waits for the last write.
+    ~Writer();
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void Write(std::string bytes);
+    /// Waits until what was handed over is on the disk, or has failed.
+    void Finish();
+    /// How each write finished since the last call, in order: empty where it was written, else why it was not.
+    std::vector<std::optional<std::string>> TakeOutcomes();
+
+private:
+    struct State;
+    std::shared_ptr<State> state;  // shared with the thread, which may still be ending when this goes
+};
+
 /// Moves a damaged file to a name beside it that is not yet taken, and gives that name. Throws on failure.
 std::filesystem::path SetAside(const std::filesystem::path& file);
 

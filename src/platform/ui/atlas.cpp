@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "platform/core/run_state.h"
+#include "platform/render/graphics.h"
 
 namespace dentwell {
 namespace {
@@ -14,7 +15,8 @@ constexpr int kShelfStep = 8;  // pixels
 constexpr Pixel kClearWhite{255, 255, 255, 0};
 
 Asset<Texture> NewPage() {
-    Asset<Texture> page = MakeAsset<Texture>(Bitmap(glm::ivec2(kPageSize), kClearWhite));
+    Asset<Texture> page = MakeAsset<Texture>();
+    page->SetBlank(glm::ivec2(kPageSize), kClearWhite);
     page->repeat = page->mipmaps = false;
     return page;
 }
@@ -35,6 +37,15 @@ const Atlas::Entry& Atlas::White() {
 
 void Atlas::Trim() {
     if (pages > kMostPages) *this = Atlas();
+}
+
+const Asset<Texture>& Atlas::MakeNextPageAhead() {
+    const int filled = shelves.empty() ? kPageSize : shelves.back().next.y + shelves.back().height;
+    if (!nextPage && filled >= kPageSize / 2) {
+        nextPage = NewPage();
+        Graphics::SendAhead(nextPage);
+    }
+    return nextPage;
 }
 
 const Atlas::Entry& Atlas::Add(const Key& key, const GlyphPicture& picture) {
@@ -59,7 +70,7 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
     const int bottom = shelves.empty() ? kPageSize : shelves.back().next.y + shelves.back().height;
     if (bottom + height <= kPageSize) return shelves.emplace_back(Shelf{shelves.back().page, {0, bottom}, height});
     ++pages;
-    return shelves.emplace_back(Shelf{NewPage(), {0, 0}, height});
+    return shelves.emplace_back(Shelf{nextPage ? std::exchange(nextPage, {}) : NewPage(), {0, 0}, height});
 }
 
 }  // namespace dentwell

@@ -41,6 +41,10 @@ public:
     const Entry& White();
     /// Starts afresh when it has grown large, as it does while a window is being resized. Only between frames.
     void Trim();
+    /// For a level's first picture: once the page being filled is half full, makes the next one and sends it to the
+    /// GPU, clear, so that the letters that need a new page in play find one there. A page made on the spot is four
+    /// megabytes to fill and send in the frame that first shows them. Gives the page that waits, if any.
+    const Asset<Texture>& MakeNextPageAhead();
 
 private:
     struct KeyHash {
@@ -59,6 +63,7 @@ private:
 
     std::unordered_map<Key, Entry, KeyHash> entries;
     std::vector<Shelf> shelves;
+    Asset<Texture> nextPage;  // made ahead, and empty once taken
     int pages = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/prelude.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/scene/engine.h"
 #include "platform/ui/atlas.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/ui_mesh.h"
@@ -131,6 +132,7 @@ void PaintOverlay(DrawList& list) {
     for (const UiTree::Layer& layer : layers) {
         if (!layer.InWorld()) PaintLayer(layer, influences, list);
     }
+    if (Engine::LastFrameLoadedScene()) Atlas::Get().MakeNextPageAhead();
 }
 
 bool Sees(const Camera& camera, const Canvas& canvas) {

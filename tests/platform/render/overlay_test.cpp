@@ -68,6 +68,29 @@ TEST_F(Overlay, ShowsWhatIsWrittenIntoAnAtlasLater) {
     EXPECT_THROW(atlas->Write({3, 3}, Bitmap({2, 1})), Error);
 }
 
+// A picture is sent to the GPU with its colours weighed by their alpha, so over black each shows that weight exactly.
+TEST_F(Overlay, ASeeThroughPictureShowsEachColourWeighedByItsAlpha) {
+    const std::vector<Pixel> straight{{200, 100, 50, 64}, {255, 255, 255, 0},  {10, 250, 128, 200},
+                                      {90, 1, 254, 255},  {255, 255, 255, 1},  {255, 128, 1, 254},
+                                      {77, 33, 0, 127},   {255, 255, 255, 255}};
+    Bitmap bitmap({8, 1});
+    bitmap.pixels = straight;
+    const auto texture = MakeAsset<Texture>(std::move(bitmap));
+    texture->smooth = false;
+    const Bitmap picture = Drawn([&](DrawList& list) {
+        list.SetState({texture});
+        list.AddRect(kEverything, kWhite);
+    });
+    for (std::size_t column = 0; column < straight.size(); ++column) {
+        const Pixel given = straight[column];
+        const auto weighed = [&](int channel) { return (channel * given.a + 127) / 255; };
+        const Pixel shown = picture.At(static_cast<int>(column) * 16 + 8, 64);
+        EXPECT_EQ((std::array<int, 3>{shown.r, shown.g, shown.b}),
+                  (std::array{weighed(given.r), weighed(given.g), weighed(given.b)}))
+            << column;
+    }
+}
+
 TEST_F(Overlay, ACanvasInTheWorldIsHiddenByWhatStandsBeforeItUnlessItIsOnTop) {
     engine.Spawn("{position: [3, 0, -1], MeshRenderer: {mesh: {Quad: {}}, material: {unlit: true}}}");
     DrawList sign;

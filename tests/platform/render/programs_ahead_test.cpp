@@ -1,7 +1,9 @@
 #include "platform/render/gpu/programs_ahead.h"
 
 #include <chrono>
+#include <cstdlib>
 
+#include "platform/scene/scene_manager.h"
 #include "support/test_engine.h"
 
 namespace dentwell {
@@ -18,6 +20,11 @@ bool Finishes(ProgramsAhead& ahead, std::string_view scene) {
         std::this_thread::sleep_for(20ms);
     }
     return true;
+}
+
+std::ptrdiff_t FilesIn(const std::filesystem::path& folder) {
+    return std::ranges::count_if(std::filesystem::recursive_directory_iterator(folder),
+                                 [](const auto& entry) { return entry.is_regular_file(); });
 }
 
 class ProgramsAheadTest : public testing::Test {
@@ -59,6 +66,29 @@ TEST_F(ProgramsAheadTest, WaitsForThePlayerToStayAndStopsWhenLeftMidway) {
     ahead.Follow("MainMenu");
     std::this_thread::sleep_for(5ms);
     // The destructor joins the thread in the middle of the list.
+}
+
+// On a first launch, with nothing on disk, the thread compiles each program with the state and in every layout of
+// corners that a level's meshes draw it with, so the level's first pictures find nearly all of them there. When the
+// thread laid out its corners otherwise than the meshes, the stunt park's first pictures compiled some forty afresh.
+TEST(ProgramsAheadOnDisk, ALevelsFirstPicturesFindTheirProgramsThere) {
+    const Files::TemporaryFolder cache;
+    ASSERT_EQ(setenv("MESA_SHADER_CACHE_DIR", cache.Path().c_str(), 1), 0);
+    TestEngine engine{{.firstScene = "InitScene", .display = Display::OffScreen, .screenSize = {320, 180}}};
+    Quality::SetLevel(Quality::Count() - 2);
+    {
+        ProgramsAhead ahead(0ms);
+        ASSERT_TRUE(Finishes(ahead, "MainMenu"));
+    }
+    // The driver reads the folder when its first context opens, which another test in this process may have done.
+    if (FilesIn(cache.Path()) == 0) GTEST_SKIP() << "the driver keeps its programs elsewhere";
+    ASSERT_TRUE(engine.RunUntil([] { return SceneManager::ActiveScene().Name() == "MainMenu"; }));
+    engine.Frames(2);
+    const std::ptrdiff_t beforeTheLevel = FilesIn(cache.Path());
+
+    SceneManager::LoadScene("ShortSandBox");
+    engine.Frames(3);
+    EXPECT_LE(FilesIn(cache.Path()) - beforeTheLevel, 8) << "entries added to the cache by the level";
 }
 
 }  // namespace

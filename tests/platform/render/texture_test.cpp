@@ -61,5 +61,32 @@ TEST(Textures, PixelsLetGoOfOnTheGpuAreMadeAgainUnchangedButThoseOfCodeStay) {
     EXPECT_EQ(pattern->GetBitmap().pixels, written.pixels);
 }
 
+TEST(Textures, ABlankOneHoldsNoPixelsOnceTheGpuHasItUntilItIsWrittenInto) {
+    const TestEngine engine;
+    const Pixel clear{255, 255, 255, 0};
+    const auto blank = MakeAsset<Texture>();
+    blank->SetBlank({64, 32}, clear);
+    EXPECT_EQ(blank->Size(), glm::ivec2(64, 32));
+    EXPECT_EQ(blank->TakeChangedRows(), glm::ivec2(0, 32)) << "the GPU must be sent all of it";
+    EXPECT_EQ(blank->GetBitmap().pixels, Bitmap({64, 32}, clear).pixels);
+    const std::uint64_t version = blank->Version();
+    blank->ReleasePixels();
+    EXPECT_EQ(blank->Version(), version);
+
+    // A write lands among the remade pixels, is sent alone, and is never let go of.
+    blank->Write({3, 5}, Bitmap({2, 2}, Pixel{9, 9, 9, 9}));
+    EXPECT_GT(blank->Version(), version);
+    EXPECT_EQ(blank->TakeChangedRows(), glm::ivec2(5, 7));
+    Bitmap expected({64, 32}, clear);
+    for (const glm::ivec2 at : {glm::ivec2(3, 5), {4, 5}, {3, 6}, {4, 6}}) expected.At(at.x, at.y) = {9, 9, 9, 9};
+    for (int round = 0; round < 2; ++round) {
+        blank->ReleasePixels();
+        EXPECT_EQ(blank->GetBitmap().pixels, expected.pixels) << round;
+    }
+    blank->SetBitmap(Bitmap({2, 2}, clear));
+    blank->ReleasePixels();
+    EXPECT_EQ(blank->GetBitmap().pixels.size(), 4u);
+}
+
 }  // namespace
 }  // namespace dentwell

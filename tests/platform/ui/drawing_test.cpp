@@ -3,6 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/texture.h"
+#include "platform/ui/atlas.h"
 #include "platform/ui/camera_image.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_particles.h"
@@ -168,6 +169,39 @@ TEST_F(UiDrawing, TheWholeKitTakesFewDrawCalls) {
     Instantiate(Template::Load("ui/gallery"));
     Graphics::Screenshot();
     EXPECT_LE(Graphics::LastFrame().drawCalls, 16);
+}
+
+// A page made in play would be filled and sent to the GPU whole in the frame that first needs it.
+TEST(AtlasPages, TheNextIsMadeAndSentAheadOnceOneIsHalfFullAndTakenWhenItRunsOut) {
+    const TestEngine engine;
+    Graphics::TakeSentAhead();
+    Atlas& atlas = Atlas::Get();
+    std::size_t placed = 0;
+    const auto place = [&] {
+        const Atlas::Key key{Atlas::Kind::Shape, ++placed};
+        return atlas.Find(key, [] { return GlyphPicture{Bitmap({400, 400}, Pixel::From(kWhite))}; }).page;
+    };
+    using Pages = std::vector<Asset<Texture>>;
+
+    const Asset<Texture> first = atlas.MakeNextPageAhead();  // before anything is drawn
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Graphics::TakeSentAhead(), Pages{first});
+    EXPECT_EQ(place(), first);
+    EXPECT_EQ(place(), first);
+    EXPECT_FALSE(atlas.MakeNextPageAhead()) << "less than half full";
+    EXPECT_EQ(place(), first);  // on a second shelf
+    const Asset<Texture> second = atlas.MakeNextPageAhead();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(atlas.MakeNextPageAhead(), second) << "one is enough";
+    EXPECT_EQ(Graphics::TakeSentAhead(), Pages{second});
+    EXPECT_EQ(place(), first);
+    EXPECT_EQ(place(), second);
+    EXPECT_FALSE(atlas.MakeNextPageAhead()) << "hardly begun";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(place(), second);
+    const Asset<Texture> third = place();
+    EXPECT_TRUE(third && third != second) << "none made ahead: made on the spot";
+    EXPECT_TRUE(Graphics::TakeSentAhead().empty());
 }
 
 }  // namespace

@@ -104,22 +104,29 @@ Shape Shape::HullOf(const Asset<Mesh>& mesh, Vec3 scale) {
 std::vector<std::shared_ptr<const TriangleSet>> Shape::PrepareTriangles(std::span<const Asset<Mesh>> meshes) {
     auto& known = RunState<ByMeshVersion<TriangleSet>>();
     std::vector<const Mesh*> wanted;
+    std::size_t triangles = 0;
     for (const Asset<Mesh>& mesh : meshes) {
-        if (mesh && mesh->Version() != 0 && mesh->TriangleCount() >= kTrianglesWorthAThread && !known.Has(*mesh) &&
+        if (mesh && mesh->Version() != 0 && mesh->TriangleCount() > 0 && !known.Has(*mesh) &&
             std::ranges::find(wanted, mesh.Get()) == wanted.end()) {
             wanted.push_back(mesh.Get());
+            triangles += static_cast<std::size_t>(mesh->TriangleCount());
         }
     }
+    // Small meshes share a thread; the largest go first, so that the threads finish together.
+    std::ranges::stable_sort(wanted, std::greater{}, &Mesh::TriangleCount);
+    const std::size_t threads =
+        std::min<std::size_t>({wanted.size(), triangles / kTrianglesWorthAThread, std::thread::hardware_concurrency()});
     std::vector<std::shared_ptr<const TriangleSet>> built(wanted.size());
-    if (wanted.size() < 2) return built;  // one is built where it is needed
+    if (threads < 2) return built;  // each is built where it is needed
     std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < wanted.size(); i = next++) built[i] = TriangleSet::Of(*wanted[i]);
+    };
     {
-        std::vector<std::jthread> workers(std::min<std::size_t>(wanted.size(), std::thread::hardware_concurrency()));
-        for (std::jthread& worker : workers) {
-            worker = std::jthread([&] {
-                for (std::size_t i = next++; i < wanted.size(); i = next++) built[i] = TriangleSet::Of(*wanted[i]);
-            });
-        }
+        // This thread takes its share too: on a busy machine the others may wait a while for a processor.
+        std::vector<std::jthread> helpers(threads - 1);
+        for (std::jthread& helper : helpers) helper = std::jthread(work);
+        work();
     }
     for (std::size_t i = 0; i < wanted.size(); ++i) known.Add(*wanted[i], built[i]);
     return built;

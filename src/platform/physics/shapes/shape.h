@@ -19,7 +19,8 @@ struct Shape {
     // All that use one version of a mesh share the work and the memory.
     static Shape HullOf(const Asset<Mesh>& mesh, Vec3 scale);
     static Shape TrianglesOf(const Asset<Mesh>& mesh, Vec3 scale);
-    /// Builds the triangle searches that `TrianglesOf` will want for large meshes, side by side on worker threads.
+    /// Builds the triangle searches that `TrianglesOf` will want for the meshes, side by side on worker threads, when
+    /// they hold enough triangles between them to be worth it.
     /// They are shared only while someone holds them: keep what this gives until the shapes are made.
     [[nodiscard]] static std::vector<std::shared_ptr<const TriangleSet>> PrepareTriangles(
         std::span<const Asset<Mesh>> meshes);

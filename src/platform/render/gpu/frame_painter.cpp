@@ -87,6 +87,7 @@ void FramePainter::FinishPicture() {
     // A software rasteriser blits a smaller picture up pixel by pixel on one core; drawn, it is shared out.
     if (ending == Ending::Stretch || ending == Ending::Smooth)
         ShowScene(ending == Ending::Smooth ? 0u : static_cast<unsigned>(kPlain));
+    for (const Asset<Texture>& texture : Graphics::TakeSentAhead()) gpu.cache.Bind(texture);
     screen.Bind();
     flats.PaintOverlay(overlay, screen.Size());
     glFlush();

@@ -8,12 +8,22 @@
 namespace dentwell {
 namespace {
 
+/// Each colour channel times alpha, rounded as (c * a + 127) / 255 is, three at once in 16-bit lanes.
+Pixel Premultiplied(Pixel pixel) {
+    const std::uint64_t alpha = pixel.a;
+    std::uint64_t lanes = pixel.r | std::uint64_t{pixel.g} << 16 | std::uint64_t{pixel.b} << 32;
+    lanes = lanes * alpha + 0x0080'0080'0080;
+    lanes = (lanes + (lanes >> 8 & 0x00ff'00ff'00ff)) >> 8 & 0x00ff'00ff'00ff;
+    return {static_cast<std::uint8_t>(lanes), static_cast<std::uint8_t>(lanes >> 16),
+            static_cast<std::uint8_t>(lanes >> 32), pixel.a};
+}
+
 /// Filtering straight alpha would bleed the colour of clear pixels into the edges.
 std::vector<Pixel> PremultipliedRows(const Bitmap& image, glm::ivec2 rows) {
     const std::ptrdiff_t width = image.size.x;
     std::vector<Pixel> pixels(image.pixels.begin() + rows.x * width, image.pixels.begin() + rows.y * width);
     for (Pixel& pixel : pixels) {
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+        if (pixel.a != 255) pixel = Premultiplied(pixel);
     }
     return pixels;
 }

@@ -103,34 +103,53 @@ void GpuMesh::Upload(const Mesh& mesh) {
     Upload(std::move(vertices), indices);
 }
 
+GpuMesh::Packed GpuMesh::Pack(std::vector<SurfaceVertex> vertices, std::span<const std::uint32_t> indices,
+                              Normals normals) {
+    Packed packed;
+    packed.sharedUv = Shared(std::span<const SurfaceVertex>(vertices), &SurfaceVertex::uv);
+    packed.sharedColor = Shared(std::span<const SurfaceVertex>(vertices), &SurfaceVertex::color);
+    packed.shortNormals = normals == Normals::Short;
+    packed.vertexBytes = sizeof(Vec3) + (packed.shortNormals ? sizeof(ShortNormal) : sizeof(Vec3)) +
+                         (packed.sharedUv ? 0 : sizeof(Vec2)) + (packed.sharedColor ? 0 : sizeof(Pixel));
+    if (packed.vertexBytes < sizeof(SurfaceVertex)) {
+        kPackers[(packed.shortNormals ? 4 : 0) + (packed.sharedUv ? 0 : 2) + (packed.sharedColor ? 0 : 1)](vertices);
+    }
+    // Most meshes, merged ones too, have fewer corners than 16 bits can number: half the memory for their indices.
+    if (vertices.size() <= kShortIndexLimit) {
+        packed.shortIndices.assign(indices.begin(), indices.end());
+    } else {
+        packed.indices.assign(indices.begin(), indices.end());
+    }
+    packed.vertices = std::move(vertices);
+    return packed;
+}
+
 void GpuMesh::Upload(std::vector<SurfaceVertex> vertices, std::span<const std::uint32_t> indices, Normals normals) {
+    Upload(Pack(std::move(vertices), indices, normals));
+}
+
+void GpuMesh::Upload(const Packed& packed) {
     if (!layout) {
         layout = GlObject(GlObject::Kind::VertexArray);
         vertexBuffer = GlObject(GlObject::Kind::Buffer);
         indexBuffer = GlObject(GlObject::Kind::Buffer);
     }
-    sharedUv = Shared(std::span<const SurfaceVertex>(vertices), &SurfaceVertex::uv);
-    sharedColor = Shared(std::span<const SurfaceVertex>(vertices), &SurfaceVertex::color);
-    const bool shortNormals = normals == Normals::Short;
-    vertexBytes = sizeof(Vec3) + (shortNormals ? sizeof(ShortNormal) : sizeof(Vec3)) + (sharedUv ? 0 : sizeof(Vec2)) +
-                  (sharedColor ? 0 : sizeof(Pixel));
-    if (vertexBytes < sizeof(SurfaceVertex)) {
-        kPackers[(shortNormals ? 4 : 0) + (sharedUv ? 0 : 2) + (sharedColor ? 0 : 1)](vertices);
-    }
+    sharedUv = packed.sharedUv;
+    sharedColor = packed.sharedColor;
+    vertexBytes = packed.vertexBytes;
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * vertexBytes), vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.vertices.size() * vertexBytes), packed.vertices.data(),
                  GL_STATIC_DRAW);
-    // Most meshes, merged ones too, have fewer corners than 16 bits can number: half the memory for their indices.
-    indexBytes = vertices.size() <= kShortIndexLimit ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
-    if (indexBytes == sizeof(std::uint16_t)) {
-        const std::vector<std::uint16_t> shortIndices(indices.begin(), indices.end());
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * indexBytes),
-                     shortIndices.data(), GL_STATIC_DRAW);
+    const bool shortIndices = packed.vertices.size() <= kShortIndexLimit;
+    indexBytes = shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+    if (shortIndices) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.shortIndices.size() * indexBytes),
+                     packed.shortIndices.data(), GL_STATIC_DRAW);
     } else {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.indices.size() * indexBytes),
+                     packed.indices.data(), GL_STATIC_DRAW);
     }
     std::size_t offset = 0;
     const auto attribute = [&](unsigned location, int floats, std::size_t size, bool stored) {
@@ -139,7 +158,7 @@ void GpuMesh::Upload(std::vector<SurfaceVertex> vertices, std::span<const std::u
         offset += size;
     };
     attribute(0, 3, sizeof(Vec3), true);
-    if (shortNormals) {
+    if (packed.shortNormals) {
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 3, GL_SHORT, GL_TRUE, static_cast<GLsizei>(vertexBytes), BufferOffset(offset));
         offset += sizeof(ShortNormal);
@@ -151,6 +170,16 @@ void GpuMesh::Upload(std::vector<SurfaceVertex> vertices, std::span<const std::u
 }
 
 void GpuMesh::Draw(IndexRange range) const {
+    Bind();
+    DrawTriangles(range, indexBytes);
+}
+
+void GpuMesh::DrawUncounted(IndexRange range) const {
+    Bind();
+    SendTriangles(range, indexBytes);
+}
+
+void GpuMesh::Bind() const {
     glBindVertexArray(layout);
     // A value kept once belongs to no vertex array, so it is set again for each draw.
     if (sharedUv) glVertexAttrib2f(1, sharedUv->x, sharedUv->y);
@@ -158,13 +187,16 @@ void GpuMesh::Draw(IndexRange range) const {
         const Color color = sharedColor->ToColor();
         glVertexAttrib4f(2, color.r, color.g, color.b, color.a);
     }
-    DrawTriangles(range, indexBytes);
 }
 
-void DrawTriangles(IndexRange range, std::size_t indexBytes) {
+void SendTriangles(IndexRange range, std::size_t indexBytes) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count),
                    indexBytes == sizeof(std::uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                    BufferOffset(range.first * indexBytes));
+}
+
+void DrawTriangles(IndexRange range, std::size_t indexBytes) {
+    SendTriangles(range, indexBytes);
     auto& statistics = RunState<PictureCounts>().statistics;
     statistics.triangles += static_cast<int>(range.count / 3);
     ++statistics.drawCalls;
@@ -179,13 +211,6 @@ void SetVertexAttribute(unsigned location, int floats, std::size_t stride, std::
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, floats > 0 ? floats : 4, floats > 0 ? GL_FLOAT : GL_UNSIGNED_BYTE, floats == 0,
                           static_cast<GLsizei>(stride), BufferOffset(offset));
-}
-
-void DescribeSurfaceVertices() {
-    SetVertexAttribute(0, 3, sizeof(SurfaceVertex), offsetof(SurfaceVertex, position));
-    SetVertexAttribute(1, 2, sizeof(SurfaceVertex), offsetof(SurfaceVertex, uv));
-    SetVertexAttribute(2, 0, sizeof(SurfaceVertex), offsetof(SurfaceVertex, color));
-    SetVertexAttribute(3, 3, sizeof(SurfaceVertex), offsetof(SurfaceVertex, normal));
 }
 
 void DescribeDrawVertices() {

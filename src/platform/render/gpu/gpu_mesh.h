@@ -29,11 +29,27 @@ public:
     /// for one pixel in thousands; paint that mirrors the sky shows it more, so cars keep theirs whole.
     enum class Normals { Whole, Short };
 
-    void Upload(const Mesh& mesh);
+    /// Vertices and indices laid out as they are sent: making them needs no GPU, so any thread may.
+    struct Packed {
+        std::vector<SurfaceVertex> vertices;  // packed over themselves, `vertexBytes` each
+        std::vector<std::uint32_t> indices;
+        std::vector<std::uint16_t> shortIndices;  // in their place, where there are few enough corners
+        std::optional<Vec2> sharedUv;
+        std::optional<Pixel> sharedColor;
+        std::size_t vertexBytes = sizeof(SurfaceVertex);
+        bool shortNormals = false;
+    };
     /// Packs the vertices where they lie, so it takes them to keep.
+    static Packed Pack(std::vector<SurfaceVertex> vertices, std::span<const std::uint32_t> indices,
+                       Normals normals = Normals::Whole);
+
+    void Upload(const Mesh& mesh);
     void Upload(std::vector<SurfaceVertex> vertices, std::span<const std::uint32_t> indices,
                 Normals normals = Normals::Whole);
+    void Upload(const Packed& packed);
     void Draw(IndexRange range) const;
+    /// The same, left out of the picture's statistics: for a thread that draws in a context of its own.
+    void DrawUncounted(IndexRange range) const;
 
     /// One for each slot of the `Mesh` it was made from.
     const std::vector<IndexRange>& Slots() const { return slots; }
@@ -41,6 +57,8 @@ public:
     std::size_t VertexBytes() const { return vertexBytes; }
 
 private:
+    void Bind() const;
+
     GlObject layout;
     GlObject vertexBuffer;
     GlObject indexBuffer;
@@ -61,12 +79,12 @@ struct PictureCounts {
 
 /// Draws from the bound vertex array, whose indices take `indexBytes` each, and counts it in the picture's statistics.
 void DrawTriangles(IndexRange range, std::size_t indexBytes = sizeof(std::uint32_t));
+/// The same, not counted.
+void SendTriangles(IndexRange range, std::size_t indexBytes = sizeof(std::uint32_t));
 /// Draws four corners, for a shader that places them by their number.
 void CoverTarget();
 /// Describes one member of the vertices in the bound buffer: floats, or with `floats` 0 a `Pixel`.
 void SetVertexAttribute(unsigned location, int floats, std::size_t stride, std::size_t offset);
-/// Describes the bound buffer as whole `SurfaceVertex`es, none of their members left out or packed.
-void DescribeSurfaceVertices();
 /// Describes the bound buffer as the `DrawVertex`es that flat things are drawn from.
 void DescribeDrawVertices();
 

@@ -100,9 +100,6 @@ public:
         glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
         glBufferData(GL_UNIFORM_BUFFER, sizeof(view), &view, GL_STREAM_DRAW);
 
-        glBindVertexArray(surfaceSpeck.layout);
-        glBindBuffer(GL_ARRAY_BUFFER, surfaceSpeck.corner);
-        DescribeSurfaceVertices();
         glBindVertexArray(flatSpeck.layout);
         glBindBuffer(GL_ARRAY_BUFFER, flatSpeck.corner);
         DescribeDrawVertices();
@@ -116,13 +113,14 @@ public:
                 scene.Bind();
                 modes.Set({.writesDepth = !blends, .blends = blends, .cullsBacks = true});
                 // What is mapped on the world has a pattern; what is mapped by its corners, a pattern or a picture.
-                if (!(variant.features & kUvMapped)) return DrawEach(surfaceSpeck, {pattern});
-                return DrawEach(surfaceSpeck, {pattern, picture, oddPicture});
+                if (!(variant.features & kUvMapped)) return DrawEachLayout({pattern});
+                return DrawEachLayout({pattern, picture, oddPicture});
             case ShaderKind::Shadow:
                 glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget);
                 glViewport(0, 0, kEvenSide, kEvenSide);
                 modes.Set({.depthBias = -1});
-                return surfaceSpeck.Draw();
+                for (const GpuMesh& speck : surfaceSpecks) speck.DrawUncounted(kSpeckCorners);
+                return;
             case ShaderKind::Sky:
                 scene.Bind();
                 modes.Set({.writesDepth = false});
@@ -187,6 +185,33 @@ private:
         }
     }
 
+    /// Once with each picture and each way that a mesh's corners are laid out.
+    void DrawEachLayout(std::initializer_list<unsigned> pictures) const {
+        for (const unsigned texture : pictures) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            for (const GpuMesh& speck : surfaceSpecks) speck.DrawUncounted(kSpeckCorners);
+        }
+    }
+
+    /// A mesh keeps a uv or a colour that all its corners share once, and merged scenery its normals in 16 bits an
+    /// axis: each of those ways of laying out the corners has its vertex shader compiled apart.
+    static std::vector<GpuMesh> SurfaceSpecks() {
+        std::vector<GpuMesh> specks;
+        for (const GpuMesh::Normals normals : {GpuMesh::Normals::Whole, GpuMesh::Normals::Short}) {
+            for (const bool uvsDiffer : {false, true}) {
+                for (const bool coloursDiffer : {false, true}) {
+                    std::vector<SurfaceVertex> corners(3);
+                    corners[1].uv = uvsDiffer ? Vec2(1) : Vec2();
+                    corners[1].color = coloursDiffer ? Pixel{1, 1, 1, 1} : Pixel{};
+                    specks.emplace_back().Upload(std::move(corners), std::array<std::uint32_t, 3>{0, 1, 2}, normals);
+                }
+            }
+        }
+        return specks;
+    }
+
+    static constexpr IndexRange kSpeckCorners{0, 3};
+
     DrawModes modes;
     RenderTarget scene;
     RenderTarget screen;
@@ -204,7 +229,7 @@ private:
     GlObject shadowCaster;
     GlObject shadowTarget{GlObject::Kind::Framebuffer};
     GlObject viewBuffer{GlObject::Kind::Buffer};
-    Speck<SurfaceVertex> surfaceSpeck;
+    std::vector<GpuMesh> surfaceSpecks = SurfaceSpecks();
     Speck<DrawVertex> flatSpeck;
 };
 

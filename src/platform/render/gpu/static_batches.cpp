@@ -1,7 +1,12 @@
 #include "platform/render/gpu/static_batches.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
+#include <thread>
 
+#include "platform/device/hardware.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_scene.h"
 #include "platform/scene/game_object.h"
@@ -28,8 +33,8 @@ int CellStride(const Bounds& bounds, std::size_t triangles) {
 struct MergedMesh {
     static constexpr std::uint32_t kUnused = ~0u;
 
-    std::vector<SurfaceVertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<SurfaceVertex>& vertices;
+    std::vector<std::uint32_t>& indices;
     /// For each vertex of the mesh being added, its number here; all `kUnused` between additions.
     std::vector<std::uint32_t>& renumbered;
     bool keepUvs = true;
@@ -84,9 +89,11 @@ void StaticBatches::Update() {
         if (renderer->copies.empty()) Add(ticket, *renderer, toWorld);
         for (const Mat4& copy : renderer->copies) Add(ticket, *renderer, toWorld * copy);
     }
+    std::vector<Chunk*> stale;
     for (auto& [key, chunk] : chunks) {
-        if (chunk.stale) Rebuild(chunk);
+        if (chunk.stale) stale.push_back(&chunk);
     }
+    RebuildAll(stale);
     version = scene.StaticsVersion();
 }
 
@@ -152,8 +159,71 @@ void StaticBatches::Store(const MeshRenderer& renderer, Piece piece) {
 }
 
 void StaticBatches::Rebuild(Chunk& chunk) {
+    Chunk* const one = &chunk;
+    RebuildAll(std::span(&one, 1));
+}
+
+void StaticBatches::RebuildAll(std::span<Chunk* const> stale) {
+    const auto merge = [](Chunk& chunk, std::vector<std::uint32_t>& scratch) {
+        std::vector<SurfaceVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        Merge(chunk, scratch, vertices, indices);
+        return GpuMesh::Pack(std::move(vertices), indices, GpuMesh::Normals::Short);
+    };
+    const auto send = [](Chunk& chunk, const GpuMesh::Packed& packed) {
+        chunk.mesh.Upload(packed);
+        chunk.stale = false;
+    };
+    if (stale.empty()) return;
+    const std::size_t helperCount =
+        std::min(static_cast<std::size_t>(std::max(Hardware::ProcessorCount(), 1)), stale.size()) - 1;
+    if (helperCount == 0) {
+        for (Chunk* chunk : stale) send(*chunk, merge(*chunk, renumbered));
+        return;
+    }
+    // Each chunk's vertices depend on its own pieces alone, so the chunks are shared out, and this thread sends each
+    // as soon as it is ready, in whatever order. While none is, it merges one itself: on a busy machine, where the
+    // helpers wait for a processor, it goes on as if alone.
+    std::atomic<std::size_t> next = 0;
+    std::mutex mutex;
+    std::condition_variable readied;
+    std::vector<std::pair<Chunk*, GpuMesh::Packed>> ready;
+    std::vector<std::jthread> helpers(helperCount);
+    for (std::jthread& helper : helpers) {
+        helper = std::jthread([&] {
+            std::vector<std::uint32_t> scratch;
+            for (std::size_t i = next++; i < stale.size(); i = next++) {
+                GpuMesh::Packed packed = merge(*stale[i], scratch);
+                const std::scoped_lock lock(mutex);
+                ready.emplace_back(stale[i], std::move(packed));
+                readied.notify_one();
+            }
+        });
+    }
+    std::vector<std::pair<Chunk*, GpuMesh::Packed>> taken;
+    for (std::size_t sent = 0; sent < stale.size();) {
+        {
+            std::unique_lock lock(mutex);
+            if (ready.empty() && next >= stale.size()) readied.wait(lock, [&] { return !ready.empty(); });
+            std::swap(taken, ready);
+        }
+        if (taken.empty()) {
+            if (const std::size_t i = next++; i < stale.size()) {
+                send(*stale[i], merge(*stale[i], renumbered));
+                ++sent;
+            }
+            continue;
+        }
+        for (const auto& [chunk, packed] : taken) send(*chunk, packed);
+        sent += taken.size();
+        taken.clear();
+    }
+}
+
+void StaticBatches::Merge(Chunk& chunk, std::vector<std::uint32_t>& renumbered, std::vector<SurfaceVertex>& vertices,
+                          std::vector<std::uint32_t>& indices) {
     std::ranges::stable_sort(chunk.pieces, {}, &Piece::run);
-    MergedMesh merged{.renumbered = renumbered};
+    MergedMesh merged{.vertices = vertices, .indices = indices, .renumbered = renumbered};
     chunk.uvsKept = merged.keepUvs = DrawQueue::ReadsUvs(DrawQueue::OrPlain(chunk.material));
     std::size_t corners = 0;
     for (const Piece& piece : chunk.pieces) {
@@ -172,8 +242,6 @@ void StaticBatches::Rebuild(Chunk& chunk) {
         chunk.runs.back().bounds.Encapsulate(bounds);
         chunk.bounds.Encapsulate(bounds);
     }
-    chunk.mesh.Upload(std::move(merged.vertices), merged.indices, GpuMesh::Normals::Short);
-    chunk.stale = false;
 }
 
 /// Joins the wanted runs that lie one after the other, and those with a few wanted triangles out of view between them:

@@ -63,6 +63,11 @@ private:
     void AddByCell(const MeshRenderer& renderer, Piece piece);
     void Store(const MeshRenderer& renderer, Piece piece);
     void Rebuild(Chunk& chunk);
+    /// The same for several, merged on the processor's threads and sent to the GPU from this one.
+    void RebuildAll(std::span<Chunk* const> stale);
+    /// Orders the chunk's pieces and lays out its runs, giving its vertices and indices in world space.
+    static void Merge(Chunk& chunk, std::vector<std::uint32_t>& renumbered, std::vector<SurfaceVertex>& vertices,
+                      std::vector<std::uint32_t>& indices);
     template <class Wanted, class Take>
     void ForEachDraw(const Frustum& view, LayerMask layers, bool castersOnly, Wanted wanted, Take take) const;
 
