@@ -59,12 +59,20 @@ std::byte* Put(std::byte* to, const Value& value) {
     return to + sizeof(Value);
 }
 
+// The library's vectors declare their own copying, so they go a number at a time.
+template <glm::length_t kSize, class Number, glm::qualifier kKind>
+std::byte* Put(std::byte* to, const glm::vec<kSize, Number, kKind>& value) {
+    for (glm::length_t axis = 0; axis < kSize; ++axis) to = Put(to, value[axis]);
+    return to;
+}
+
 /// Writes each vertex with only the members it keeps over the vertices themselves: a packed one never outgrows its
 /// place.
 template <bool kShortNormal, bool kUv, bool kColor>
 void PackAll(std::span<SurfaceVertex> vertices) {
     auto* to = reinterpret_cast<std::byte*>(vertices.data());  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
-    for (const SurfaceVertex vertex : vertices) {
+    // A copy: the packed vertex is written over the place that this one is read from.
+    for (const SurfaceVertex vertex : vertices) {  // NOLINT(performance-for-range-copy)
         to = Put(to, vertex.position);
         if constexpr (kShortNormal) {
             to = Put(to, Shortened(vertex.normal));
