@@ -27,6 +27,19 @@ std::ptrdiff_t FilesIn(const std::filesystem::path& folder) {
                                  [](const auto& entry) { return entry.is_regular_file(); });
 }
 
+/// The driver writes its programs to disk on a thread of its own, so the count is taken once it has stood still for
+/// a second.
+std::ptrdiff_t SettledFilesIn(const std::filesystem::path& folder) {
+    std::ptrdiff_t count = FilesIn(folder);
+    for (int still = 0, polls = 0; still < 10 && polls < 300; ++polls) {
+        std::this_thread::sleep_for(100ms);
+        const std::ptrdiff_t now = FilesIn(folder);
+        still = now == count ? still + 1 : 0;
+        count = now;
+    }
+    return count;
+}
+
 class ProgramsAheadTest : public testing::Test {
 protected:
     TestEngine engine{{.display = Display::OffScreen, .screenSize = {128, 128}}};
@@ -84,11 +97,11 @@ TEST(ProgramsAheadOnDisk, ALevelsFirstPicturesFindTheirProgramsThere) {
     if (FilesIn(cache.Path()) == 0) GTEST_SKIP() << "the driver keeps its programs elsewhere";
     ASSERT_TRUE(engine.RunUntil([] { return SceneManager::ActiveScene().Name() == "MainMenu"; }));
     engine.Frames(2);
-    const std::ptrdiff_t beforeTheLevel = FilesIn(cache.Path());
+    const std::ptrdiff_t beforeTheLevel = SettledFilesIn(cache.Path());
 
     SceneManager::LoadScene("ShortSandBox");
     engine.Frames(3);
-    EXPECT_LE(FilesIn(cache.Path()) - beforeTheLevel, 8) << "entries added to the cache by the level";
+    EXPECT_LE(SettledFilesIn(cache.Path()) - beforeTheLevel, 8) << "entries added to the cache by the level";
 }
 
 }  // namespace
