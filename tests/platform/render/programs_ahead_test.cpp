@@ -27,11 +27,11 @@ std::ptrdiff_t FilesIn(const std::filesystem::path& folder) {
                                  [](const auto& entry) { return entry.is_regular_file(); });
 }
 
-/// The driver writes its programs to disk on a thread of its own, so the count is taken once it has stood still for
-/// a second.
+/// The driver writes its programs to disk on a thread of its own, which a loaded machine can keep waiting, so the
+/// count is taken once it has stood still for three seconds.
 std::ptrdiff_t SettledFilesIn(const std::filesystem::path& folder) {
     std::ptrdiff_t count = FilesIn(folder);
-    for (int still = 0, polls = 0; still < 10 && polls < 300; ++polls) {
+    for (int still = 0, polls = 0; still < 30 && polls < 600; ++polls) {
         std::this_thread::sleep_for(100ms);
         const std::ptrdiff_t now = FilesIn(folder);
         still = now == count ? still + 1 : 0;
