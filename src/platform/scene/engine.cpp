@@ -1,5 +1,7 @@
 #include "platform/scene/engine.h"
 
+#include <malloc.h>
+
 #include <thread>
 
 #include "platform/core/clock_state.h"
@@ -57,6 +59,9 @@ Engine::Engine(const EngineOptions& options) {
     if (CurrentRun()) throw Error("an engine is already running");
     detail::ReleaseRunStates();  // whatever was touched outside a run
     CurrentRun() = Run{options};
+    // The threads that merge scenery and build colliders at a load would each get a heap of their own, which keeps
+    // what the load freed: the city's peak grew by some 80 MiB. One heap for the process keeps it as it was.
+    mallopt(M_ARENA_MAX, 1);
     try {
         Boot(options);
     } catch (...) {
