@@ -1,5 +1,7 @@
 #include "player/hud/level_buttons.h"
 
+#include "audio/click_sounds.h"
+#include "audio/sound_names.h"
 #include "framework/scenes/scene_loader.h"
 #include "platform/prelude.h"
 #include "platform/ui/button.h"
@@ -9,6 +11,10 @@
 #include "player/hud/money_display.h"
 #include "save/save_manager.h"
 #include "services/ads/ads_manager.h"
+#include "vehicle/damage/vehicle_damage_controller.h"
+#include "vehicle/driving/car_controller.h"
+#include "vehicle/health/car_health.h"
+#include "vehicle/rig/game_controller.h"
 
 namespace dentwell {
 namespace {
@@ -39,6 +45,19 @@ void RepairCarButton::Describe(Fields& fields) {
 
 bool RepairCarButton::CheckEnoughCoins() {
     return SaveManager::instance() && SaveManager::instance()->money >= repairCost;
+}
+
+bool RepairCarButton::NothingToRepair() {
+    const auto rig = Vorn::GameController::Instance();
+    const Ref<Vorn::CarController> car = rig ? rig->PlayerCar1() : nullptr;
+    if (!car || !car->CarHealth() || !car->DamageController()) return false;
+    return car->CarHealth()->GetCurrentHealth() >= 1 && car->DamageController()->MeshHealth() >= 1;
+}
+
+// A whole car is not repaired: the price or the advert would buy nothing, and F lies beside the steering's D.
+void RepairCarButton::OnClick() {
+    if (NothingToRepair()) return PlayInterfaceSound(SoundNames::UiError);
+    Restore();
 }
 
 void RepairCarButton::CheckTypeRestore() { text->SetText(CheckEnoughCoins() ? fmt::format("$ {}", repairCost) : "AD"); }
