@@ -8,12 +8,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
+#include "player/car/car_model.h"
 #include "player/hud/money_display.h"
 #include "save/save_manager.h"
 #include "services/ads/ads_manager.h"
-#include "vehicle/damage/vehicle_damage_controller.h"
-#include "vehicle/driving/car_controller.h"
-#include "vehicle/health/car_health.h"
 #include "vehicle/rig/game_controller.h"
 
 namespace dentwell {
@@ -50,8 +48,7 @@ bool RepairCarButton::CheckEnoughCoins() {
 bool RepairCarButton::NothingToRepair() {
     const auto rig = Vorn::GameController::Instance();
     const Ref<Vorn::CarController> car = rig ? rig->PlayerCar1() : nullptr;
-    if (!car || !car->CarHealth() || !car->DamageController()) return false;
-    return car->CarHealth()->GetCurrentHealth() >= 1 && car->DamageController()->MeshHealth() >= 1;
+    return car && IsWhole(*car);
 }
 
 // A whole car is not repaired: the price or the advert would buy nothing, and F lies beside the steering's D.
