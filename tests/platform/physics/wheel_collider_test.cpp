@@ -230,7 +230,7 @@ TEST_F(PhysicsWheels, ALostWheelDropsItsCorner) {
     EXPECT_LT(rig.wheels[0]->transform().Position().y, 0.25f);
 }
 
-/// Every body's pose and velocities after a few seconds of five cars driving, one of them on another's roof and one on
+/// Every body's pose and velocities after a few seconds of nine cars driving, one of them on another's roof and one on
 /// a seesaw, as bits.
 std::string DriveSideBySide(int helpers) {
     TestEngine engine;
@@ -244,7 +244,7 @@ std::string DriveSideBySide(int helpers) {
         " HingeJoint: {useLimits: true, limits: {min: -10, max: 10}}}");
     const Rig tipper({{20, 0, 3}, {}});
     std::vector<Rig> racers;
-    for (int i = 0; i < 3; ++i) racers.emplace_back(Pose{{-10.0f - 6 * i, 0, 0}, Euler(0, 30.0f * i, 0)}, 5.0f * i);
+    for (int i = 0; i < 6; ++i) racers.emplace_back(Pose{{-10.0f - 6 * i, 0, 0}, Euler(0, 30.0f * i, 0)}, 5.0f * i);
     for (int frame = 0; frame < 240; ++frame) {
         const float phase = static_cast<float>(frame) / 40;
         rider.Drive(frame < 30 ? 300 : 0);
@@ -275,7 +275,7 @@ std::string DriveSideBySide(int helpers) {
 TEST(PhysicsWheelsSideBySide, CarsThatRollOnTheHelpersMoveToTheBitAsOneAfterAnother) {
     const std::string alone = DriveSideBySide(0);
     EXPECT_EQ(DriveSideBySide(Workers::kMostHelpers), alone);
-    EXPECT_GT(std::ranges::count(alone, '\n'), 6);
+    EXPECT_GT(std::ranges::count(alone, '\n'), 9);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ constexpr std::array kFeelers{Vec2(0, 1), Vec2(0.6f, 0.8f), Vec2(-0.6f, 0.8f)};
 constexpr float kLeastShareOfMass = 0.1f;  // of an even share
 constexpr float kShortWay = 0.15f;         // m in a step; along less, one facet is as good as a chord
 constexpr float kDroopSpeed = 3;           // m/s at which a wheel in the air sinks
+/// Fewer bodies roll sooner on this thread than the helpers come to share them on a busy machine.
+constexpr std::size_t kLeastSharedRolls = 8;
 
 /// Searches down the strut for the ground, along the way that the wheel goes in this step.
 class GroundProbe {
@@ -249,7 +251,7 @@ void RollAllWheels(Simulation& simulation) {
         if (stepping[i]->wheels.empty()) continue;
         rolls.aheadOf[i] = static_cast<int>(count++);
     }
-    if (workers.Helpers() == 0 || count < 2) {
+    if (workers.Helpers() == 0 || count < kLeastSharedRolls) {
         for (std::size_t i = 0; i < stepping.size(); ++i) {
             if (!stepping[i]->wheels.empty()) RollWheels(*stepping[i], simulation);
         }
@@ -264,7 +266,6 @@ void RollAllWheels(Simulation& simulation) {
         Ahead& ahead = rolls.ahead[rolls.aheadOf[i]];
         ahead.body = stepping[i];
         ahead.spoilt = ahead.ended = false;
-        ahead.before.Keep(*ahead.body);
         // The planes that a hull keeps for rays are made on the first cast: made here, the threads only read them.
         for (const Neighbour& neighbour : ahead.body->neighbours) {
             const Fixture& fixture = *neighbour.fixture;
@@ -273,6 +274,7 @@ void RollAllWheels(Simulation& simulation) {
     }
     workers.ForEach(count, [&](std::size_t i) {
         Ahead& ahead = rolls.ahead[i];
+        ahead.before.Keep(*ahead.body);
         ahead.complete = StartRoll(*ahead.body, ahead.scratch, simulation.settings, false);
     });
 
