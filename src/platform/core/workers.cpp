@@ -16,8 +16,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// How long a helper stays awake after a loop, for the next. A simulation's steps come this close when it catches up
-/// or runs with nothing drawn, and a thread woken from sleep can take longer than the loop to start on a busy machine.
+/// How long a helper stays awake after a loop, for the next, giving way to any other thread that waits meanwhile. A
+/// simulation's steps come this close when it catches up or runs with nothing drawn, and a thread woken from sleep can
+/// take longer than the loop to start on a busy machine.
 constexpr auto kStayAwake = std::chrono::microseconds(500);
 
 inline void Pause() {
@@ -70,7 +71,11 @@ struct Workers::State {
             const Clock::time_point until = Clock::now() + kStayAwake;
             for (int spins = 0; generation.load(std::memory_order_acquire) == seen; ++spins) {
                 Pause();
-                if (spins % 64 != 63 || Clock::now() < until) continue;
+                if (spins % 64 != 63) continue;
+                if (Clock::now() < until) {
+                    std::this_thread::yield();
+                    continue;
+                }
                 sleepers.fetch_add(1);
                 generation.wait(seen);
                 sleepers.fetch_sub(1);
