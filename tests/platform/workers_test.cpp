@@ -27,6 +27,7 @@ TEST(Workers, TheHelpersShareALoopAndAThrowReachesTheCallerAfterAllTheRest) {
     std::atomic<int> done = 0;
     std::mutex lock;
     std::set<std::thread::id> threads;
+    workers.ForEach(1, [](std::size_t) {});  // a loop long after the last stays on this thread, one soon after not
     EXPECT_THROW(workers.ForEach(400,
                                  [&](std::size_t i) {
                                      {
@@ -40,11 +41,11 @@ TEST(Workers, TheHelpersShareALoopAndAThrowReachesTheCallerAfterAllTheRest) {
                  std::runtime_error);
     EXPECT_EQ(done, 399);
     EXPECT_GT(threads.size(), 1u);
-    // The pool still works, and after a pause, once the helpers have gone to sleep.
+    // The pool still works after a pause, once the helpers have gone to sleep, and when they are woken again.
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     std::atomic<int> again = 0;
-    workers.ForEach(50, [&](std::size_t) { ++again; });
-    EXPECT_EQ(again, 50);
+    for (int loop = 0; loop < 3; ++loop) workers.ForEach(50, [&](std::size_t) { ++again; });
+    EXPECT_EQ(again, 150);
     workers.SetHelpers(0);
     const std::thread::id caller = std::this_thread::get_id();
     workers.ForEach(3, [&](std::size_t) { EXPECT_EQ(std::this_thread::get_id(), caller); });

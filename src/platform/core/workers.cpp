@@ -134,8 +134,10 @@ void Workers::Stop() {
 
 void Workers::Run(std::size_t count, void (*call)(void*, std::size_t), void* context) {
     if (count == 0) return;
-    if (helpers == 0 || count == 1) {
+    const bool soon = Clock::now() - lastLoop < kStayAwake;
+    if (helpers == 0 || count == 1 || !soon) {
         for (std::size_t i = 0; i < count; ++i) call(context, i);
+        lastLoop = Clock::now();
         return;
     }
     if (!state) {
@@ -150,6 +152,7 @@ void Workers::Run(std::size_t count, void (*call)(void*, std::size_t), void* con
     job->Work();  // on a busy machine the helpers may wait a while for a processor, so this thread never waits idle
     job->AwaitAll();
     state->Withdraw();
+    lastLoop = Clock::now();
     if (job->failure) std::rethrow_exception(job->failure);
 }
 

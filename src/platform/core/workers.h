@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <type_traits>
@@ -26,6 +27,9 @@ public:
 
     /// Calls `work(i)` once for each `i` below `count`, in no set order and on any thread, this one among them, and
     /// returns once every call has returned. The first exception that a call throws is thrown again here.
+    /// A loop that comes long after the last one runs on this thread alone: the helpers sleep by then, and on a busy
+    /// machine a woken thread starts later than such a loop ends. So a game that steps once a frame keeps them asleep,
+    /// and they share the loops that come back to back, as when it catches up or draws nothing.
     template <class Work>
     void ForEach(std::size_t count, Work&& work) {
         Run(
@@ -41,6 +45,7 @@ private:
     void Stop();
 
     int helpers = 0;
+    std::chrono::steady_clock::time_point lastLoop;
     std::unique_ptr<State> state;  // once a loop has been shared out
 };
 
