@@ -114,7 +114,7 @@ void CarSelection::AddCarButton(const CarInfo& car) {
     const Ref<CarButton> button = Instantiate(carButtonTemplate, parent)->GetComponent<CarButton>();
     button->Init(car);
     button->SetForSale(LockOf(car) == Lock::Price);
-    button->OnSelectCar.Add(this, &CarSelection::SelectCar);
+    button->OnSelectCar.Add(this, &CarSelection::CardPressed);
     carButtons.push_back(button);
 
     if (car.IsCarForSkillTest && car.SkillLevelType == SkillLevelType::WipeOut) carButtonsForWipeOut.push_back(button);
@@ -124,6 +124,34 @@ void CarSelection::AddCarButton(const CarInfo& car) {
     if (car.CarForDriftPoints) {
         carButtonsForDriftPoints.push_back(button);
         button->gameObject().SetActive(IsUnlockedByDriftPoints(car.UniqID));
+    }
+}
+
+// The keys' ring on a car's card shows that car, as a tap on the card would; a ring that only passes over the cards on
+// its way elsewhere shows each in turn, as the arrows under the strip do.
+void CarSelection::Update() {
+    const Ref<Selectable> focused = Focus::Current();
+    if (focused == focusedBefore) return;
+    focusedBefore = focused;
+    if (const Ref<CarButton> card = FocusedCard(); card && card != selectedCarButton) SelectCar(*card);
+}
+
+Ref<CarButton> CarSelection::FocusedCard() const {
+    const Ref<Selectable> focused = Focus::Current();
+    if (!focused) return nullptr;
+    const auto found = std::ranges::find_if(
+        carButtons, [&](const Ref<CarButton>& card) { return &card->gameObject() == &focused->gameObject(); });
+    return found == carButtons.end() ? nullptr : *found;
+}
+
+// A tap chooses the car. Enter on the card of the car that is shown goes on with it: into the level when it can be
+// driven, else to what would unlock it.
+void CarSelection::CardPressed(CarButton& button) {
+    if (FocusedCard().Get() != &button || selectedCarButton.Get() != &button) return SelectCar(button);
+    if (selectionComplete) return;
+    if (playButton->gameObject().ActiveInHierarchy()) return playButton->onClick.Raise();
+    for (const Ref<Button>& next : {buyButton, playForRewardButton}) {
+        if (next->gameObject().ActiveInHierarchy()) return Focus::Set(next);
     }
 }
 
@@ -206,15 +234,12 @@ void CarSelection::UpdateUI() {
     KeepKeysOnPlay();
 }
 
-// Enter plays: a ring left on a car's card, where Enter would only choose that car again, or on a button that has just
-// gone, moves to Play as soon as the car can be driven. The arrows go on changing the car from there.
+// Enter plays: a ring left on a button that has just gone, as Buy once the car is bought, moves to Play as soon as the
+// car can be driven. The arrows go on changing the car from there; a ring on a car's card stays with the cards.
 void CarSelection::KeepKeysOnPlay() {
     if (!Focus::IsShown() || !playButton->gameObject().ActiveInHierarchy()) return;
     const Ref<Selectable> current = Focus::Current();
-    const auto isCard = [&](const Ref<CarButton>& card) { return &card->gameObject() == &current->gameObject(); };
-    if (!current || !current->gameObject().ActiveInHierarchy() || std::ranges::any_of(carButtons, isCard)) {
-        Focus::Set(playButton);
-    }
+    if (!current || !current->gameObject().ActiveInHierarchy()) Focus::Set(playButton);
 }
 
 void CarSelection::KeepTheChosenCar() {
@@ -321,6 +346,8 @@ void CarSelection::Move(int direction) {
         const int index = (SelectedIndex() + direction * step + count) % count;
         if (!carButtons[index]->gameObject().ActiveSelf()) continue;
         MoveCarsScrollRectToIndex(index);
+        // A ring on the cards goes with the car, round from the last card to the first.
+        if (FocusedCard()) Focus::Set(carButtons[index]->GetComponent<Button>());
         return SelectCar(*carButtons[index]);
     }
 }

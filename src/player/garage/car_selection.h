@@ -25,6 +25,7 @@ class CurrentCarData;
 class CustomizationPanelsManager;
 class MoneyDisplay;
 class ScrollRect;
+class Selectable;
 class Text;
 struct CarInfo;
 
@@ -70,9 +71,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void Update() override;
 
     void AddCarButton(const CarInfo& car);
     void SelectCar(CarButton& button);
+    void CardPressed(CarButton& button);
+    /// The card that the keys' ring stands on, if it stands on one.
+    Ref<CarButton> FocusedCard() const;
     Lock LockOf(const CarInfo& car) const;
     const CarInfo& InfoOf(const CarButton& button) const;
     int SelectedIndex() const;
@@ -121,6 +126,7 @@ private:
     CarButtons carButtonsForDriftPoints;
     Ref<CarButton> selectedCarButton;
     Ref<CarButton> chosenCarButton;  // the last selected that could be driven
+    Ref<Selectable> focusedBefore;   // where the keys' ring stood in the last frame
     Ref<Vorn::CarController> selectedCar;
     std::set<std::string, std::less<>> unlockedForReward;  // for this visit only
     bool selectionComplete = false;
