@@ -44,12 +44,12 @@ void HalloweenCollectLevelController::Describe(Fields& fields) {
 }
 
 void HalloweenCollectLevelController::OnEnable() {
-    timer->OnTimeEnd.Add(this, &HalloweenCollectLevelController::GameOver);
-    magma->OnPlayerDetected.Add(this, &HalloweenCollectLevelController::GameOver);
+    timer->OnTimeEnd.Add(this, &HalloweenCollectLevelController::TimeEnded);
+    magma->OnPlayerDetected.Add(this, &HalloweenCollectLevelController::FellIntoMagma);
     magma->OnDestructibleDetected.Add(this, &HalloweenCollectLevelController::ObjectInMagma);
     loserPanel->OnPumpkinsDoubledByAds.Add(this, &HalloweenCollectLevelController::DoublePoints);
     car = carloader->CurrentCarController();
-    car->CarHealth()->OnDie.Add(this, &HalloweenCollectLevelController::GameOver);
+    car->CarHealth()->OnDie.Add(this, &HalloweenCollectLevelController::Wrecked);
 }
 
 void HalloweenCollectLevelController::OnDisable() {
@@ -123,7 +123,7 @@ void HalloweenCollectLevelController::ObjectInMagma(DestructibleObject& prop) {
     }
 }
 
-void HalloweenCollectLevelController::GameOver() {
+void HalloweenCollectLevelController::GameOver(std::string_view reason) {
     if (gameOver) return;
     const auto rig = Vorn::GameController::Instance();
     if (rig && rig->Player1()) rig->Player1()->gameObject().SetActive(false);
@@ -136,6 +136,7 @@ void HalloweenCollectLevelController::GameOver() {
     timer->Pause();
     mobileControls->SetActive(false);
     const int count = collectedPointsDisplay->Collected();
+    loserPanel->SetReason(std::string(reason));
     loserPanel->Show(fmt::format(" + {}", count), {this, &HalloweenCollectLevelController::UpdateTotalPointsText},
                      count > 0);
 }

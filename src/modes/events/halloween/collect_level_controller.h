@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -45,7 +46,11 @@ private:
     void ForbiddenHit(DestructibleObject& prop);
     void OnObjectLifeExpired(DestructibleObject& prop);
     void ObjectInMagma(DestructibleObject& prop);
-    void GameOver();
+    void TimeEnded() { GameOver("time_is_up"); }
+    void FellIntoMagma() { GameOver("halloween.lava"); }
+    void Wrecked() { GameOver("carDestroyed"); }
+    /// Ends the night once; the panel says why, by the texts table's key.
+    void GameOver(std::string_view reason);
     void Forget(const std::vector<Ref<DestructibleObject>>& props);
     /// Banks the night's whole count for the event.
     void SaveCollectedPointsData();

@@ -1,5 +1,6 @@
 #include "modes/events/halloween/halloween_loser_panel.h"
 
+#include "framework/localization/language_text_key.h"
 #include "modes/events/halloween/halloween_points.h"
 #include "platform/prelude.h"
 #include "platform/ui/button.h"
@@ -21,6 +22,7 @@ void HalloweenLoserPanel::Describe(Fields& fields) {
     fields.Required("morePumpkinsButton", morePumpkinsButton);
     fields.Required("morePumpkinsButtonText", morePumpkinsButtonText);
     fields.Required("totalPointText", totalPointText);
+    fields.Optional("reasonText", reasonText);
     fields.Optional("OnShown", OnShown);
 }
 
@@ -53,6 +55,12 @@ void HalloweenLoserPanel::ChangeMessage(const std::string& message) {
 }
 
 void HalloweenLoserPanel::SetTotalPointsText(int points) { totalPointText->SetText(std::to_string(points)); }
+
+void HalloweenLoserPanel::SetReason(std::string key) {
+    if (!reasonText) return;
+    reasonText->SetKey(std::move(key));
+    reasonText->gameObject().SetActive(true);
+}
 
 int HalloweenLoserPanel::PayDoubling(HalloweenPointsDisplay& counter, std::string_view prefix) {
     const int n = counter.Collected();

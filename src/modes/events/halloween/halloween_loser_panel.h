@@ -13,6 +13,9 @@ class HalloweenPointsDisplay;
 class Image;
 class PopUpPanel;
 class Text;
+namespace Zelq {
+class LanguageTextKey;
+}
 
 /// The end of a Halloween level: the pumpkins won, the event total, and a video that doubles the pumpkins once.
 class HalloweenLoserPanel : public Component {
@@ -29,6 +32,8 @@ public:
     void Hide(const Action& onComplete = {});
     void ChangeMessage(const std::string& message);
     void SetTotalPointsText(int points);
+    /// Says under the title why the night ended, from the texts table; a panel without the line says nothing.
+    void SetReason(std::string key);
     /// What the doubling video pays: as many pumpkins again on the counter and in the save, the new count in the
     /// message after `prefix`, and the analytics event. Returns the pumpkins added.
     int PayDoubling(HalloweenPointsDisplay& counter, std::string_view prefix);
@@ -49,6 +54,7 @@ private:
     Ref<Button> morePumpkinsButton;
     Ref<Text> morePumpkinsButtonText;
     Ref<Text> totalPointText;
+    Ref<Zelq::LanguageTextKey> reasonText;
     bool isShown = false;
     Tween scaleTween;
 };
