@@ -141,6 +141,30 @@ TEST_F(Surfaces, DistantShadowsFollowTheCameraWithoutAPictureGoingWithout) {
     }
 }
 
+TEST_F(Surfaces, PartsWrittenIntoATextureInOneFrameShowWhereTheyWereWritten) {
+    const auto texture = MakeAsset<Texture>();
+    texture->SetBlank({64, 64}, Pixel::From(kBlack));
+    texture->mipmaps = false;
+    const Ref<MeshRenderer> card = Card("", "unlit: true");
+    card->GetMaterial()->texture = texture;
+    const auto seen = [&](float x, float y) { return At({x, y, 0}); };
+    EXPECT_THAT(seen(-0.5f, -0.5f), Shows(kBlack));
+    texture->Write({0, 0}, Bitmap({32, 32}, Pixel::From(kRed)));
+    texture->Write({40, 40}, Bitmap({24, 24}, Pixel::From(kGreen)));
+    const Bitmap picture = Graphics::Screenshot();
+    const auto pixelAt = [&](float x, float y) {
+        const glm::ivec2 place = camera->WorldToScreenPoint({x, y, 0});
+        return picture.At(place.x, place.y);
+    };
+    const bool mirrored = pixelAt(-0.5f, -0.5f) != Pixel::From(kRed);
+    const float side = mirrored ? -1.0f : 1.0f;
+    EXPECT_THAT(pixelAt(-0.5f * side, -0.5f), Shows(kRed));
+    EXPECT_THAT(pixelAt(0.7f * side, 0.7f), Shows(kGreen));
+    EXPECT_THAT(pixelAt(0.5f * side, -0.5f), Shows(kBlack));
+    EXPECT_THAT(pixelAt(-0.5f * side, 0.5f), Shows(kBlack));
+    EXPECT_THAT(pixelAt(0.1f * side, 0.1f), Shows(kBlack));
+}
+
 TEST_F(Surfaces, ACarSitsOnItsBlobShadowAtTheLowestLevel) {
     Quality::SetLevel(0);
     Ground();
