@@ -20,6 +20,7 @@ TEST(Preferences, AreWrittenAtTheEndOfTheFrameAndOnQuit) {
     Preferences::SetInt("levels", 3);
     EXPECT_FALSE(Files::Read(engine.DataFolder() / "preferences.json"));
     engine.Frames();
+    Preferences::FinishWriting();
     EXPECT_THAT(*Files::Read(engine.DataFolder() / "preferences.json"), HasSubstr("\"levels\": 3"));
 
     Preferences::SetFloat("volume", 0.1f);
