@@ -13,7 +13,7 @@ namespace {
 constexpr float kFarWidth = 520;       // metres
 constexpr float kFarMapTravel = 60;    // metres that the camera may come before the far map is drawn again
 constexpr float kFarMapReach = 150;    // metres beyond which it is drawn again at once, as after a jump
-constexpr int kFarMapPictures = 6;     // over which the next far map's casters are shared out
+constexpr int kFarMapPictures = 10;    // over which the next far map's casters are shared out
 constexpr float kSunTravel = 0.25f;    // degrees, likewise
 constexpr float kDepthRange = 1000;    // metres along the light
 constexpr float kNarrowestNear = 12;   // metres
@@ -22,10 +22,10 @@ constexpr float kDepthOffset = 0.03f;  // metres
 
 }  // namespace
 
-GlObject ShadowMapLayers(int side) {
+GlObject ShadowMapLayers(int side, int layers) {
     GlObject maps(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D_ARRAY, maps);
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, side, side, 2);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, side, side, layers);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -42,9 +42,9 @@ void ShadowMaps::Resize(int newSize) {
     if (size == 0) return;
 
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    maps = ShadowMapLayers(size);
+    maps = ShadowMapLayers(size, static_cast<int>(framebuffers.size()));
     glActiveTexture(GL_TEXTURE0 + kPictureUnit);
-    for (const Layer layer : {kNear, kFar}) {
+    for (const Layer layer : {kNear, kFar, kNextFar}) {
         framebuffers[layer] = GlObject(GlObject::Kind::Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[layer]);
         glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, maps, 0, layer);
@@ -110,17 +110,11 @@ void ShadowMaps::BeginNextFar(Vec3 eye, const StaticBatches& statics) {
     next.area = AreaRound(eye, kFarWidth);
     next.casters = statics.FarCasters(Frustum(WorldToClip(next.area, eye)), farLayers);
     for (const SurfaceDraw& caster : next.casters) next.corners += caster.range.count;
-    next.depth = GlObject(GlObject::Kind::Renderbuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, next.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size, size);
-    next.framebuffer = GlObject(GlObject::Kind::Framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, next.framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, next.depth);
 }
 
 void ShadowMaps::PaintNextFar(Gpu& gpu) {
     NextFar& next = *nextFar;
-    glBindFramebuffer(GL_FRAMEBUFFER, next.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[kNextFar]);
     glViewport(0, 0, size, size);
     if (next.drawn == 0) {
         gpu.modes.Set({.depthBias = -1});
@@ -139,7 +133,7 @@ void ShadowMaps::PaintNextFar(Gpu& gpu) {
 void ShadowMaps::TakeNextFar() {
     if (!std::exchange(nextFarIsDrawn, false) || !nextFar) return;
     const NextFar& next = *nextFar;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, next.framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[kNextFar]);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[kFar]);
     glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -10,8 +10,8 @@ namespace dentwell {
 
 class StaticBatches;
 
-/// Two layers of depth, sides `side` pixels, read with comparison as the sun's maps are, and bound to the active unit.
-GlObject ShadowMapLayers(int side);
+/// Layers of depth, sides `side` pixels, read with comparison as the sun's maps are, and bound to the active unit.
+GlObject ShadowMapLayers(int side, int layers = 2);
 
 /// The sun's shadows, in two maps of which each pixel reads one. The near map is tight round what is just ahead and is
 /// drawn every frame. The far one holds only static things, and is drawn again when the camera has come a long way:
@@ -37,7 +37,7 @@ private:
         Vec2 centre;
         float width = 0;
     };
-    enum Layer { kNear, kFar };
+    enum Layer { kNear, kFar, kNextFar };  // the last is drawn into while the far one serves
     /// The next far map while its casters are being drawn.
     struct NextFar {
         Area area;
@@ -47,8 +47,6 @@ private:
         std::size_t pictures = 0;  // that have drawn some
         std::int64_t corners = 0;  // of all the casters, which each picture takes a like share of
         std::int64_t cornersDrawn = 0;
-        GlObject depth;
-        GlObject framebuffer;
     };
 
     void Resize(int newSize);
@@ -62,7 +60,7 @@ private:
 
     int size = 0;
     GlObject maps;
-    std::array<GlObject, 2> framebuffers;
+    std::array<GlObject, 3> framebuffers;
     float strength = 0;
     Vec3 towardsSun;
     Quat toSun;
