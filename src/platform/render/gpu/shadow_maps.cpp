@@ -105,7 +105,8 @@ void ShadowMaps::Paint(Gpu& gpu, const DrawQueue& queue, const StaticBatches& st
 
 // The casters of the far map from where the camera is now, drawn over the next pictures while the old map serves.
 void ShadowMaps::BeginNextFar(Vec3 eye, const StaticBatches& statics) {
-    NextFar& next = nextFar.emplace();
+    nextFar = std::make_unique<NextFar>();
+    NextFar& next = *nextFar;
     next.origin = eye;
     next.area = AreaRound(eye, kFarWidth);
     next.casters = statics.FarCasters(Frustum(WorldToClip(next.area, eye)), farLayers);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "platform/render/gpu/gpu.h"
@@ -70,7 +70,7 @@ private:
     std::uint64_t farVersion = 0;
     LayerMask farLayers;
     bool farIsStale = true;
-    std::optional<NextFar> nextFar;
+    std::unique_ptr<NextFar> nextFar;  // not an optional, which some compilers cannot see is constructible here
     bool nextFarIsDrawn = false;
 };
 
