@@ -135,7 +135,8 @@ TEST_F(Surfaces, EdgesThatStepAreSmoothedAlongThemWhileStraightOnesAndFlatColour
     Quality::SetLevel(4);
     for (const float roll : {0.0f, 90.0f, 20.0f, -35.0f}) {
         const Ref<GameObject> card = engine.Spawn(fmt::format(
-            "{{rotation: [0, 0, {}], MeshRenderer: {{mesh: {{Quad: {{size: 6}}}}, material: {{unlit: true}}}}}}", roll));
+            "{{rotation: [0, 0, {}], MeshRenderer: {{mesh: {{Quad: {{size: 6}}}}, material: {{unlit: true}}}}}}",
+            roll));
         const Bitmap picture = Graphics::Screenshot();
         EXPECT_THAT(picture.At(kScreen / 2, kScreen / 2), Shows(kWhite)) << roll;
         EXPECT_THAT(picture.At(2, 2), Shows(kBlack)) << roll;
