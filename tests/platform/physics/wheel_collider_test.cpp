@@ -122,7 +122,7 @@ TEST_F(PhysicsWheels, ItTurnsAsSteeredAndTheHandBrakeLetsTheTailOut) {
 TEST_F(PhysicsWheels, ItRoundsALoopWithoutAJolt) {
     for (const auto& [radius, speed] : {std::pair(15.0f, 35.0f), std::pair(12.0f, 30.0f), std::pair(30.0f, 55.0f)}) {
         constexpr int kPieces = 160;
-        const Ref<MeshCollider> loop = Sheet(2, kPieces, [radius](float column, float row) {
+        const Ref<MeshCollider> loop = Sheet(2, kPieces, [radius = radius](float column, float row) {
             const float angle = row / kPieces * 2 * kPi;
             return Vec3((column - 1) * 8, radius * (1 - std::cos(angle)), radius * std::sin(angle));
         });
