@@ -133,6 +133,21 @@ TEST_F(HalloweenNight, TheNightEndsOnceBanksItsCountAndDoublesItOnce) {
     EXPECT_FALSE(CanTap("MorePumpkins"));
 }
 
+// A video that doubles nothing would be sold for nothing: the end panel offers one only for a night with pumpkins.
+TEST_F(HalloweenNight, TheEndPanelOffersToDoubleOnlyANightThatHasPumpkins) {
+    for (const std::string_view scene : {"Halloween_1", "Halloween_2", "WAR_Hell"}) {
+        Open(scene);
+        if (scene == "Halloween_2") {
+            Clock().DecreaseTime(999);  // a wreck there only costs a life
+        } else {
+            Car().EngineDamageableObject->Kill();  // on the devil's night, the wreck bursts a pumpkin beside it
+        }
+        ASSERT_TRUE(engine.RunUntil([] { return CanTap("Restart"); }, 5)) << scene;
+        EXPECT_TRUE(CanTap("Exit")) << scene;
+        EXPECT_EQ(CanTap("MorePumpkins"), Counter().Collected() > 0) << scene << " with " << Counter().Collected();
+    }
+}
+
 class NearTheCar : public HalloweenNight {
 protected:
     NearTheCar() : HalloweenNight(290) {}
@@ -375,6 +390,7 @@ TEST_F(BossNight, ADeathBeforeTheDevilEndsTheNightAtOnceAndARepairedCarBanksNoMo
 }
 
 TEST_F(BossNight, TheArrowsWalkTheEndPanelWhileTheNightGoesOnAndWStillDrives) {
+    Counter().AddPoints(1);  // a night with a pumpkin, whose panel offers to double it
     Die();
     engine.Run(1.5f);
     const auto focused = [] { return Focus::Current() ? Focus::Current()->gameObject().Name() : ""; };

@@ -2,6 +2,7 @@
 
 #include "framework/hidden_menu/hidden_menu_extension.h"
 #include "framework/layout/canvas_constructor.h"
+#include "framework/localization/languages.h"
 #include "framework/pause/pause_manager.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "gameplay/level/finish_trigger.h"
@@ -17,6 +18,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/planar.h"
+#include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "player/car/car_model.h"
 #include "save/save_manager.h"
@@ -299,6 +301,17 @@ TEST_F(SkillTest, TheLosePanelCanOfferAVideoAndBeHiddenAgain) {
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(ShowsText("RESTART"));
     EXPECT_FALSE(ShowsText("Two lives left"));
+
+    // The restart button speaks the player's language, as its neighbours do, whichever way it reads.
+    const Text& restart = *FindObject("Restart")->GetComponentInChildren<Text>();
+    Languages::SetLanguage(Language::Russian);
+    engine.Frames(1);
+    EXPECT_EQ(restart.GetText(), "Заново");
+    EXPECT_TRUE(ShowsText("В меню"));
+    panel->ChangeRestartButtonText(RestartButtonTextType::CONTINUE);
+    EXPECT_EQ(restart.GetText(), "Продолжить");
+    Languages::SetLanguage(Language::English);
+    EXPECT_EQ(restart.GetText(), "Continue");
 }
 
 TEST_F(SkillTest, WithoutANextSceneTheBuildOrderIsFollowedAtOnce) {

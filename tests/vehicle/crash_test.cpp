@@ -90,6 +90,23 @@ TEST(Crashes, ATapLeavesASmallDentAndAFewHardBlowsKillOnceAndThrowTheDummy) {
     EXPECT_FALSE(dummy->Parent());
 }
 
+TEST(Crashes, APanelThatComesOffLeavesTheFarVersionUntilARepairPutsItBack) {
+    CrashTest test("hatchback");
+    const Asset<Mesh> whole = test.shell->farMesh;
+    test.HitTheWall(100);
+    const auto off = std::ranges::find_if(test.panels, [](const auto& panel) { return panel->IsDetached(); });
+    ASSERT_NE(off, test.panels.end());
+    EXPECT_LT(test.shell->farMesh->TriangleCount(), whole->TriangleCount());
+    // Off the car, it goes only as a speck does, measured from itself.
+    const auto panel = (*off)->GetComponent<MeshRenderer>();
+    EXPECT_EQ(panel->cullDistance, 0);
+    EXPECT_FALSE(panel->detailBounds);
+    test.car->DamageController()->Recover();
+    test.Run(1);
+    EXPECT_EQ(test.shell->farMesh, whole);
+    EXPECT_GT(panel->cullDistance, 0);
+}
+
 TEST(Bodywork, EveryCarHasItsPiecesWithinTheTriangleBudget) {
     TestTrack track;
     for (const char* name : kFleet) {

@@ -65,7 +65,8 @@ void DrawQueue::AddMesh(const MeshRenderer& renderer, const Mat4& toWorld) {
 void DrawQueue::AddSlots(const MeshRenderer& renderer, const Mat4& toWorld, const Bounds& bounds, float away,
                          bool asCasters) {
     const bool far = renderer.farMesh && away >= renderer.farDistance;
-    const GpuMesh& mesh = cache.Get(far ? renderer.farMesh : renderer.SharedMesh());
+    const Asset<Mesh>& shape = far ? renderer.farMesh : renderer.SharedMesh();
+    const GpuMesh& mesh = cache.Get(shape);
     for (int slot = 0; slot < std::ssize(mesh.Slots()); ++slot) {
         const SurfaceDraw draw{&mesh,
                                mesh.Slots()[slot],
@@ -73,7 +74,10 @@ void DrawQueue::AddSlots(const MeshRenderer& renderer, const Mat4& toWorld, cons
                                renderer.OverridesFor(slot),
                                toWorld,
                                bounds,
-                               DistanceTo(bounds.center)};
+                               DistanceTo(bounds.center),
+                               false,
+                               shape.Get(),
+                               slot};
         if (draw.range.count == 0) continue;
         if (!asCasters) {
             AddSurface(draw);

@@ -12,6 +12,7 @@ namespace dentwell {
 
 class GpuCache;
 class GpuMesh;
+class Mesh;
 class MeshRenderer;
 
 struct IndexRange {
@@ -29,6 +30,9 @@ struct SurfaceDraw {
     Bounds bounds;
     float distance = 0;
     bool merged = false;  // static geometry joined by material and place
+    /// The mesh it was sent from and its slot, for a small draw that may be joined with others.
+    const Mesh* shape = nullptr;
+    int slot = 0;
 };
 
 /// Some of a draw list, in the world.

@@ -41,6 +41,7 @@ void QualityLevel::Describe(Fields& fields) {
     fields.Optional("fineTextures", fineTextures);
     fields.Optional("detailDistance", detailDistance);
     fields.Optional("particleShare", particleShare);
+    fields.Optional("joinsDraws", joinsDraws);
 }
 
 std::vector<std::string> Quality::Names() {

@@ -20,6 +20,7 @@ struct QualityLevel {
     bool fineTextures = false;  // blends between mipmaps, and shows a material's variation
     float detailDistance = 1;   // scales where far versions take over and small things vanish
     float particleShare = 1;    // scales how much of the screen a particle system may cover
+    bool joinsDraws = false;    // small moving things of one material in one draw, for a software rasteriser
 
     void Describe(Fields& fields);
 };

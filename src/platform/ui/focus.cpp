@@ -263,7 +263,9 @@ bool LeaveHud(FocusState& state) { return std::exchange(state.onHud, false); }
 
 /// A panel's own back button first, then from the level's buttons to the car, and only then what the key does itself.
 bool GoBack(FocusState& state, InputState& input, const FocusCandidates& found, KeyCode key) {
-    state.preferred = nullptr;  // what the back key leads to may choose again
+    // What the back key leads to may choose again; a dialog that it closes leaves the screen under it its own choice,
+    // as the card just played when the rating's question goes.
+    if (!found.floor) state.preferred = nullptr;
     if (const Ref<Selectable> back = found.TopmostBackKey()) {
         PressNow(state, *back, key);
         state.presser.Release(true);

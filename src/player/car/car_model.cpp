@@ -110,4 +110,9 @@ void CarModel::ApplyRemoteDamageSettings() {
 
 void CarModel::RecoverCar() { currentCarController->DamageController()->Recover(); }
 
+bool IsWhole(const Vorn::CarController& car) {
+    return car.CarHealth() && car.DamageController() && car.CarHealth()->GetCurrentHealth() >= 1 &&
+           car.DamageController()->MeshHealth() >= 1;
+}
+
 }  // namespace dentwell

@@ -12,6 +12,9 @@ namespace Vorn {
 class CarController;
 }
 
+/// No dent and no part that a repair would mend.
+bool IsWhole(const Vorn::CarController& car);
+
 /// Makes the player's car where its object stands, as it wakes, and dresses it as the garage left it.
 class CarModel : public Component {
 public:

@@ -4,6 +4,8 @@
 #include "platform/prelude.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "player/car/car_model.h"
+#include "vehicle/driving/car_controller.h"
 
 namespace dentwell {
 namespace {
@@ -64,6 +66,17 @@ void ConsumableItem::OfferForSale() {
     priceText->SetKey("consumables.price", price);
     useButton->gameObject().SetActive(false);
     buyButton->gameObject().SetActive(true);
+}
+
+bool WouldHelp(ConsumableType type, const Vorn::CarController& car) {
+    switch (type) {
+        case ConsumableType::Health:
+            return !IsWhole(car);
+        case ConsumableType::Nitro:
+            return car.BoostAmount() < car.Engine.BoostAmount;
+        default:
+            return true;
+    }
 }
 
 }  // namespace dentwell

@@ -14,6 +14,14 @@ namespace Zelq {
 class LanguageTextKey;
 }
 
+namespace Vorn {
+class CarController;
+}
+
+/// Whether a boost of that type would change anything now: a repair does nothing for a whole car, nor nitro for a
+/// full tank, and the level keeps such a boost rather than use it up.
+bool WouldHelp(ConsumableType type, const Vorn::CarController& car);
+
 /// `Buy` is the menu's shop. `Use` is a level's panel, which also sells what is not owned.
 enum class ConsumableDisplayMode { Buy = 0, Use = 1 };
 

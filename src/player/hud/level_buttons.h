@@ -22,8 +22,10 @@ public:
 
 private:
     void Start() override { CheckTypeRestore(); }
-    void OnClick() override { Restore(); }
+    void OnClick() override;
     static bool CheckEnoughCoins();
+    /// The player's car has no dent and no part that a repair would mend.
+    static bool NothingToRepair();
     void CheckTypeRestore();
     void StartCooldown();
 

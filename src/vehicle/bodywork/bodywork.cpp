@@ -3,6 +3,7 @@
 #include "platform/prelude.h"
 #include "platform/render/mesh_renderer.h"
 #include "vehicle/bodywork/car_shape.h"
+#include "vehicle/damage/detachable_object.h"
 
 namespace dentwell {
 namespace {
@@ -15,10 +16,21 @@ public:
         fields.Optional("farDistance", farDistance);
     }
 
-    static const Bodywork& Above(const Component& part) { return *part.GetComponentInParent<Bodywork>(); }
+    static Bodywork& Above(const Component& part) { return *part.GetComponentInParent<Bodywork>(); }
+
+    /// A piece that has come off leaves the far version too, and one put back returns to it.
+    void SetGone(BodyPiece piece, bool gone) {
+        const std::uint32_t bit = 1u << static_cast<unsigned>(piece);
+        missing = gone ? missing | bit : missing & ~bit;
+        if (body) body->farMesh = shape->FarVersion(missing);
+    }
 
     Asset<CarShape> shape;
     float farDistance = 45;  // metres from which one coarse mesh stands for all the pieces
+    Ref<MeshRenderer> body;
+
+private:
+    std::uint32_t missing = 0;
 };
 
 /// Gives the renderer and the box collider beside it their piece. The object stays off on a body without that piece.
@@ -29,20 +41,36 @@ public:
 private:
     void OnLoaded() override {
         constexpr float kThinnestBox = 0.08f, kBoxShare = 0.85f;
-        const Bodywork& bodywork = Bodywork::Above(*this);
+        Bodywork& bodywork = Bodywork::Above(*this);
         const Asset<Mesh> mesh = bodywork.shape->Piece(piece);
         if (!mesh) return gameObject().SetActive(false);
 
-        MeshRenderer& renderer = *GetComponent<MeshRenderer>();
-        renderer.SetMesh(mesh);
+        const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
+        renderer->SetMesh(mesh);
         // Every piece changes with the body, as the far version holds them all: measured apart, a door could go
         // while the body beside it is still near.
-        renderer.detailBounds = bodywork.shape->FarVersion()->LocalBounds();
+        renderer->detailBounds = bodywork.shape->FarVersion()->LocalBounds();
         if (piece == BodyPiece::Body) {
-            renderer.farMesh = bodywork.shape->FarVersion();
-            renderer.farDistance = bodywork.farDistance;
+            renderer->farMesh = bodywork.shape->FarVersion();
+            renderer->farDistance = bodywork.farDistance;
+            bodywork.body = renderer;
         } else {
-            renderer.cullDistance = bodywork.farDistance;
+            renderer->cullDistance = bodywork.farDistance;
+        }
+        // Off the car, a panel is drawn until it is a speck, and the far version goes without it.
+        if (const auto panel = GetComponent<Vorn::DetachableObject>()) {
+            // Held from here: a panel that breaks off leaves the car's tree before it says so.
+            const Ref<Bodywork> owner = GetComponentInParent<Bodywork>();
+            panel->OnLoose.Add(this, [this, owner, renderer](Vorn::DetachableObject&, bool off) {
+                if (!owner || !renderer) return;
+                owner->SetGone(piece, off);
+                renderer->cullDistance = off ? 0 : owner->farDistance;
+                if (off) {
+                    renderer->detailBounds.reset();
+                } else {
+                    renderer->detailBounds = owner->shape->FarVersion()->LocalBounds();
+                }
+            });
         }
         if (const auto box = GetComponent<BoxCollider>()) {
             box->SetCenter(mesh->LocalBounds().center);

@@ -65,7 +65,21 @@ void CarShape::OnLoaded() {
         throw Error("the cabin's four places must rise between 0 and 1");
     }
     pieces = Coachwork(*this, Detail::Near).BuildPieces();
-    farVersion = Coachwork(*this, Detail::Far).BuildWhole();
+    farPieces = Coachwork(*this, Detail::Far).BuildPieces();
+    farVersions.clear();
+    FarVersion();
+}
+
+const Asset<Mesh>& CarShape::FarVersion(std::uint32_t missing) const {
+    Asset<Mesh>& version = farVersions[missing];
+    if (!version) {
+        MeshBuilder whole;
+        for (const auto& [piece, mesh] : farPieces) {
+            if ((missing & (1u << static_cast<unsigned>(piece))) == 0) whole.Append(*mesh);
+        }
+        version = whole.BuildAsset();
+    }
+    return version;
 }
 
 Asset<Mesh> CarShape::Piece(BodyPiece piece) const {

@@ -108,14 +108,16 @@ public:
     float ShareAt(float z) const { return InverseLerp(tail, nose, z); }
     /// Empty when this body has no such piece.
     Asset<Mesh> Piece(BodyPiece piece) const;
-    /// The whole body in one coarse mesh.
-    const Asset<Mesh>& FarVersion() const { return farVersion; }
+    /// The whole body in one coarse mesh, but for the pieces in `missing`: a mask of `1 << BodyPiece`.
+    const Asset<Mesh>& FarVersion(std::uint32_t missing = 0) const;
     /// The driver's hip.
     Vec3 Seat() const;
 
 private:
     std::map<BodyPiece, Asset<Mesh>> pieces;
-    Asset<Mesh> farVersion;
+    std::map<BodyPiece, Asset<Mesh>> farPieces;
+    /// By the pieces they lack; the whole is made with the shape, the rest once a car of it loses them.
+    mutable std::map<std::uint32_t, Asset<Mesh>> farVersions;
 };
 
 }  // namespace dentwell

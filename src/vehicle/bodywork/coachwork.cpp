@@ -57,19 +57,17 @@ std::map<BodyPiece, Asset<Mesh>> Coachwork::BuildPieces() {
     return pieces;
 }
 
-Asset<Mesh> Coachwork::BuildWhole() {
-    MeshBuilder whole;
-    for (const auto& [piece, mesh] : BuildPieces()) whole.Append(*mesh);
-    return whole.BuildAsset();
-}
-
 Coachwork::Cell Coachwork::Coated(BodyPiece piece, Coat coat) {
     return {piece, coat, coat == Coat::Trim ? kPlastic : kWhite};
 }
 
 MeshBuilder& Coachwork::BuilderFor(const Cell& cell) {
     constexpr Color kFarGlass{0.08f, 0.11f, 0.15f};
-    if (detail == Detail::Far && IsGlass(cell.piece)) return BuilderFor({BodyPiece::Body, Coat::Chrome, kFarGlass});
+    // A door's window goes with the door.
+    if (detail == Detail::Far && IsGlass(cell.piece)) {
+        const BodyPiece piece = cell.piece == BodyPiece::DoorWindowRight ? BodyPiece::DoorRight : BodyPiece::Body;
+        return BuilderFor({piece, Coat::Chrome, kFarGlass});
+    }
     return halves[cell.piece].SetSlot(static_cast<int>(cell.coat)).SetColor(cell.color);
 }
 

@@ -15,7 +15,6 @@ public:
     Coachwork(const CarShape& carShape, Detail levelOfDetail);
 
     std::map<BodyPiece, Asset<Mesh>> BuildPieces();
-    Asset<Mesh> BuildWhole();
 
 private:
     static constexpr Color kUnderside{0.045f, 0.045f, 0.05f};

@@ -1,3 +1,6 @@
+#include <bit>
+
+#include "platform/core/workers.h"
 #include "platform/physics/physics_scene.h"
 
 namespace dentwell {
@@ -225,6 +228,54 @@ TEST_F(PhysicsWheels, ALostWheelDropsItsCorner) {
     Run(3);
     EXPECT_FALSE(rig.wheels[0]->IsGrounded());
     EXPECT_LT(rig.wheels[0]->transform().Position().y, 0.25f);
+}
+
+/// Every body's pose and velocities after a few seconds of nine cars driving, one of them on another's roof and one on
+/// a seesaw, as bits.
+std::string DriveSideBySide(int helpers) {
+    TestEngine engine;
+    Workers::Shared().SetHelpers(helpers);
+    // The one on the roof comes first in the step, so that its push lands on a car that has yet to roll.
+    const Rig rider({{0, 1.6f, 0}, {}});
+    const Rig carrier({{0, 0, 0}, {}});
+    TestEngine::Spawn("{name: Floor, BoxCollider: {center: [0, -1, 0], size: [4000, 2, 4000]}}");
+    TestEngine::Spawn(
+        "{position: [20, -0.1, 0], Rigidbody: {mass: 800}, BoxCollider: {size: [4, 0.2, 14]},"
+        " HingeJoint: {useLimits: true, limits: {min: -10, max: 10}}}");
+    const Rig tipper({{20, 0, 3}, {}});
+    std::vector<Rig> racers;
+    for (int i = 0; i < 6; ++i) racers.emplace_back(Pose{{-10.0f - 6 * i, 0, 0}, Euler(0, 30.0f * i, 0)}, 5.0f * i);
+    for (int frame = 0; frame < 240; ++frame) {
+        const float phase = static_cast<float>(frame) / 40;
+        rider.Drive(frame < 30 ? 300 : 0);
+        carrier.Drive(400 * std::sin(phase));
+        tipper.Drive(frame < 120 ? -300 : 300);
+        for (std::size_t i = 0; i < racers.size(); ++i) {
+            racers[i].Drive(600);
+            racers[i].Steer(20 * std::sin(phase + static_cast<float>(i)));
+        }
+        engine.Frames(1, Time::kFixedStep);
+    }
+    std::string bits;
+    const auto add = [&](Vec3 v) {
+        for (const float x : {v.x, v.y, v.z}) bits += fmt::format("{:08x} ", std::bit_cast<std::uint32_t>(x));
+    };
+    for (const Ref<Rigidbody>& body : FindObjectsOfType<Rigidbody>(Inactive::Include)) {
+        add(body->Position());
+        const Quat turn = body->Rotation();
+        add({turn.x, turn.y, turn.z});
+        add({turn.w, 0, 0});
+        add(body->Velocity());
+        add(body->AngularVelocity());
+        bits += "\n";
+    }
+    return bits;
+}
+
+TEST(PhysicsWheelsSideBySide, CarsThatRollOnTheHelpersMoveToTheBitAsOneAfterAnother) {
+    const std::string alone = DriveSideBySide(0);
+    EXPECT_EQ(DriveSideBySide(Workers::kMostHelpers), alone);
+    EXPECT_GT(std::ranges::count(alone, '\n'), 9);
 }
 
 }  // namespace

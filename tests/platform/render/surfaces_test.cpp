@@ -88,6 +88,30 @@ TEST_F(Surfaces, AMovedVertexShowsOnThatInstanceOnly) {
     }
 }
 
+TEST_F(Surfaces, SmallMovingThingsOfOneMaterialShareADrawAtTheLowestLevelAndLookTheSame) {
+    engine.Spawn("{rotation: [45, 60, 0], Light: {}}");
+    constexpr const char* kTurned = "rotation: [0, 30, 0], scale: [1.5, 1, 1]";
+    const Ref<MeshRenderer> turned = Card(fmt::format("position: [-2.5, 2, 0], {}", kTurned), "color: '#ff8040'");
+    const Ref<MeshRenderer> mirrored = Card("position: [2.5, 2, 0], rotation: [0, 30, 0], scale: [-1.5, 1, 1]", "");
+    Card(fmt::format("position: [-2.5, -2, 0], {}", kTurned), "color: '#ff8041'");  // a material of its own
+    const Ref<MeshRenderer> overridden = Card("position: [2.5, -2, 0]", "");
+    for (const Ref<MeshRenderer>& card : {mirrored, overridden}) card->SetMaterial(turned->GetMaterial());
+    overridden->Overrides().color = kBlue;
+    for (const int level : {4, 0}) {
+        Quality::SetLevel(level);
+        const Color lone = At({-2.5f, -2, 0}).ToColor();
+        EXPECT_THAT(At({-2.5f, 2, 0}), Shows(lone)) << level;
+        EXPECT_THAT(At({2.5f, 2, 0}), Shows(lone)) << level;
+        EXPECT_GT(At({2.5f, -2, 0}).b, At({2.5f, -2, 0}).r + 40) << level;
+    }
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 3);
+    // A joined piece is read afresh for each picture: a dent shows at once.
+    Mesh& mesh = mirrored->WritableMesh();
+    for (Vec3& position : mesh.positions) position.y = position.y > 0 ? 2.5f : position.y;
+    mesh.MarkChanged();
+    EXPECT_THAT(At({2.5f, 4, 0}), Shows(At({-2.5f, -2, 0}).ToColor()));
+}
+
 TEST_F(Surfaces, ShadowsFallAwayFromTheSunAsFarAsTheQualityLevelAllows) {
     Ground();
     engine.Spawn("{rotation: [45, 90, 0], Light: {}}");

@@ -135,8 +135,9 @@ void HalloweenCollectLevelController::GameOver() {
     gameOver = true;
     timer->Pause();
     mobileControls->SetActive(false);
-    loserPanel->Show(fmt::format(" + {}", collectedPointsDisplay->Collected()),
-                     {this, &HalloweenCollectLevelController::UpdateTotalPointsText}, true);
+    const int count = collectedPointsDisplay->Collected();
+    loserPanel->Show(fmt::format(" + {}", count), {this, &HalloweenCollectLevelController::UpdateTotalPointsText},
+                     count > 0);
 }
 
 void HalloweenCollectLevelController::Forget(const std::vector<Ref<DestructibleObject>>& props) {

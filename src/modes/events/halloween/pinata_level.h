@@ -103,7 +103,7 @@ private:
         gameOverCamera->SetActive(true);
         const int count = pointsDisplay->Collected();
         loserPanel->Show(fmt::format("+{}", count),
-                         {this, [this, count] { floatingRewardAnimator->AnimateReward(count); }}, true);
+                         {this, [this, count] { floatingRewardAnimator->AnimateReward(count); }}, count > 0);
         AddPointsToSave(count);
         OnGameOver.Raise();
     }

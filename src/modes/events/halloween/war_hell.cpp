@@ -134,7 +134,7 @@ public:
 
     void ShowLosePanel() {
         const int count = pointsDisplay->Collected();
-        loserPanel->Show(fmt::format("+{}", count), {this, [this, count] { AnimateReward(count); }}, true);
+        loserPanel->Show(fmt::format("+{}", count), {this, [this, count] { AnimateReward(count); }}, count > 0);
         Save(count);
     }
 

@@ -1,5 +1,7 @@
 #include "modes/race/chest_search/search_level_controller.h"
 
+#include "audio/click_sounds.h"
+#include "audio/sound_names.h"
 #include "framework/localization/localization_manager.h"
 #include "modes/race/chest_search/check_points_manager.h"
 #include "modes/race/chest_search/chest_hud.h"
@@ -241,6 +243,9 @@ void SearchLevelController::CarRestored() {
 }
 
 void SearchLevelController::ConsumableUsed(ConsumableItem& item) {
+    // A boost that would do nothing now, as a repair of a whole car, stays the player's.
+    if (!WouldHelp(item.Type(), *carModelLoader->CurrentCarController()))
+        return PlayInterfaceSound(SoundNames::UiError);
     consumableItemsPanel->SetItemPurchased(item, false);
     switch (item.Type()) {
         case ConsumableType::Time:

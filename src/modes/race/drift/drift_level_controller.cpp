@@ -211,6 +211,8 @@ Routine DriftLevelController::EndFreeRide(RaceResultType result) {
         Zelq::LocalizationManager::GetString(result == RaceResultType::Lose ? "time_is_up" : "carDestroyed"));
     freeRideLosePanel->SetPointsText(needPoints, scoreSystem->CollectedPointsOnSession(),
                                      scoreSystem->TotalDriftScore());
+    // Doubling a run that earned nothing would be a video for nothing.
+    if (scoreSystem->CollectedPointsOnSession() <= 0) freeRideLosePanel->HideDoubleButton();
     freeRideLosePanel->Show();
 }
 

@@ -1,7 +1,7 @@
 #include "modes/race/skill_test/lose_panel.h"
 
+#include "framework/localization/language_text_key.h"
 #include "gameplay/level/load_level.h"
-#include "platform/core/enum_names.h"
 #include "platform/prelude.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -56,7 +56,9 @@ void SkillLevelLosePanel::Hide() {
 }
 
 void SkillLevelLosePanel::ChangeRestartButtonText(RestartButtonTextType type) {
-    restartButtonText->SetText(std::string(EnumName(type)));
+    // In the player's language, as the panel's other buttons are, and again after a change of language.
+    restartButtonText->GetComponent<Zelq::LanguageTextKey>()->SetKey(
+        type == RestartButtonTextType::CONTINUE ? "skill.continue" : "skill.restart");
 }
 
 void SkillLevelLosePanel::ActivateRestartForADButton() {

@@ -12,7 +12,7 @@ class ButtonPulsation;
 class LoadLevel;
 class Text;
 
-/// A member's name is the button's text.
+/// What the restart button says: start over, or go on from the last check point.
 enum class RestartButtonTextType { RESTART = 0, CONTINUE = 1 };
 
 class SkillLevelLosePanel : public Component {

@@ -1,5 +1,7 @@
 #include "modes/race/skill_test/skill_level_controller_base.h"
 
+#include "audio/click_sounds.h"
+#include "audio/sound_names.h"
 #include "framework/hidden_menu/hidden_menu_extension.h"
 #include "framework/layout/canvas_constructor.h"
 #include "gameplay/level/finish_trigger.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "player/car/car_model.h"
+#include "player/consumables/consumable_item.h"
 #include "player/consumables/consumable_items_panel.h"
 #include "vehicle/driving/car_controller.h"
 #include "vehicle/health/car_health.h"
@@ -150,6 +153,8 @@ void SkillLevelControllerBase::FinishInstantlyClick() {
 }
 
 void SkillLevelControllerBase::ConsumableUsed(ConsumableItem& item) {
+    // A boost that would do nothing now, as a repair of a whole car, stays the player's.
+    if (!WouldHelp(item.Type(), *carModel->CurrentCarController())) return PlayInterfaceSound(SoundNames::UiError);
     consumableItemsPanel->SetItemPurchased(item, false);
     switch (item.Type()) {
         case ConsumableType::Time:

@@ -76,9 +76,7 @@ void Simulation::Step() {
     BeginStep();
     for (std::size_t i = 0; i < stepping.size(); ++i) Survey(*stepping[i]);
     contacts.EndSearch();
-    for (std::size_t i = 0; i < stepping.size(); ++i) {
-        if (!stepping[i]->wheels.empty()) RollWheels(*stepping[i], *this);
-    }
+    RollAllWheels(*this);
     solver.Solve(stepping, contacts, links);
     MoveBodies();
     triggers.Find(stepping, settings);

@@ -1,6 +1,7 @@
 #include "platform/physics/dynamics/wheel.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/workers.h"
 #include "platform/physics/dynamics/simulation.h"
 #include "platform/physics/dynamics/tyre.h"
 
@@ -15,6 +16,8 @@ constexpr std::array kFeelers{Vec2(0, 1), Vec2(0.6f, 0.8f), Vec2(-0.6f, 0.8f)};
 constexpr float kLeastShareOfMass = 0.1f;  // of an even share
 constexpr float kShortWay = 0.15f;         // m in a step; along less, one facet is as good as a chord
 constexpr float kDroopSpeed = 3;           // m/s at which a wheel in the air sinks
+/// Fewer bodies roll sooner on this thread than the helpers come to share them on a busy machine.
+constexpr std::size_t kLeastSharedRolls = 8;
 
 /// Searches down the strut for the ground, along the way that the wheel goes in this step.
 class GroundProbe {
@@ -94,20 +97,116 @@ struct Scratch {
     std::vector<Tyre> tyres;
 };
 
-void RollOnGround(Body& body, Scratch& scratch, Simulation& simulation) {
+void RollOnGround(Body& body, Scratch& scratch, const PhysicsSettings& settings) {
     Wheel& first = *body.wheels.front();
     const int slices = Length(body.velocity) < first.substepSpeed ? first.slowSubsteps : first.fastSubsteps;
     const Gain gain{body.velocity - body.startVelocity, body.angularVelocity - body.startAngularVelocity};
     body.velocity = body.startVelocity;
     body.angularVelocity = body.startAngularVelocity;
     ShareMass(body);
-    scratch.tyres.clear();
     for (const auto& [wheel, footing] : scratch.footings) {
         scratch.tyres.emplace_back(*wheel, footing, kStep / static_cast<float>(slices),
-                                   static_cast<int>(scratch.footings.size()), Length(simulation.settings.gravity));
+                                   static_cast<int>(scratch.footings.size()), Length(settings.gravity));
     }
     first.forecast = RunSlices(body, scratch.tyres, slices, gain);
+}
+
+bool StandsOnABody(const Scratch& scratch) {
+    return std::ranges::any_of(scratch.footings,
+                               [](const auto& entry) { return IsDynamic(entry.second.fixture->body); });
+}
+
+/// All of a body's roll that touches only the body, its wheels and what they stand on. A tyre on a body that moves
+/// reads that body's velocity, which the other's own roll changes: unless `mayLean`, such a roll stops before the
+/// tyres and says so.
+bool StartRoll(Body& body, Scratch& scratch, const PhysicsSettings& settings, bool mayLean) {
+    scratch.footings.clear();
+    scratch.tyres.clear();
+    for (Wheel* wheel : body.wheels) {
+        wheel->previousLift = wheel->lift;
+        wheel->forecast.reset();
+        wheel->hit.reset();
+        if (!wheel->collider.IsActiveAndEnabled()) continue;
+        if (body.kinematic) {
+            wheel->spin = wheel->lift = 0;
+        } else if (const Footing footing = GroundProbe(*wheel, settings).Find(); footing.fixture) {
+            scratch.footings.emplace_back(wheel, footing);
+        } else {
+            SpinFreely(*wheel, kStep);
+            wheel->lift = MoveTowards(wheel->lift, -wheel->Droop(), kDroopSpeed * kStep);
+            wheel->groundVelocity = {};
+        }
+    }
+    if (!mayLean && StandsOnABody(scratch)) return false;
+    if (!scratch.footings.empty()) RollOnGround(body, scratch, settings);
+    return true;
+}
+
+/// The rest, which reports to the wheels and pushes back on what they stand on.
+void EndRoll(Body& body, Scratch& scratch, Simulation& simulation) {
     for (Tyre& tyre : scratch.tyres) tyre.Finish(simulation);
+    for (Wheel* wheel : body.wheels) wheel->angle = std::remainder(wheel->angle + wheel->spin * kStep, 2 * kPi);
+}
+
+/// What a roll changes before it pushes on anything else, so that a roll made ahead can be undone.
+struct Before {
+    struct OfWheel {
+        float spin, lift, previousLift, sprungMass;
+        Vec2 stretch;
+        Vec3 groundVelocity;
+        std::optional<WheelHit> hit;
+        std::optional<Wheel::Forecast> forecast;
+    };
+    Vec3 velocity, angularVelocity;
+    std::vector<OfWheel> wheels;
+
+    void Keep(const Body& body) {
+        velocity = body.velocity;
+        angularVelocity = body.angularVelocity;
+        wheels.clear();
+        for (const Wheel* w : body.wheels) {
+            wheels.push_back(
+                {w->spin, w->lift, w->previousLift, w->sprungMass, w->stretch, w->groundVelocity, w->hit, w->forecast});
+        }
+    }
+
+    void Restore(Body& body) const {
+        body.velocity = velocity;
+        body.angularVelocity = angularVelocity;
+        for (std::size_t i = 0; i < wheels.size(); ++i) {
+            Wheel& w = *body.wheels[i];
+            const OfWheel& kept = wheels[i];
+            std::tie(w.spin, w.lift, w.previousLift, w.sprungMass) =
+                std::tuple(kept.spin, kept.lift, kept.previousLift, kept.sprungMass);
+            w.stretch = kept.stretch;
+            w.groundVelocity = kept.groundVelocity;
+            w.hit = kept.hit;
+            w.forecast = kept.forecast;
+        }
+    }
+};
+
+/// A body's roll made ahead, beside the others'.
+struct Ahead {
+    Body* body = nullptr;
+    Scratch scratch;
+    Before before;
+    bool complete = false;  // it stands on nothing that moves
+    bool spoilt = false;    // something pushed the body before its turn, and it rolls again then
+    bool ended = false;
+};
+
+struct Rolls {
+    Scratch serial;
+    std::vector<Ahead> ahead;
+    std::vector<int> aheadOf;  // by slot in the step
+};
+
+/// Runs the suspension and the tyres through the step, and changes the body's velocity by what they did.
+void RollWheels(Body& body, Simulation& simulation) {
+    Scratch& scratch = RunState<Rolls>().serial;
+    StartRoll(body, scratch, simulation.settings, true);
+    EndRoll(body, scratch, simulation);
 }
 
 }  // namespace
@@ -141,26 +240,74 @@ void ShareMass(const Body& body) {
     }
 }
 
-void RollWheels(Body& body, Simulation& simulation) {
-    Scratch& scratch = RunState<Scratch>();
-    scratch.footings.clear();
-    for (Wheel* wheel : body.wheels) {
-        wheel->previousLift = wheel->lift;
-        wheel->forecast.reset();
-        wheel->hit.reset();
-        if (!wheel->collider.IsActiveAndEnabled()) continue;
-        if (body.kinematic) {
-            wheel->spin = wheel->lift = 0;
-        } else if (const Footing footing = GroundProbe(*wheel, simulation.settings).Find(); footing.fixture) {
-            scratch.footings.emplace_back(wheel, footing);
-        } else {
-            SpinFreely(*wheel, kStep);
-            wheel->lift = MoveTowards(wheel->lift, -wheel->Droop(), kDroopSpeed * kStep);
-            wheel->groundVelocity = {};
+void RollAllWheels(Simulation& simulation) {
+    const std::vector<Body*>& stepping = simulation.Stepping();
+    Rolls& rolls = RunState<Rolls>();
+    Workers& workers = Workers::Shared();
+    const std::size_t shared = stepping.size();
+    std::size_t count = 0;
+    rolls.aheadOf.assign(shared, -1);
+    for (std::size_t i = 0; i < shared; ++i) {
+        if (stepping[i]->wheels.empty()) continue;
+        rolls.aheadOf[i] = static_cast<int>(count++);
+    }
+    if (workers.Helpers() == 0 || count < kLeastSharedRolls) {
+        for (std::size_t i = 0; i < stepping.size(); ++i) {
+            if (!stepping[i]->wheels.empty()) RollWheels(*stepping[i], simulation);
+        }
+        return;
+    }
+
+    // Each body rolls on its own, on any thread; what each then does to others is done here in the order of the step,
+    // so every body moves as if they had rolled one after another.
+    if (rolls.ahead.size() < count) rolls.ahead.resize(count);
+    for (std::size_t i = 0; i < shared; ++i) {
+        if (rolls.aheadOf[i] < 0) continue;
+        Ahead& ahead = rolls.ahead[rolls.aheadOf[i]];
+        ahead.body = stepping[i];
+        ahead.spoilt = ahead.ended = false;
+        // The planes that a hull keeps for rays are made on the first cast: made here, the threads only read them.
+        for (const Neighbour& neighbour : ahead.body->neighbours) {
+            const Fixture& fixture = *neighbour.fixture;
+            if (fixture.shape.IsConvex() && fixture.convex.polytope) fixture.planes.Of(fixture.convex);
         }
     }
-    if (!scratch.footings.empty()) RollOnGround(body, scratch, simulation);
-    for (Wheel* wheel : body.wheels) wheel->angle = std::remainder(wheel->angle + wheel->spin * kStep, 2 * kPi);
+    workers.ForEach(count, [&](std::size_t i) {
+        Ahead& ahead = rolls.ahead[i];
+        ahead.before.Keep(*ahead.body);
+        ahead.complete = StartRoll(*ahead.body, ahead.scratch, simulation.settings, false);
+    });
+
+    const auto aheadAt = [&](const Body& body) -> Ahead* {
+        if (!body.stepping || static_cast<std::size_t>(body.slot) >= shared || rolls.aheadOf[body.slot] < 0) {
+            return nullptr;
+        }
+        return &rolls.ahead[rolls.aheadOf[body.slot]];
+    };
+    for (std::size_t i = 0; i < stepping.size(); ++i) {
+        Body& body = *stepping[i];
+        if (body.wheels.empty()) continue;
+        Ahead* ahead = aheadAt(body);
+        Scratch* scratch = &rolls.serial;
+        if (ahead && ahead->complete && !ahead->spoilt) {
+            scratch = &ahead->scratch;
+        } else {
+            if (ahead && !ahead->spoilt) ahead->before.Restore(body);
+            // What this body may stand on and push must be as it was before its own roll, as the tyres read it: a
+            // body still to come rolls again in its turn.
+            for (const Neighbour& neighbour : body.neighbours) {
+                Body* below = neighbour.fixture->body;
+                if (!IsDynamic(below)) continue;
+                Ahead* other = aheadAt(*below);
+                if (!other || other->ended || other->spoilt) continue;
+                other->before.Restore(*below);
+                other->spoilt = true;
+            }
+            StartRoll(body, *scratch, simulation.settings, true);
+        }
+        if (ahead) ahead->ended = true;
+        EndRoll(body, *scratch, simulation);
+    }
 }
 
 void FollowWheels(Body& body) {

@@ -51,8 +51,10 @@ struct Wheel {
 
 /// Shares the body's mass among its wheels so that it stands level. A wheel that is off leaves its share uncarried.
 void ShareMass(const Body& body);
-/// Runs the suspension and the tyres through the step, and changes the body's velocity by what they did.
-void RollWheels(Body& body, Simulation& simulation);
+/// Runs the suspension and the tyres of every body in the step that has wheels, and of those that their tyres wake,
+/// and changes each body's velocity by what they did. The bodies roll side by side on the engine's workers, and move
+/// to the bit as if they had rolled one after another in the step's order.
+void RollAllWheels(Simulation& simulation);
 /// After the solver: bends the body's way to the one its wheels ran along, and stretches standing tyres by the rest.
 void FollowWheels(Body& body);
 

@@ -43,6 +43,7 @@ void FramePainter::BeginFrame() {
     gpu.shaders.BeginFrame();
     gpu.cache.DropUnused();
     statics.Update();
+    joined.BeginFrame();
 }
 
 const RenderTarget& FramePainter::PaintScreen() {
@@ -181,6 +182,7 @@ void FramePainter::SendView(const Camera& camera, float aspect) {
 }
 
 void FramePainter::PaintQueue(const Camera& camera) {
+    if (Quality::Current().joinsDraws) joined.Join(queue.opaque, queue.lighting, queue.eye.position);
     const SurfacePainter surfaces(gpu, queue, shadows.Features());
     flats.ForgetUpload();
     if (!camera.target && NeedsWarmUp()) {

@@ -2,6 +2,7 @@
 
 #include "platform/render/gpu/context.h"
 #include "platform/render/gpu/flat_painter.h"
+#include "platform/render/gpu/joined_draws.h"
 #include "platform/render/gpu/programs_ahead.h"
 #include "platform/render/gpu/shadow_maps.h"
 #include "platform/render/gpu/sky_painter.h"
@@ -52,6 +53,7 @@ private:
     SkyPainter sky;
     FlatPainter flats{gpu};
     StaticBatches statics;
+    JoinedDraws joined;
     ShadowMaps shadows;
     DrawQueue queue{gpu.cache};
     ViewUniforms view;
