@@ -244,6 +244,7 @@ std::string DriveSideBySide(int helpers) {
         " HingeJoint: {useLimits: true, limits: {min: -10, max: 10}}}");
     const Rig tipper({{20, 0, 3}, {}});
     std::vector<Rig> racers;
+    racers.reserve(6);
     for (int i = 0; i < 6; ++i) racers.emplace_back(Pose{{-10.0f - 6 * i, 0, 0}, Euler(0, 30.0f * i, 0)}, 5.0f * i);
     for (int frame = 0; frame < 240; ++frame) {
         const float phase = static_cast<float>(frame) / 40;
