@@ -288,6 +288,7 @@ TEST_F(Surfaces, PaintMirrorsTheSkyAndFarThingsFadeIntoIt) {
 
 TEST_F(Surfaces, StaticThingsShareDrawCallsAndCanStillBeSwitchedOff) {
     std::vector<Ref<MeshRenderer>> cards;
+    cards.reserve(50);
     for (int i = 0; i < 50; ++i)
         cards.push_back(Card(fmt::format("position: [2, 2, {}]", i), "unlit: true", "static: true"));
     const Ref<MeshRenderer> lone = Card("position: [4, -2, 0]", "unlit: true", "static: true");
