@@ -106,7 +106,7 @@ protected:
         for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
         return found;
     }
-    std::string Events() const { return Files::Read(engine.DataFolder() / "events.jsonl").value_or(""); }
+    std::string Events() const { return engine.Journal(); }
 };
 
 TEST_F(ChestSearch, TheHuntStartsBesideAStandardChestAndHandsOverAfterTheTour) {

@@ -1,6 +1,7 @@
 // Files, preferences, the network and the device.
 #include <thread>
 
+#include "platform/core/text.h"
 #include "platform/device/application.h"
 #include "platform/device/device.h"
 #include "platform/net/web_request.h"
@@ -20,6 +21,7 @@ TEST(Preferences, AreWrittenAtTheEndOfTheFrameAndOnQuit) {
     Preferences::SetInt("levels", 3);
     EXPECT_FALSE(Files::Read(engine.DataFolder() / "preferences.json"));
     engine.Frames();
+    Preferences::FinishWriting();
     EXPECT_THAT(*Files::Read(engine.DataFolder() / "preferences.json"), HasSubstr("\"levels\": 3"));
 
     Preferences::SetFloat("volume", 0.1f);
@@ -74,6 +76,31 @@ TEST(Files, AWriterOnItsOwnThreadLeavesTheLastBytesInOrderAndTellsHowEachWriteWe
     EXPECT_GE(outcomes.size(), 1);
     EXPECT_LE(outcomes.size(), 200) << "one a write at most, those that waited for a newer dropped";
     EXPECT_TRUE(std::ranges::all_of(outcomes, [](const auto& outcome) { return !outcome; }));
+}
+
+TEST(Files, AnAppenderOnItsOwnThreadKeepsEveryLineInOrderAndTheNewestUnderItsCap) {
+    const Files::TemporaryFolder folder;
+    const auto file = folder.Path() / "new/journal";
+    {
+        Files::Appender appender(file, 1000);
+        for (int round = 0; round < 400; ++round) appender.Append(fmt::format("{:03}\n", round));
+        appender.Finish();
+        const std::string lines = Files::Read(file).value_or("");
+        EXPECT_LE(lines.size(), 1000);
+        EXPECT_TRUE(lines.ends_with("399\n"));
+        const std::vector<std::string_view> kept = Split(lines, '\n');
+        for (std::size_t i = 1; i + 1 < kept.size(); ++i) {
+            EXPECT_EQ(std::stoi(std::string(kept[i])), std::stoi(std::string(kept[i - 1])) + 1) << i;
+        }
+        EXPECT_TRUE(appender.TakeFailures().empty());
+        appender.Append("last\n");  // and written before the appender goes
+    }
+    EXPECT_TRUE(Files::Read(file).value_or("").ends_with("399\nlast\n"));
+
+    Files::Appender blocked(file / "inside", 1000);  // under a file, not a folder
+    blocked.Append("lost\n");
+    blocked.Finish();
+    EXPECT_EQ(blocked.TakeFailures().size(), 1);
 }
 
 TEST(Formats, XmlDigestsAndIdentifiers) {

@@ -290,7 +290,7 @@ TEST_F(GarageTest, ReportsSkinsTrailsAndTheChosenCar) {
         Tap(engine, tap);
     }
     GoTo("Level_1");
-    const std::string events = Files::Read(engine.DataFolder() / "events.jsonl").value_or("");
+    const std::string events = engine.Journal();
     for (const auto& [event, message] : {std::pair("unique_skin_applied", "Free_0"),
                                          {"common_skin_applied", "2"},
                                          {"trial_applied", "1"},

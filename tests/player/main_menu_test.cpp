@@ -47,7 +47,7 @@ float SkillTestScroll() {
 }
 
 std::vector<std::string> MenuEvents(const TestEngine& game) {
-    const std::string journal = Files::Read(game.DataFolder() / "events.jsonl").value_or("");
+    const std::string journal = game.Journal();
     std::vector<std::string> events;
     for (auto at = journal.find("\"Menu"); at != std::string::npos; at = journal.find("\"Menu", at + 1)) {
         events.push_back(journal.substr(at + 1, journal.find('"', at + 1) - at - 1));

@@ -62,6 +62,7 @@ TEST(Analytics, TheRemoteSamplingFactorLeavesARunOut) {
 TEST(Analytics, TheJournalKeepsItsNewestLinesUnderTheCap) {
     OnlineGame game("analytics: {maxKilobytes: 2}");
     for (int i = 0; i < 200; ++i) AnalyticsManager::Log("count", "i", i);
+    game.engine.Journal();
     EXPECT_LE(std::filesystem::file_size(game.engine.DataFolder() / "events.jsonl"), 2048);
     EXPECT_EQ(game.engine.Events("count").back()["i"], Node(199));
 }

@@ -4,6 +4,7 @@
 
 #include "platform/content/content_files.h"
 #include "platform/core/text.h"
+#include "platform/outside/event_journal.h"
 
 namespace dentwell {
 
@@ -56,9 +57,14 @@ bool TestEngine::Logged(std::string_view text) const {
     return std::ranges::any_of(lines, [&](const std::string& line) { return Contains(line, text); });
 }
 
+std::string TestEngine::Journal() const {
+    FinishJournal();
+    return Files::Read(DataFolder() / "events.jsonl").value_or("");
+}
+
 std::vector<Node> TestEngine::Events(std::string_view name) const {
     std::vector<Node> found;
-    const std::string lines = Files::Read(DataFolder() / "events.jsonl").value_or("");
+    const std::string lines = Journal();
     for (const std::string_view line : Split(lines, '\n')) {
         const Node event = line.empty() ? Node() : Node::FromJson(line);
         if (event["event"] == Node(name)) found.push_back(event["parameters"]);

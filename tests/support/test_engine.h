@@ -49,6 +49,8 @@ public:
     bool Logged(std::string_view text) const;
     /// The parameters of each analytics event of that name in the local journal so far, oldest first.
     std::vector<Node> Events(std::string_view name) const;
+    /// The local journal's lines so far, once its thread has written them.
+    std::string Journal() const;
 
 private:
     Files::TemporaryFolder folder;

@@ -1,4 +1,5 @@
 #include "platform/core/text.h"
+#include "platform/outside/event_journal.h"
 #include "platform/prelude.h"
 #include "platform/storage/files.h"
 #include "player.h"
@@ -10,6 +11,7 @@ namespace {
 /// sent, oldest first: `expect events.level_complete.length == 1`.
 Node ReadEvents() {
     std::vector<std::pair<std::string, std::vector<Node>>> byName;
+    FinishJournal();
     const std::string lines = Files::Read(Files::DataFolder() / "events.jsonl").value_or("");
     for (const std::string_view line : Split(lines, '\n')) {
         if (line.empty()) continue;

@@ -36,7 +36,7 @@ const Bitmap& Texture::GetBitmap() const {
 
 void Texture::Remake() {
     const std::uint64_t keptVersion = version;
-    const glm::ivec2 keptRows = changedRows;
+    std::vector<Part> keptChanges = std::move(changed);
     if (blank) {
         image.pixels.assign(static_cast<std::size_t>(image.size.x) * image.size.y, *blank);
         released = false;
@@ -44,7 +44,7 @@ void Texture::Remake() {
         MakePixels();
     }
     version = keptVersion;
-    changedRows = keptRows;
+    changed = std::move(keptChanges);
 }
 
 void Texture::ReleasePixels() {
@@ -56,7 +56,7 @@ void Texture::ReleasePixels() {
 void Texture::SetSizeAlone(glm::ivec2 size) {
     SetBitmap({});
     image.size = size;
-    changedRows = {0, size.y};
+    changed = {{{0, 0}, size}};
     released = true;
 }
 
@@ -69,7 +69,7 @@ void Texture::SetBitmap(Bitmap pixels) {
     released = false;
     blank.reset();
     image = std::move(pixels);
-    changedRows = {0, image.size.y};
+    changed = {{{0, 0}, image.size}};
     ++version;
 }
 
@@ -85,12 +85,36 @@ void Texture::Write(glm::ivec2 corner, const Bitmap& part) {
                     &image.At(corner.x, corner.y + y));
     }
     blank.reset();
-    const bool hadNone = changedRows.x == changedRows.y;
-    changedRows = {hadNone ? corner.y : std::min(changedRows.x, corner.y), std::max(changedRows.y, end.y)};
+    MarkChanged({corner, part.size});
     ++version;
 }
 
-glm::ivec2 Texture::TakeChangedRows() { return std::exchange(changedRows, {}); }
+// A part joins one that it would enlarge by little more than itself, as the letters along a shelf of an atlas do.
+void Texture::MarkChanged(Part part) {
+    constexpr int kMostParts = 16;
+    constexpr int kSpareRoom = 256;  // pixels that a joined part may send for nothing
+    const auto joined = [](const Part& a, const Part& b) {
+        const glm::ivec2 corner = glm::min(a.corner, b.corner);
+        return Part{corner, glm::max(a.corner + a.size, b.corner + b.size) - corner};
+    };
+    for (auto other = changed.begin(); other != changed.end();) {
+        const Part both = joined(part, *other);
+        if (both.Pixels() > part.Pixels() + other->Pixels() + kSpareRoom) {
+            ++other;
+            continue;
+        }
+        part = both;
+        changed.erase(other);
+        other = changed.begin();
+    }
+    changed.push_back(part);
+    if (changed.size() <= kMostParts) return;
+    Part all = changed.front();
+    for (const Part& other : changed) all = joined(all, other);
+    changed = {all};
+}
+
+std::vector<Texture::Part> Texture::TakeChangedParts() { return std::exchange(changed, {}); }
 
 void Picture::Describe(Fields& fields) {
     Texture::Describe(fields);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/content/asset.h"
 #include "platform/render/bitmap.h"
@@ -37,8 +38,17 @@ public:
 
     /// Rises with every change.
     std::uint64_t Version() const { return version; }
-    /// The first row that changed since the last call, and the row after the last one.
-    glm::ivec2 TakeChangedRows();
+    /// Pixels by their bottom left corner and their size.
+    struct Part {
+        glm::ivec2 corner;
+        glm::ivec2 size;
+
+        int Pixels() const { return size.x * size.y; }
+        bool operator==(const Part&) const = default;
+    };
+    /// What changed since the last call, in a few parts: letters written here and there are sent alone, not with
+    /// all the rows between them.
+    std::vector<Part> TakeChangedParts();
     /// For the GPU, once its copy is made: lets go of the pixels where `OnLoaded` can make them again.
     void ReleasePixels();
 
@@ -52,12 +62,13 @@ protected:
 
 private:
     void Remake();
+    void MarkChanged(Part part);
 
     Bitmap image;
     bool released = false;
     std::optional<Pixel> blank;  // the colour of every pixel, until something is written
     std::uint64_t version = 0;
-    glm::ivec2 changedRows;
+    std::vector<Part> changed;
 };
 
 /// A file with options: `{Picture: {file: pictures/logo.svg, size: [512, 256], repeat: true}}`.

@@ -136,6 +136,83 @@ std::vector<std::optional<std::string>> Writer::TakeOutcomes() {
     return std::exchange(state->outcomes, {});
 }
 
+namespace {
+
+void KeepNewest(const fs::path& file, std::size_t bytes) {
+    const std::string lines = Read(file).value_or("");
+    const std::size_t lineEnd = lines.find('\n', lines.size() - std::min(bytes, lines.size()));
+    WriteAtomically(file, lineEnd == std::string::npos ? "" : std::string_view(lines).substr(lineEnd + 1));
+}
+
+void AppendLines(const fs::path& file, std::string_view lines, std::size_t cap) {
+    std::error_code reportedByTheOpen;
+    fs::create_directories(fs::absolute(file).parent_path(), reportedByTheOpen);
+    const Descriptor output(file, O_WRONLY | O_CREAT | O_APPEND);
+    if (output.number < 0) Fail("write", file);
+    while (!lines.empty()) {
+        const ssize_t written = write(output.number, lines.data(), lines.size());
+        if (written < 0 && errno != EINTR) Fail("write", file);
+        if (written > 0) lines.remove_prefix(written);
+    }
+    if (const off_t size = lseek(output.number, 0, SEEK_END); size > 0 && static_cast<std::size_t>(size) > cap)
+        KeepNewest(file, cap / 2);
+}
+
+}  // namespace
+
+struct Appender::State {
+    fs::path file;
+    std::size_t cap = 0;
+    std::mutex lock;
+    std::condition_variable idle;
+    std::string waiting;
+    std::vector<std::string> failures;
+    bool running = false;  // a thread appends, and takes what waits before it ends
+
+    void Run() {
+        std::unique_lock held(lock);
+        while (!waiting.empty()) {
+            const std::string lines = std::exchange(waiting, {});
+            held.unlock();
+            std::optional<std::string> failure;
+            try {
+                AppendLines(file, lines, cap);
+            } catch (const std::exception& error) {
+                failure = error.what();
+            }
+            held.lock();
+            if (failure) failures.push_back(std::move(*failure));
+        }
+        running = false;
+        idle.notify_all();
+    }
+};
+
+Appender::Appender(fs::path file, std::size_t cap) : state(std::make_shared<State>()) {
+    state->file = std::move(file);
+    state->cap = cap;
+}
+
+Appender::~Appender() { Finish(); }
+
+// As for the writer, a thread only while there is something to add.
+void Appender::Append(std::string lines) {
+    const std::scoped_lock held(state->lock);
+    state->waiting += lines;
+    if (std::exchange(state->running, true)) return;
+    std::thread([shared = state] { shared->Run(); }).detach();
+}
+
+void Appender::Finish() {
+    std::unique_lock held(state->lock);
+    state->idle.wait(held, [this] { return !state->running; });
+}
+
+std::vector<std::string> Appender::TakeFailures() {
+    const std::scoped_lock held(state->lock);
+    return std::exchange(state->failures, {});
+}
+
 fs::path SetAside(const fs::path& file) {
     fs::path aside = file.string() + ".damaged";
     for (int attempt = 2; fs::exists(aside); ++attempt) aside = fmt::format("{}.damaged-{}", file.string(), attempt);

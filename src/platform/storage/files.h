@@ -42,6 +42,28 @@ private:
     std::shared_ptr<State> state;  // shared with the thread, which may still be ending when this goes
 };
 
+/// Adds lines to the end of one file on a thread of its own, in the order they were handed over, so that the caller
+/// does not wait for the disk. Once the file outgrows `cap` bytes, its older lines go, to half of that, the file
+/// replaced whole or not at all as `WriteAtomically` does.
+class Appender {
+public:
+    Appender(std::filesystem::path file, std::size_t cap);
+    /// Waits for the last lines.
+    ~Appender();
+    Appender(const Appender&) = delete;
+    Appender& operator=(const Appender&) = delete;
+
+    void Append(std::string lines);
+    /// Waits until what was handed over is in the file, or has failed.
+    void Finish();
+    /// Why lines were lost since the last call.
+    std::vector<std::string> TakeFailures();
+
+private:
+    struct State;
+    std::shared_ptr<State> state;  // shared with the thread, which may still be ending when this goes
+};
+
 /// Moves a damaged file to a name beside it that is not yet taken, and gives that name. Throws on failure.
 std::filesystem::path SetAside(const std::filesystem::path& file);
 

@@ -17,8 +17,12 @@ public:
     Store() {
         Guarded("preferences", [this] { Load(); });
     }
-    /// The last word is had here, after every `OnDestroy` of the run.
-    ~Store() { Save(); }
+    /// The last word is had here, after every `OnDestroy` of the run, and waits for the disk.
+    ~Store() {
+        Save();
+        writer.Finish();
+        Report();
+    }
 
     const Node& Values() const { return values; }
 
@@ -27,9 +31,16 @@ public:
         values = std::move(changed);
     }
 
+    // On the writer's thread, so that a frame that changes a preference does not wait for the disk.
     void Save() {
+        Report();
         if (!std::exchange(dirty, false)) return;
-        Guarded("preferences", [this] { Files::WriteAtomically(file, values.ToJson(true) + "\n"); });
+        Guarded("preferences", [this] { writer.Write(values.ToJson(true) + "\n"); });
+    }
+
+    void FinishWriting() {
+        writer.Finish();
+        Report();
     }
 
 private:
@@ -43,9 +54,16 @@ private:
         }
     }
 
+    void Report() {
+        for (const std::optional<std::string>& failure : writer.TakeOutcomes()) {
+            if (failure) Log::Error("preferences: {}", *failure);
+        }
+    }
+
     std::filesystem::path file = Files::DataFolder() / "preferences.json";
     Node values = Node::Map();
     bool dirty = false;
+    Files::Writer writer{file};
 };
 
 const Node& Value(std::string_view key) { return RunState<Store>().Values()[key]; }
@@ -75,6 +93,7 @@ bool HasKey(std::string_view key) { return All().Has(key); }
 void DeleteKey(std::string_view key) { RunState<Store>().Change(All().Without(key)); }
 void DeleteAll() { RunState<Store>().Change(Node::Map()); }
 void Save() { RunState<Store>().Save(); }
+void FinishWriting() { RunState<Store>().FinishWriting(); }
 Node All() { return RunState<Store>().Values(); }
 
 }  // namespace dentwell::Preferences

@@ -155,6 +155,47 @@ TEST_F(Surfaces, StaticThingsCastShadowsWhicheverWayTheyAreTurnedOrMirrored) {
     }
 }
 
+TEST_F(Surfaces, DistantShadowsFollowTheCameraWithoutAPictureGoingWithout) {
+    Quality::SetLevel(0);  // the far map alone
+    engine.Spawn("{position: [0, -0.5, 300], MeshRenderer: {mesh: {Box: {size: [40, 1, 700]}}, static: true}}");
+    engine.Spawn("{rotation: [45, 90, 0], Light: {}}");
+    constexpr std::array kStops{0.0f, 75.0f, 140.0f, 210.0f, 290.0f, 0.0f};
+    for (const float z : kStops)
+        engine.Spawn(
+            fmt::format("{{position: [0, 3, {}], MeshRenderer: {{mesh: {{Box: {{size: 2}}}}, static: true}}}}", z));
+    const auto isShaded = [&](float z) { return BrightnessAt({3.2f, 0, z}) < 0.8f * BrightnessAt({-3.2f, 0, z}); };
+    // Each stop is farther from the last than the map lets the camera come, but not so far as to need it at once:
+    // the last but one lies beyond the first map, and the last is a jump back.
+    for (const float z : kStops) {
+        camera->transform().SetWorldPose({{0, 14, z}, LookRotation(-kUp, kForward)});
+        for (int picture = 0; picture < 8; ++picture) EXPECT_TRUE(isShaded(z)) << z << " " << picture;
+    }
+}
+
+TEST_F(Surfaces, PartsWrittenIntoATextureInOneFrameShowWhereTheyWereWritten) {
+    const auto texture = MakeAsset<Texture>();
+    texture->SetBlank({64, 64}, Pixel::From(kBlack));
+    texture->mipmaps = false;
+    const Ref<MeshRenderer> card = Card("", "unlit: true");
+    card->GetMaterial()->texture = texture;
+    const auto seen = [&](float x, float y) { return At({x, y, 0}); };
+    EXPECT_THAT(seen(-0.5f, -0.5f), Shows(kBlack));
+    texture->Write({0, 0}, Bitmap({32, 32}, Pixel::From(kRed)));
+    texture->Write({40, 40}, Bitmap({24, 24}, Pixel::From(kGreen)));
+    const Bitmap picture = Graphics::Screenshot();
+    const auto pixelAt = [&](float x, float y) {
+        const glm::ivec2 place = camera->WorldToScreenPoint({x, y, 0});
+        return picture.At(place.x, place.y);
+    };
+    const bool mirrored = pixelAt(-0.5f, -0.5f) != Pixel::From(kRed);
+    const float side = mirrored ? -1.0f : 1.0f;
+    EXPECT_THAT(pixelAt(-0.5f * side, -0.5f), Shows(kRed));
+    EXPECT_THAT(pixelAt(0.7f * side, 0.7f), Shows(kGreen));
+    EXPECT_THAT(pixelAt(0.5f * side, -0.5f), Shows(kBlack));
+    EXPECT_THAT(pixelAt(-0.5f * side, 0.5f), Shows(kBlack));
+    EXPECT_THAT(pixelAt(0.1f * side, 0.1f), Shows(kBlack));
+}
+
 TEST_F(Surfaces, ACarSitsOnItsBlobShadowAtTheLowestLevel) {
     Quality::SetLevel(0);
     Ground();

@@ -6,6 +6,7 @@ namespace dentwell {
 namespace {
 
 constexpr std::string_view kPng = "pictures/cars/van.png";
+using Parts = std::vector<Texture::Part>;
 
 TEST(Textures, APngOrAnSvgIsMeasuredAtOnceAndDecodedOnlyWhenItsPixelsAreRead) {
     const TestEngine engine;
@@ -33,7 +34,7 @@ TEST(Textures, APngOrAnSvgIsMeasuredAtOnceAndDecodedOnlyWhenItsPixelsAreRead) {
     const std::shared_ptr<Texture> picture = Texture::LoadFile(kPng);
     EXPECT_EQ(picture->Size(), decoded.size);
     EXPECT_EQ(picture->GetBitmap().pixels, decoded.pixels);
-    EXPECT_EQ(picture->TakeChangedRows(), glm::ivec2(0, decoded.size.y)) << "the GPU must be sent all of it";
+    EXPECT_EQ(picture->TakeChangedParts(), (Parts{{{0, 0}, decoded.size}})) << "the GPU must be sent all of it";
 }
 
 TEST(Textures, PixelsLetGoOfOnTheGpuAreMadeAgainUnchangedButThoseOfCodeStay) {
@@ -45,12 +46,12 @@ TEST(Textures, PixelsLetGoOfOnTheGpuAreMadeAgainUnchangedButThoseOfCodeStay) {
     for (const Asset<Texture>& texture : {pattern, svg, Asset<Texture>(Texture::LoadFile(kPng)), made}) {
         const Bitmap before = texture->GetBitmap();
         const std::uint64_t version = texture->Version();
-        texture->TakeChangedRows();
+        texture->TakeChangedParts();
         texture->ReleasePixels();
         EXPECT_EQ(texture->Size(), before.size);
         EXPECT_EQ(texture->GetBitmap().pixels, before.pixels);
         EXPECT_EQ(texture->Version(), version) << "the GPU would be sent what it has";
-        EXPECT_EQ(texture->TakeChangedRows(), glm::ivec2(0));
+        EXPECT_TRUE(texture->TakeChangedParts().empty());
     }
 
     // A write to pixels that were let go of lands among the remade ones.
@@ -67,7 +68,7 @@ TEST(Textures, ABlankOneHoldsNoPixelsOnceTheGpuHasItUntilItIsWrittenInto) {
     const auto blank = MakeAsset<Texture>();
     blank->SetBlank({64, 32}, clear);
     EXPECT_EQ(blank->Size(), glm::ivec2(64, 32));
-    EXPECT_EQ(blank->TakeChangedRows(), glm::ivec2(0, 32)) << "the GPU must be sent all of it";
+    EXPECT_EQ(blank->TakeChangedParts(), (Parts{{{0, 0}, {64, 32}}})) << "the GPU must be sent all of it";
     EXPECT_EQ(blank->GetBitmap().pixels, Bitmap({64, 32}, clear).pixels);
     const std::uint64_t version = blank->Version();
     blank->ReleasePixels();
@@ -76,7 +77,7 @@ TEST(Textures, ABlankOneHoldsNoPixelsOnceTheGpuHasItUntilItIsWrittenInto) {
     // A write lands among the remade pixels, is sent alone, and is never let go of.
     blank->Write({3, 5}, Bitmap({2, 2}, Pixel{9, 9, 9, 9}));
     EXPECT_GT(blank->Version(), version);
-    EXPECT_EQ(blank->TakeChangedRows(), glm::ivec2(5, 7));
+    EXPECT_EQ(blank->TakeChangedParts(), (Parts{{{3, 5}, {2, 2}}}));
     Bitmap expected({64, 32}, clear);
     for (const glm::ivec2 at : {glm::ivec2(3, 5), {4, 5}, {3, 6}, {4, 6}}) expected.At(at.x, at.y) = {9, 9, 9, 9};
     for (int round = 0; round < 2; ++round) {
@@ -86,6 +87,46 @@ TEST(Textures, ABlankOneHoldsNoPixelsOnceTheGpuHasItUntilItIsWrittenInto) {
     blank->SetBitmap(Bitmap({2, 2}, clear));
     blank->ReleasePixels();
     EXPECT_EQ(blank->GetBitmap().pixels.size(), 4u);
+}
+
+TEST(Textures, WritesAreSentInTheFewPartsThatTheyCover) {
+    struct Case {
+        const char* what;
+        Parts writes;
+        Parts sent;
+    };
+    const TestEngine engine;
+    for (const auto& [what, writes, sent] : {
+             Case{"letters along a shelf",
+                  {{{0, 0}, {10, 12}}, {{11, 0}, {9, 10}}, {{21, 0}, {8, 12}}},
+                  {{{0, 0}, {29, 12}}}},
+             Case{"letters on shelves far apart",
+                  {{{0, 100}, {10, 12}}, {{40, 800}, {9, 10}}},
+                  {{{0, 100}, {10, 12}}, {{40, 800}, {9, 10}}}},
+             Case{"one within another", {{{0, 0}, {30, 30}}, {{5, 5}, {2, 2}}}, {{{0, 0}, {30, 30}}}},
+         }) {
+        const auto texture = MakeAsset<Texture>();
+        texture->SetBlank({1024, 1024}, {});
+        texture->TakeChangedParts();
+        for (const Texture::Part& part : writes) texture->Write(part.corner, Bitmap(part.size, Pixel{1, 2, 3, 4}));
+        EXPECT_EQ(texture->TakeChangedParts(), sent) << what;
+    }
+
+    // Writes scattered all over are sent as one, in the end.
+    const auto texture = MakeAsset<Texture>();
+    texture->SetBlank({1024, 1024}, {});
+    texture->TakeChangedParts();
+    for (int i = 0; i < 40; ++i) texture->Write({i * 25, i * 25}, Bitmap({3, 3}, Pixel{1, 2, 3, 4}));
+    const Parts sent = texture->TakeChangedParts();
+    ASSERT_LE(sent.size(), 16u);
+    int covered = 0;
+    for (int i = 0; i < 40; ++i) {
+        covered += std::ranges::any_of(sent, [&](const Texture::Part& part) {
+            return glm::all(glm::greaterThanEqual(glm::ivec2(i * 25), part.corner)) &&
+                   glm::all(glm::lessThanEqual(glm::ivec2(i * 25 + 3), part.corner + part.size));
+        });
+    }
+    EXPECT_EQ(covered, 40);
 }
 
 }  // namespace

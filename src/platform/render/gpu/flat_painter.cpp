@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/enum_names.h"
 #include "platform/render/particle_simulation.h"
 
 namespace dentwell {
@@ -65,10 +66,13 @@ void FlatPainter::PaintInWorld(const FlatDraw& draw, Vec3 eye) {
           kInWorld);
 }
 
+// Every sprite too, made and sent now: sparks made and sent in the frame of a crash held it up.
 void FlatPainter::WarmUp() {
     DrawList list;
-    for (const Asset<Texture>& texture : {Asset<Texture>(), SpriteTexture(ParticleSprite::Glow)}) {
-        list.SetState({texture});
+    list.SetState({});
+    list.AddQuad({});
+    for (const ParticleSprite sprite : EnumValues<ParticleSprite>()) {
+        list.SetState({SpriteTexture(sprite)});
         list.AddQuad({});
     }
     PaintInWorld({{&list}, 0, list.Batches().size()}, {});

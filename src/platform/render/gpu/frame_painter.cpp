@@ -84,6 +84,7 @@ void FramePainter::BeginPicture() {
 void FramePainter::FinishPicture() {
     if (!std::exchange(begun, false)) return;
     ShowPainted();
+    shadows.TakeNextFar();
     if (ending == Ending::Resolve) scene.CopyTo(screen);
     // A software rasteriser blits a smaller picture up pixel by pixel on one core; drawn, it is shared out.
     if (ending == Ending::Stretch || ending == Ending::Smooth)

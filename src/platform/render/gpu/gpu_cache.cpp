@@ -19,9 +19,13 @@ Pixel Premultiplied(Pixel pixel) {
 }
 
 /// Filtering straight alpha would bleed the colour of clear pixels into the edges.
-std::vector<Pixel> PremultipliedRows(const Bitmap& image, glm::ivec2 rows) {
-    const std::ptrdiff_t width = image.size.x;
-    std::vector<Pixel> pixels(image.pixels.begin() + rows.x * width, image.pixels.begin() + rows.y * width);
+std::vector<Pixel> PremultipliedPart(const Bitmap& image, const Texture::Part& part) {
+    std::vector<Pixel> pixels;
+    pixels.reserve(static_cast<std::size_t>(part.Pixels()));
+    for (int y = part.corner.y; y < part.corner.y + part.size.y; ++y) {
+        const auto row = image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.size.x + part.corner.x;
+        pixels.insert(pixels.end(), row, row + part.size.x);
+    }
     for (Pixel& pixel : pixels) {
         if (pixel.a != 255) pixel = Premultiplied(pixel);
     }
@@ -64,13 +68,15 @@ void GpuCache::Bind(const Asset<Texture>& texture) {
 
 void GpuCache::Upload(Texture& texture, TextureEntry& entry) {
     const Bitmap& image = texture.GetBitmap();
-    glm::ivec2 rows = texture.TakeChangedRows();
+    std::vector<Texture::Part> parts = texture.TakeChangedParts();
     if (entry.size != image.size) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        rows = {0, image.size.y};
+        parts = {{{0, 0}, image.size}};
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, image.size.x, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE,
-                    PremultipliedRows(image, rows).data());
+    for (const Texture::Part& part : parts) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, part.corner.x, part.corner.y, part.size.x, part.size.y, GL_RGBA,
+                        GL_UNSIGNED_BYTE, PremultipliedPart(image, part).data());
+    }
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     entry.size = image.size;
     entry.version = texture.Version();

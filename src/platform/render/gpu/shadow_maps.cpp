@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kFarWidth = 520;       // metres
 constexpr float kFarMapTravel = 60;    // metres that the camera may come before the far map is drawn again
+constexpr float kFarMapReach = 150;    // metres beyond which it is drawn again at once, as after a jump
+constexpr int kFarMapPictures = 10;    // over which the next far map's casters are shared out
 constexpr float kSunTravel = 0.25f;    // degrees, likewise
 constexpr float kDepthRange = 1000;    // metres along the light
 constexpr float kNarrowestNear = 12;   // metres
@@ -20,10 +22,10 @@ constexpr float kDepthOffset = 0.03f;  // metres
 
 }  // namespace
 
-GlObject ShadowMapLayers(int side) {
+GlObject ShadowMapLayers(int side, int layers) {
     GlObject maps(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D_ARRAY, maps);
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, side, side, 2);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, side, side, layers);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -34,14 +36,15 @@ GlObject ShadowMapLayers(int side) {
 void ShadowMaps::Resize(int newSize) {
     if (std::exchange(size, newSize) == newSize) return;
     farIsStale = true;
+    nextFar.reset();
     framebuffers = {};
     maps = {};
     if (size == 0) return;
 
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    maps = ShadowMapLayers(size);
+    maps = ShadowMapLayers(size, static_cast<int>(framebuffers.size()));
     glActiveTexture(GL_TEXTURE0 + kPictureUnit);
-    for (const Layer layer : {kNear, kFar}) {
+    for (const Layer layer : {kNear, kFar, kNextFar}) {
         framebuffers[layer] = GlObject(GlObject::Kind::Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[layer]);
         glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, maps, 0, layer);
@@ -54,8 +57,8 @@ ShadowMaps::Area ShadowMaps::AreaRound(Vec3 point, float width) const {
     return {glm::round(Vec2(toSun * point) / texel) * texel, width};
 }
 
-Mat4 ShadowMaps::WorldToClip(const Area& area) const {
-    const Vec3 centre(area.centre, (toSun * farOrigin).z);
+Mat4 ShadowMaps::WorldToClip(const Area& area, Vec3 origin) const {
+    const Vec3 centre(area.centre, (toSun * origin).z);
     return glm::translate(glm::scale(Mat4(), 2.0f / Vec3(area.width, area.width, kDepthRange)), -centre) *
            glm::mat4_cast(toSun);
 }
@@ -67,15 +70,19 @@ void ShadowMaps::Aim(DrawQueue& queue, const StaticBatches& statics) {
     if (!IsOn()) return;
 
     farIsStale = farIsStale || farVersion != statics.Version() || farLayers != queue.layers ||
-                 queue.DistanceTo(farOrigin) > kFarMapTravel ||
+                 queue.DistanceTo(farOrigin) > kFarMapReach ||
                  Angle(towardsSun, queue.lighting.towardsSun) > kSunTravel;
     if (farIsStale) {
+        nextFar.reset();
+        nextFarIsDrawn = false;
         towardsSun = queue.lighting.towardsSun;
         toSun = Inverse(LookRotation(-towardsSun, std::abs(towardsSun.y) < 0.99f ? kUp : kForward));
         farOrigin = queue.eye.position;
         farVersion = statics.Version();
         farLayers = queue.layers;
         far = AreaRound(farOrigin, kFarWidth);
+    } else if (!nextFar && queue.DistanceTo(farOrigin) > kFarMapTravel) {
+        BeginNextFar(queue.eye.position, statics);
     }
 
     near = {};
@@ -88,9 +95,52 @@ void ShadowMaps::Aim(DrawQueue& queue, const StaticBatches& statics) {
 
 void ShadowMaps::Paint(Gpu& gpu, const DrawQueue& queue, const StaticBatches& statics) {
     if (!IsOn()) return;
-    if (std::exchange(farIsStale, false))
+    if (std::exchange(farIsStale, false)) {
         PaintLayer(gpu, kFar, far, statics.FarCasters(Frustum(WorldToClip(far)), farLayers));
+    } else if (nextFar) {
+        PaintNextFar(gpu);
+    }
     if (queue.shadowView) PaintLayer(gpu, kNear, near, queue.casters);
+}
+
+// The casters of the far map from where the camera is now, drawn over the next pictures while the old map serves.
+void ShadowMaps::BeginNextFar(Vec3 eye, const StaticBatches& statics) {
+    nextFar = std::make_unique<NextFar>();
+    NextFar& next = *nextFar;
+    next.origin = eye;
+    next.area = AreaRound(eye, kFarWidth);
+    next.casters = statics.FarCasters(Frustum(WorldToClip(next.area, eye)), farLayers);
+    for (const SurfaceDraw& caster : next.casters) next.corners += caster.range.count;
+}
+
+void ShadowMaps::PaintNextFar(Gpu& gpu) {
+    NextFar& next = *nextFar;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[kNextFar]);
+    glViewport(0, 0, size, size);
+    if (next.drawn == 0) {
+        gpu.modes.Set({.depthBias = -1});
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    const std::int64_t due = next.corners * static_cast<std::int64_t>(++next.pictures) / kFarMapPictures;
+    const std::size_t first = next.drawn;
+    while (next.drawn < next.casters.size() && (next.cornersDrawn < due || next.pictures >= kFarMapPictures))
+        next.cornersDrawn += next.casters[next.drawn++].range.count;
+    PaintCasters(gpu, kFar, WorldToClip(next.area, next.origin),
+                 std::span(next.casters).subspan(first, next.drawn - first));
+    nextFarIsDrawn = next.drawn == next.casters.size();
+}
+
+// Before the picture's view is sent, so that its surfaces and the near map are placed by the new origin.
+void ShadowMaps::TakeNextFar() {
+    if (!std::exchange(nextFarIsDrawn, false) || !nextFar) return;
+    const NextFar& next = *nextFar;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[kNextFar]);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[kFar]);
+    glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    farOrigin = next.origin;
+    far = next.area;
+    nextFar.reset();
 }
 
 void ShadowMaps::PaintLayer(Gpu& gpu, Layer layer, const Area& area, std::span<const SurfaceDraw> casters) const {
@@ -98,8 +148,11 @@ void ShadowMaps::PaintLayer(Gpu& gpu, Layer layer, const Area& area, std::span<c
     glViewport(0, 0, size, size);
     gpu.modes.Set({.depthBias = -1});
     glClear(GL_DEPTH_BUFFER_BIT);
+    PaintCasters(gpu, layer, WorldToClip(area), casters);
+}
+
+void ShadowMaps::PaintCasters(Gpu& gpu, Layer layer, const Mat4& toClip, std::span<const SurfaceDraw> casters) const {
     const ShaderProgram& program = gpu.shaders.Use({ShaderKind::Shadow});
-    const Mat4 toClip = WorldToClip(area);
     // In the map drawn every frame, the sides of static things that face away from the sun are left out, as the
     // picture leaves out backs: they lie behind the sides that face it, and filling them took a tenth of a frame in
     // the city. A two-sided surface casts from both, and so do the cars, whose bodies are open underneath.
