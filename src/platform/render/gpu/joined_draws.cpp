@@ -64,14 +64,14 @@ void JoinedDraws::Join(std::vector<SurfaceDraw>& opaque, const Lighting& lightin
     for (std::size_t i = 0; i < opaque.size(); ++i) {
         const SurfaceDraw& draw = opaque[i];
         if (!Joinable(draw, lighting)) continue;
-        const auto found = std::find_if(groups.begin(), groups.begin() + static_cast<std::ptrdiff_t>(groupCount),
-                                        [&](const Group& group) {
-                                            return group.key.material == draw.material &&
-                                                   Same(group.key.color, draw.overrides.color) &&
-                                                   Same(group.key.emission, draw.overrides.emission);
-                                        });
+        const auto same = [&](const Group& group) {
+            return group.key.material == draw.material && Same(group.key.color, draw.overrides.color) &&
+                   Same(group.key.emission, draw.overrides.emission);
+        };
+        const auto end = groups.begin() + static_cast<std::ptrdiff_t>(groupCount);
+        const auto found = std::find_if(groups.begin(), end, same);
         Group* group = nullptr;
-        if (found != groups.begin() + static_cast<std::ptrdiff_t>(groupCount)) {
+        if (found != end) {
             group = &*found;
         } else {
             if (groupCount == groups.size()) groups.emplace_back();
