@@ -36,7 +36,7 @@ Vec3 RingCenter(int car) { return {car % 4 * 90 - 135, 0, car / 4 * 90 - 135}; }
 Vec3 CarStart(int car) { return RingCenter(car) + Vec3(-kRingRadius, 0.5f, 0); }
 
 Asset<Mesh> Ground() {
-    const Asset<Mesh> mesh = MakeAsset<Mesh>();
+    Asset<Mesh> mesh = MakeAsset<Mesh>();
     auto& indices = mesh->slots.emplace_back();
     for (int row = 0; row <= kCells; ++row) {
         for (int column = 0; column <= kCells; ++column) {

@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # The real game in a real window: the mouse leads from the menu into a level, and the keyboard drives there.
 set -u
-# The X server must not reset when its last client leaves: a client connecting just then would be dropped.
-[[ ${2:-} == on-desktop ]] || exec xvfb-run -a -s "-noreset -screen 0 1280x720x24" bash "$0" "$1" on-desktop
-data=$(mktemp -d)
-trap 'kill -KILL "${game:-}" 2>/dev/null; rm -rf "$data"' EXIT
-fail() { echo "FAILED: $*"; cat "$data/log"; exit 1; }
+source "$(dirname "$0")/../support/desktop.sh" 1280x720 "$0" "$@"
 size=960x270  # wide enough that the card stands on screen without scrolling
 level=Big_Tramplin
 
@@ -42,6 +38,5 @@ await "\"screen_name\":\"$level\""
 # A car that is left alone stands at the start.
 await 'reward earned' windowfocus %1 keydown --window 0 w
 xdotool keyup w
-kill -TERM $game
-wait $game || fail "it did not quit cleanly"
+quits
 ! grep -q '^error' "$data/log" || fail "it logged an error"

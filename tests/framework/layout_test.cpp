@@ -24,7 +24,7 @@ TEST(CanvasConstructor, BuildsControlsThatTakeTapsAndReportOnlyChanges) {
 
 TEST(Layout, CentringThePivotMovesNothing) {
     TestEngine engine;
-    for (const Anchors anchors : {Anchors{}, kFillParent}) {
+    for (const Anchors& anchors : {Anchors{}, kFillParent}) {
         RectTransform& rect = CanvasConstructor::AddObject("Box", CanvasConstructor::CreateSimpleCanvas(), anchors,
                                                            {{10, 20}, {100, 40}}, {0, 1});
         rect.transform().SetLocalScale(Vec3(2));

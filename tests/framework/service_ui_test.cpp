@@ -15,7 +15,6 @@ namespace dentwell::Zelq {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 /// Writes "+name" when it is shown and "-name" when it is hidden.
 struct View : Tracked, IOrderedView {

@@ -159,7 +159,7 @@ TEST_F(ChestSearch, EveryChestAndWavePaysOnceAndOnlyTheFirstWinUnlocksThePack) {
             paid += bonus;
             if (bonus == 900) break;
             ASSERT_TRUE(engine.RunUntil([] { return Shows("Controls"); }, kBetweenWaves));
-            EXPECT_NEAR(Clock().TimeLeft(), left + kTimeForWave * static_cast<float>(bonus / 300), 0.1f);
+            EXPECT_NEAR(Clock().TimeLeft(), left + kTimeForWave * static_cast<float>(bonus) / 300, 0.1f);
         }
         EXPECT_EQ(Save().money - start, 2250 + 1800);
         EXPECT_TRUE(Save().GetCarPackUnlockStatus(CarPack::ChestSearch));

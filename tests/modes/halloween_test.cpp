@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "framework/scenes/scene_loader_base.h"
 #include "gameplay/demolition/destructible_object.h"
 #include "modes/events/halloween/bombs.h"
 #include "modes/events/halloween/boss.h"
@@ -34,8 +33,6 @@
 
 namespace dentwell {
 namespace {
-
-namespace Loader = Zelq::SceneLoaderBase;
 
 /// The real game, brought to a Halloween night with the ads off, so that a doubling pays at once.
 class HalloweenNight : public GameInMenu {

@@ -22,10 +22,11 @@ TEST(SandboxRace, TheDrawTriesEachBotOnceAndEndsWhenTooFewCanRace) {
     for (const auto& [canRace, drawn] : cases) {
         SCOPED_TRACE(canRace.size());
         std::vector<int> tries(canRace.size());
-        const std::vector<int> chosen = DrawRacers(static_cast<int>(canRace.size()), 3, [&](int index) {
-            ++tries[index];
-            return canRace[index];
-        });
+        const std::vector<int> chosen =
+            DrawRacers(static_cast<int>(canRace.size()), 3, [&, &canRace = canRace](int index) {
+                ++tries[index];
+                return canRace[index];
+            });
         EXPECT_EQ(chosen.size(), drawn);
         EXPECT_TRUE(std::ranges::all_of(tries, [](int count) { return count <= 1; }));
         EXPECT_EQ(std::set(chosen.begin(), chosen.end()).size(), chosen.size());

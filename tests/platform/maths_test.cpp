@@ -35,6 +35,7 @@ TEST(Maths, EdgesAreDefined) {
 
 TEST(Maths, ASplineIsMeasuredInMetresAndFindsItsNearestPoint) {
     std::vector<Vec3> circle;
+    circle.reserve(16);
     for (int i = 0; i < 16; ++i) circle.push_back(Euler(0, 22.5f * i, 0) * kForward * 50.0f);
     const Spline spline(circle, true);
     EXPECT_NEAR(spline.Length(), 100 * kPi, 0.5f);

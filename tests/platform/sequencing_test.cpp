@@ -6,7 +6,6 @@ namespace dentwell {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 struct Actor : Component {
     void Note(const char* word) { notes += word; }

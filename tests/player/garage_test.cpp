@@ -96,7 +96,7 @@ TEST_F(GarageTest, LeavingTheGarageOnALockedCarPutsTheChosenCarBackOnTheStage) {
         Tap(engine, car);
         panel.Hide();
         engine.Run(0.2f);
-        const std::string shown = Current();
+        std::string shown = Current();
         panel.Show();
         engine.Run(0.2f);
         return shown;

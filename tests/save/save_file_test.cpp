@@ -93,16 +93,16 @@ TEST(SaveFile, IsWrittenInThePublishedFormatUnderTheFixedNames) {
                                   Str("money")));
     EXPECT_TRUE(bytes.ends_with(Byte(11)));
     const Bytes listMembers = Int(3) + Str("_items") + Str("_size") + Str("_version");
-    for (const Bytes& record : {
-             Str("System.Collections.Generic.List`1[[CarData, " + kGame + "]]") + listMembers + "\4\0\0"s +
-                 Str("CarData[]") + library + "\10\10",
-             Str("System.Collections.Generic.List`1[[System.Single, mscorlib, Version=4.0.0.0, Culture=neutral, "
-                 "PublicKeyToken=b77a5c561934e089]]") +
-                 listMembers + "\7\0\0\13\10\10"s,
-             Str("Zelq.Scenes") + Int(1) + Str("value__") + "\0\10"s + library + Int(7),
-             Str("Game.Scripts.SandBox.RaceRecord") + Int(3) + Str("Level") + Str("RaceId") + Str("TimeList") +
-                 "\4\1\3",
-         }) {
+    const Bytes records[] = {
+        Str("System.Collections.Generic.List`1[[CarData, " + kGame + "]]") + listMembers + "\4\0\0"s +
+            Str("CarData[]") + library + "\10\10",
+        Str("System.Collections.Generic.List`1[[System.Single, mscorlib, Version=4.0.0.0, Culture=neutral, "
+            "PublicKeyToken=b77a5c561934e089]]") +
+            listMembers + "\7\0\0\13\10\10"s,
+        Str("Zelq.Scenes") + Int(1) + Str("value__") + "\0\10"s + library + Int(7),
+        Str("Game.Scripts.SandBox.RaceRecord") + Int(3) + Str("Level") + Str("RaceId") + Str("TimeList") + "\4\1\3",
+    };
+    for (const Bytes& record : records) {
         EXPECT_THAT(bytes, HasSubstr(record));
     }
 }

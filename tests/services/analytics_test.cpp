@@ -13,6 +13,7 @@ using testing::HasSubstr;
 
 std::vector<std::string> Column(const std::vector<Node>& events, std::string_view parameter) {
     std::vector<std::string> column;
+    column.reserve(events.size());
     for (const Node& event : events) column.push_back(event[parameter].AsString());
     return column;
 }

@@ -51,7 +51,7 @@ TEST(CourseKit, TheStarterCarDrivesEveryPieceAlongItsRouteUnharmed) {
         track.TakeCar("position: [0, 100, 0]");
         track.Place({0, 100, 0}, 0, speed * 3.6f);
         const Ref<RouteFollower> driver =
-            track.car->gameObject().AddComponent<RouteFollower>([&](RouteFollower& added) {
+            track.car->gameObject().AddComponent<RouteFollower>([&, speed = speed](RouteFollower& added) {
                 added.car = track.car;
                 added.route = road->Route({.spacing = 1, .topSpeed = speed});
             });

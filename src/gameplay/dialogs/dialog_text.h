@@ -19,7 +19,6 @@ public:
     /// Only while typing: shows the rest and completes.
     void CompleteShowingTextImmediately();
     void HideText();
-    bool IsShowing() const { return isShowing; }
 
 private:
     Routine Type(float perCharacter);

@@ -121,8 +121,6 @@ public:
         this->RestoreActiveHint();
     }
 
-    float HeldSeconds() const { return held; }
-
 protected:
     virtual bool ButtonsHeld(DrivingControls::Means means) const = 0;
     virtual float TargetSeconds() const = 0;

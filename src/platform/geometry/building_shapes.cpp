@@ -294,19 +294,32 @@ void AddMansard(MeshBuilder& builder, const Part& part, const Plan& plan, bool d
     }
 }
 
-/// A shop in a stretch of a ground floor: its own colour, a lit window, a door, a sign and perhaps an awning.
+/// A shop in a stretch of a ground floor: its own colour, a lit window, a door, a sign and perhaps an awning. Its
+/// layers go from the outermost in, so that what lies behind another is hidden before it is shaded.
 void AddShop(MeshBuilder& builder, const Side& side, Vec2 span, float storey, RandomStream& random) {
     const float width = span.y - span.x;
-    builder.SetSlot(kTrimSlot).SetColor(Pick(kShopWalls, random));
-    AddPanel(builder, side, {span.x + 0.2f, span.y - 0.2f}, {0, storey - 0.3f}, kOff);
-    builder.SetColor(kDoor);
-    AddPanel(builder, side, {span.y - 1.6f, span.y - 0.55f}, {0, 2.6f}, 2 * kOff);
+    const float middle = (span.x + span.y) / 2;
+    const Color wall = Pick(kShopWalls, random);
+    const Color lit = Pick(kLitWindows, random);
+    const Color sign = Pick(kSigns, random);
+    const Color signText = Pick(kSignTexts, random);
+    if (random.Chance(0.65f)) {
+        builder.SetSlot(kTrimSlot).SetColor(Pick(kAwnings, random));
+        const Vec3 root = side.At(middle, 2.95f, 0.05f);
+        const Vec3 tip = side.At(middle, 2.55f, 1.45f);
+        const Vec3 down = Normalized(tip - root);
+        Vec3 normal = Normalized(Cross(side.right, down));
+        if (normal.y < 0) normal = -normal;
+        AddSlab(builder, (root + tip) / 2.0f, side.right * (width - 1.0f), normal * 0.08f, down * Distance(root, tip));
+        AddBox(builder, side.At(span.x + 0.5f, 2.25f, 1.42f), side.At(span.y - 0.5f, 2.55f, 1.48f),
+               {kUp, -side.normal});
+    }
+    builder.SetSlot(kGlowSlot).SetColor(signText);
+    AddPanel(builder, side, {middle - width * 0.28f, middle + width * 0.28f}, {3.2f, 3.5f}, 0.19f);
+    builder.SetSlot(kTrimSlot).SetColor(sign);
+    AddBox(builder, side.At(span.x + 0.45f, 3.0f, kOff), side.At(span.y - 0.45f, 3.7f, 0.18f), {-side.normal, kUp});
     // The window: the lit shop behind its lower part, the glass's reflection of the sky above, and mullions.
     const Vec2 window(span.x + 0.6f, span.y - 1.9f);
-    builder.SetSlot(kGlowSlot).SetColor(Pick(kLitWindows, random));
-    AddPanel(builder, side, window, {0.5f, 1.9f}, 2 * kOff);
-    builder.SetSlot(kTrimSlot).SetColor(kGlass);
-    AddPanel(builder, side, window, {1.9f, 2.8f}, 2 * kOff);
     builder.SetColor(kMullion);
     const int panes = std::max(1, RoundToInt((window.y - window.x) / 1.8f));
     for (int pane = 1; pane < panes; ++pane) {
@@ -314,20 +327,14 @@ void AddShop(MeshBuilder& builder, const Side& side, Vec2 span, float storey, Ra
         AddPanel(builder, side, {at - 0.06f, at + 0.06f}, {0.5f, 2.8f}, 3 * kOff);
     }
     AddPanel(builder, side, window + Vec2(-0.1f, 0.1f), {0.38f, 0.5f}, 3 * kOff);
-    const float middle = (span.x + span.y) / 2;
-    builder.SetSlot(kTrimSlot).SetColor(Pick(kSigns, random));
-    AddBox(builder, side.At(span.x + 0.45f, 3.0f, kOff), side.At(span.y - 0.45f, 3.7f, 0.18f), {-side.normal, kUp});
-    builder.SetSlot(kGlowSlot).SetColor(Pick(kSignTexts, random));
-    AddPanel(builder, side, {middle - width * 0.28f, middle + width * 0.28f}, {3.2f, 3.5f}, 0.19f);
-    if (!random.Chance(0.65f)) return;
-    builder.SetSlot(kTrimSlot).SetColor(Pick(kAwnings, random));
-    const Vec3 root = side.At(middle, 2.95f, 0.05f);
-    const Vec3 tip = side.At(middle, 2.55f, 1.45f);
-    const Vec3 down = Normalized(tip - root);
-    Vec3 normal = Normalized(Cross(side.right, down));
-    if (normal.y < 0) normal = -normal;
-    AddSlab(builder, (root + tip) / 2.0f, side.right * (width - 1.0f), normal * 0.08f, down * Distance(root, tip));
-    AddBox(builder, side.At(span.x + 0.5f, 2.25f, 1.42f), side.At(span.y - 0.5f, 2.55f, 1.48f), {kUp, -side.normal});
+    builder.SetColor(kGlass);
+    AddPanel(builder, side, window, {1.9f, 2.8f}, 2 * kOff);
+    builder.SetSlot(kGlowSlot).SetColor(lit);
+    AddPanel(builder, side, window, {0.5f, 1.9f}, 2 * kOff);
+    builder.SetSlot(kTrimSlot).SetColor(kDoor);
+    AddPanel(builder, side, {span.y - 1.6f, span.y - 0.55f}, {0, 2.6f}, 2 * kOff);
+    builder.SetColor(wall);
+    AddPanel(builder, side, {span.x + 0.2f, span.y - 0.2f}, {0, storey - 0.3f}, kOff);
 }
 
 void AddShops(MeshBuilder& builder, const Part& ground, const Plan& plan, RandomStream& random) {
@@ -370,15 +377,16 @@ void AddBuilding(Meshes& meshes, const Plan& plan, RandomStream& random) {
     const bool plinth = !plan.pitched;
     const Part upper{foot, half, plinth ? plan.storey : 0, shoulder};
 
+    const auto addPlinth = [&](MeshBuilder& builder) {
+        builder.SetSlot(kTrimSlot).SetColor(Shaded(plan.wall, 0.72f));
+        AddWalls(builder, {foot, half, 0, plan.storey}, plan.storey);
+    };
     for (MeshBuilder* builder : {&meshes.near, &meshes.far}) {
         builder->SetSlot(kWallSlot).SetColor(plan.wall);
         AddWalls(*builder, upper, plan.storey);
         if (crowned) AddWalls(*builder, crown, plan.storey);
-        if (plinth) {
-            builder->SetSlot(kTrimSlot).SetColor(Shaded(plan.wall, 0.72f));
-            AddWalls(*builder, {foot, half, 0, plan.storey}, plan.storey);
-        }
     }
+    if (plinth) addPlinth(meshes.far);
     meshes.walls.Append(Shapes::Box({plan.size.x, shoulder, plan.size.z}), foot + kUp * (shoulder / 2));
     if (crowned) {
         meshes.walls.Append(
@@ -404,6 +412,8 @@ void AddBuilding(Meshes& meshes, const Plan& plan, RandomStream& random) {
         if (plan.facade == Facade::Bands) AddBands(near, part, plan.storey);
     }
     if (plan.shops) AddShops(near, {foot, half, 0, plan.storey}, plan, random);
+    // After the shops that stand in front of it, so that it is not shaded where they hide it.
+    addPlinth(near);
     if (plan.mansard) {
         near.SetSlot(kTrimSlot).SetColor(plan.trim);
         AddRing(near, body, top - 0.1f, 0.45f, kCornice);

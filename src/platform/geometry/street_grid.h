@@ -29,7 +29,6 @@ public:
     /// The middle of each street, as x for those that run along z and z for those that run along x.
     std::vector<float> StreetsAlongZ() const { return Middles(columns); }
     std::vector<float> StreetsAlongX() const { return Middles(rows); }
-    float StreetWidth() const { return street; }
     float KerbHeight() const { return kerb; }
     /// The asphalt, streets and border both, in its object's space.
     Rect Extent() const;

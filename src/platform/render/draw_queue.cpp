@@ -15,6 +15,10 @@ const Material kPlain;
 /// How many times farther than it is a caster counts for its far version and for vanishing.
 constexpr float kShadowDetail = 3;
 
+/// Half the height and the width, in metres, of what is drawn as ground.
+constexpr float kFlatHeight = 0.25f;
+constexpr float kFlatWidth = 5;
+
 }  // namespace
 
 float DrawQueue::SpeckDistance(float radius) {
@@ -120,10 +124,14 @@ void DrawQueue::AddCanvas(const PlacedDrawList& canvas) {
 
 void DrawQueue::Sort() {
     // The ground is nearer than most of what stands on it, yet should come after. What lies on a surface in its plane
-    // with a depth bias, such as paving or a road marking, comes before it, so that the one under it is not shaded too.
+    // with a depth bias, such as paving or a road marking, comes before it, so that the one under it is not shaded too;
+    // and what is flat and wide, such as streets and pavements, comes after all that may stand on it, whose feet hide
+    // it: the city's pavements under the fronts of its buildings.
     std::ranges::stable_sort(opaque, {}, [](const SurfaceDraw& draw) {
-        return std::pair(-draw.material->depthBias,
-                         draw.distance + std::max(draw.bounds.extents.x, draw.bounds.extents.z));
+        const Vec3 extents = draw.bounds.extents;
+        const float across = std::max(extents.x, extents.z);
+        return std::tuple(-draw.material->depthBias, extents.y <= kFlatHeight && across >= kFlatWidth,
+                          draw.distance + across);
     });
     std::ranges::stable_sort(blended, std::greater(), &SurfaceDraw::distance);
     std::ranges::stable_sort(flats, std::greater(), &FlatDraw::distance);

@@ -1,11 +1,6 @@
 # Runs a test of the game's real window on a desktop of WxH under a window manager; sourced by the tests here.
-#   desktop SIZE TEST_SCRIPT BUILD_DIR [on-desktop]
-# Left to itself, the X server resets whenever its last client leaves, and drops a client that is connecting
-# meanwhile: a poll that ends just as the manager or the game connects would take it down.
-[[ ${4:-} == on-desktop ]] || exec xvfb-run -a -s "-noreset -screen 0 ${1}x24" bash "$2" "$3" on-desktop
-data=$(mktemp -d)
-trap 'kill -KILL "${game:-}" "${manager:-}" 2>/dev/null; wait 2>/dev/null; rm -rf "$data"' EXIT
-fail() { echo "FAILED: $*"; cat "$data/log" "$data/manager.log" 2>/dev/null; exit 1; }
+#   source window_desktop.sh SIZE TEST_SCRIPT BUILD_DIR [on-desktop]
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/desktop.sh" "$@"
 
 # The window manager frames windows and takes them full screen. The game only looks for a frame in its first
 # frames, as it would on a desktop whose manager is running, so the manager must have taken the screen before
@@ -57,10 +52,4 @@ keeps() {
         sleep 0.25
     done
     fail "the preferences do not keep $1 = $2: $(cat "$data/preferences.json" 2>/dev/null)"
-}
-
-# quits: ends the game as the desktop would, and waits for it to have done so cleanly.
-quits() {
-    kill -TERM "$game"
-    wait "$game" || fail "it did not quit cleanly"
 }

@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # A real window takes a click, a key and a new size from the desktop, and ends when asked to.
 set -u
-# The X server must not reset when its last client leaves: a client connecting just then would be dropped.
-[[ ${2:-} == on-desktop ]] || exec xvfb-run -a -s "-noreset -screen 0 1280x720x24" bash "$0" "$1" on-desktop
-data=$(mktemp -d)
-trap 'kill -KILL "${game:-}" 2>/dev/null; rm -rf "$data"' EXIT
-fail() { echo "FAILED: $*"; cat "$data/log"; exit 1; }
+source "$(dirname "$0")/../../support/desktop.sh" 1280x720 "$0" "$@"
 
 XDG_DATA_DIRS=$data timeout 30 "$1/dentwell" --data-dir "$data" 2>"$data/log" && fail "it ran without fonts"
 [[ $(wc -l <"$data/log") == 1 && $(<"$data/log") == *"font Roboto"* ]] || fail "a missing font takes one line"
@@ -31,5 +27,4 @@ opens() {
 opens click mousemove --window %1 60 15 click 1
 opens key windowfocus %1 key --window 0 w
 opens corner windowsize %1 900 500 mousemove --window %1 860 15 click 1
-kill -TERM $game
-wait $game || fail "it did not quit cleanly"
+quits

@@ -168,6 +168,7 @@ TEST_F(PhysicsContacts, AHandlerMayDoAnythingToEitherSide) {
 TEST_F(PhysicsContacts, LargeGroundsThatAppearTogetherAreEachSolidWhereTheyLie) {
     // Enough triangles in each that their searches are built side by side, one of them twice over.
     std::vector<Ref<MeshCollider>> grounds;
+    grounds.reserve(4);
     for (int i = 0; i < 4; ++i) {
         grounds.push_back(Sheet(40, 40, [i](float column, float row) {
             return Vec3(column + 50 * static_cast<float>(i), static_cast<float>(i) + 0.01f * column, row);

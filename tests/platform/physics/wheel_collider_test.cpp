@@ -125,7 +125,7 @@ TEST_F(PhysicsWheels, ItTurnsAsSteeredAndTheHandBrakeLetsTheTailOut) {
 TEST_F(PhysicsWheels, ItRoundsALoopWithoutAJolt) {
     for (const auto& [radius, speed] : {std::pair(15.0f, 35.0f), std::pair(12.0f, 30.0f), std::pair(30.0f, 55.0f)}) {
         constexpr int kPieces = 160;
-        const Ref<MeshCollider> loop = Sheet(2, kPieces, [radius](float column, float row) {
+        const Ref<MeshCollider> loop = Sheet(2, kPieces, [radius = radius](float column, float row) {
             const float angle = row / kPieces * 2 * kPi;
             return Vec3((column - 1) * 8, radius * (1 - std::cos(angle)), radius * std::sin(angle));
         });
@@ -244,6 +244,7 @@ std::string DriveSideBySide(int helpers) {
         " HingeJoint: {useLimits: true, limits: {min: -10, max: 10}}}");
     const Rig tipper({{20, 0, 3}, {}});
     std::vector<Rig> racers;
+    racers.reserve(6);
     for (int i = 0; i < 6; ++i) racers.emplace_back(Pose{{-10.0f - 6 * i, 0, 0}, Euler(0, 30.0f * i, 0)}, 5.0f * i);
     for (int frame = 0; frame < 240; ++frame) {
         const float phase = static_cast<float>(frame) / 40;

@@ -17,8 +17,9 @@ Bitmap Draw(glm::ivec2 size, const std::function<bool(Vec2)>& inside) {
         for (int x = 0; x < size.x; ++x) {
             int covered = 0;
             for (int i = 0; i < kSamples * kSamples; ++i) {
-                const Vec2 at(x + (static_cast<float>(i % kSamples) + 0.5f) / kSamples,
-                              y + (static_cast<float>(i / kSamples) + 0.5f) / kSamples);
+                const int column = i % kSamples, row = i / kSamples;
+                const Vec2 at(x + (static_cast<float>(column) + 0.5f) / kSamples,
+                              y + (static_cast<float>(row) + 0.5f) / kSamples);
                 covered += inside(at) ? 1 : 0;
             }
             coverage.At(x, y).a = static_cast<std::uint8_t>(RoundToInt(255.0f * covered / (kSamples * kSamples)));

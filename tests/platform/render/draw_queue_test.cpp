@@ -7,17 +7,25 @@
 namespace dentwell {
 namespace {
 
-TEST(DrawQueueOrder, WhatLiesOnTheGroundWithABiasComesBeforeItAndTheRestFromTheFront) {
+TEST(DrawQueueOrder, WhatLiesOnTheGroundWithABiasComesBeforeItAndTheRestFromTheFrontWithFlatGroundLast) {
     struct Case {
         const char* name;
         int depthBias;
         float distance;
         float halfWidth;
+        float halfHeight = 1;
     };
     // In the order they must be drawn.
     const std::vector<Case> cases{
-        {"a road marking", 3, 30, 0.2f}, {"a small slab", 1, 10, 5}, {"a paving slab", 1, 40, 80},
-        {"a crate", 0, 8, 0.5f},         {"a house", 0, 60, 6},      {"the terrain under all of them", 0, 20, 90},
+        {"a road marking", 3, 30, 0.2f},
+        {"a small slab", 1, 10, 5},
+        {"a paving slab", 1, 40, 80},
+        {"a tile too small to be ground", 0, 3, 0.5f, 0.1f},
+        {"a crate", 0, 8, 0.5f},
+        {"a house", 0, 60, 6},
+        {"the terrain under all of them", 0, 20, 90},
+        {"a pavement", 0, 5, 60, 0.1f},
+        {"a street", 0, 4, 100, 0},
     };
     std::vector<Material> materials(cases.size());
     GpuCache cache;
@@ -25,7 +33,7 @@ TEST(DrawQueueOrder, WhatLiesOnTheGroundWithABiasComesBeforeItAndTheRestFromTheF
     for (std::size_t i = cases.size(); i-- > 0;) {
         materials[i].depthBias = cases[i].depthBias;
         SurfaceDraw draw{.material = &materials[i], .distance = cases[i].distance};
-        draw.bounds.extents = {cases[i].halfWidth, 1, cases[i].halfWidth};
+        draw.bounds.extents = {cases[i].halfWidth, cases[i].halfHeight, cases[i].halfWidth};
         queue.opaque.push_back(draw);
     }
     queue.Sort();

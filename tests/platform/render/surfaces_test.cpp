@@ -155,6 +155,33 @@ TEST_F(Surfaces, StaticThingsCastShadowsWhicheverWayTheyAreTurnedOrMirrored) {
     }
 }
 
+TEST_F(Surfaces, EdgesThatStepAreSmoothedAlongThemWhileStraightOnesAndFlatColoursStaySharp) {
+    const auto between = [](const Bitmap& picture) {
+        return std::ranges::count_if(picture.pixels, [](Pixel pixel) {
+            const float grey = pixel.ToColor().r;
+            return grey > 0.1f && grey < 0.9f;
+        });
+    };
+    // At "Very High" the picture has the screen's pixels, and a square of four shares the reads that find an edge.
+    Quality::SetLevel(4);
+    for (const float roll : {0.0f, 90.0f, 20.0f, -35.0f}) {
+        const Ref<GameObject> card = engine.Spawn(fmt::format(
+            "{{rotation: [0, 0, {}], MeshRenderer: {{mesh: {{Quad: {{size: 6}}}}, material: {{unlit: true}}}}}}",
+            roll));
+        const Bitmap picture = Graphics::Screenshot();
+        EXPECT_THAT(picture.At(kScreen / 2, kScreen / 2), Shows(kWhite)) << roll;
+        EXPECT_THAT(picture.At(2, 2), Shows(kBlack)) << roll;
+        // The card's sides cross some 60 rows and columns: each crossing of a slanted side is blurred along it, and a
+        // straight side is blurred along itself, which leaves it as it was but at the corners.
+        if (std::fmod(roll, 90.0f) == 0) {
+            EXPECT_LT(between(picture), 30) << roll;
+        } else {
+            EXPECT_GT(between(picture), 150) << roll;
+        }
+        DestroyNow(*card);
+    }
+}
+
 TEST_F(Surfaces, DistantShadowsFollowTheCameraWithoutAPictureGoingWithout) {
     Quality::SetLevel(0);  // the far map alone
     engine.Spawn("{position: [0, -0.5, 300], MeshRenderer: {mesh: {Box: {size: [40, 1, 700]}}, static: true}}");
@@ -268,6 +295,7 @@ TEST_F(Surfaces, PaintMirrorsTheSkyAndFarThingsFadeIntoIt) {
 
 TEST_F(Surfaces, StaticThingsShareDrawCallsAndCanStillBeSwitchedOff) {
     std::vector<Ref<MeshRenderer>> cards;
+    cards.reserve(50);
     for (int i = 0; i < 50; ++i)
         cards.push_back(Card(fmt::format("position: [2, 2, {}]", i), "unlit: true", "static: true"));
     const Ref<MeshRenderer> lone = Card("position: [4, -2, 0]", "unlit: true", "static: true");

@@ -49,7 +49,6 @@ public:
 
     void Describe(Fields& fields) override;
     void UpdateResult(int collected);
-    int ShownTotal() const { return previousTotalPoints; }
 
 private:
     void Start() override;

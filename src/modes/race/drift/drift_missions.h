@@ -50,7 +50,6 @@ public:
     int ExecutionOrder() const override { return -20; }
 
     DriftMission CurrentMissionType() const;
-    Ref<DriftMissionContainer> CurrentMission() const { return currentMission; }
     bool IsFreeRide() const { return CurrentMissionType() == DriftMission::FreeRide; }
 
     /// Puts the car back at the spawn point, at rest.

@@ -56,7 +56,6 @@ public:
 
     /// Lets every racer move, all in the same physics step.
     void StartRace();
-    std::span<const Ref<Racer>> InRaceRacers() const { return inRaceRacers; }
 
 private:
     void Start() override;

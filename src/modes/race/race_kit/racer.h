@@ -20,8 +20,6 @@ public:
     int ExecutionOrder() const override { return 1000; }
 
     void SetPosition(int position);
-    /// Whether it is over the player's own car, which is told by the car's tag.
-    bool IsOwn() const { return own; }
 
 private:
     void Awake() override;

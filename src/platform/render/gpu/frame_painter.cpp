@@ -87,8 +87,8 @@ void FramePainter::FinishPicture() {
     shadows.TakeNextFar();
     if (ending == Ending::Resolve) scene.CopyTo(screen);
     // A software rasteriser blits a smaller picture up pixel by pixel on one core; drawn, it is shared out.
-    if (ending == Ending::Stretch || ending == Ending::Smooth)
-        ShowScene(ending == Ending::Smooth ? 0u : static_cast<unsigned>(kPlain));
+    if (ending == Ending::Stretch) ShowScene(kPlain);
+    if (ending == Ending::Smooth) ShowScene(scene.Size() == screen.Size() ? kSameSize : 0u);
     for (const Asset<Texture>& texture : Graphics::TakeSentAhead()) gpu.cache.Bind(texture);
     screen.Bind();
     flats.PaintOverlay(overlay, screen.Size());

@@ -15,9 +15,10 @@ namespace dentwell {
 namespace {
 
 /// In the order of `ShaderFeature`'s bits.
-constexpr std::array kFeatureMacros{"UV_MAPPED", "WORLD_MAPPED",   "VARIATION", "GLOSSY",       "UNLIT",
-                                    "CUTOUT",    "BLENDED",        "SHADOWS",   "SOFT_SHADOWS", "STARS",
-                                    "TEXTURED",  "DISTANCE_FIELD", "IN_WORLD",  "PLAIN",        "FAR_SHADOWS_ONLY"};
+constexpr std::array kFeatureMacros{"UV_MAPPED",    "WORLD_MAPPED", "VARIATION",        "GLOSSY",
+                                    "UNLIT",        "CUTOUT",       "BLENDED",          "SHADOWS",
+                                    "SOFT_SHADOWS", "STARS",        "TEXTURED",         "DISTANCE_FIELD",
+                                    "IN_WORLD",     "PLAIN",        "FAR_SHADOWS_ONLY", "SAME_SIZE"};
 
 std::string ReadShader(std::string_view file) {
     const std::optional<std::string> text = Content::ReadFile(fmt::format("shaders/{}", file));

@@ -36,6 +36,7 @@ enum ShaderFeature : unsigned {
     kInWorld = 1u << 12,
     kPlain = 1u << 13,           // the picture is only stretched, not smoothed
     kFarShadowsOnly = 1u << 14,  // no near map is drawn
+    kSameSize = 1u << 15,        // the picture has the screen's pixels, so a square of four can share its reads
 };
 
 enum TextureUnit { kPictureUnit, kNoiseUnit, kShadowUnit };
