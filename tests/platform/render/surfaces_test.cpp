@@ -110,6 +110,13 @@ TEST_F(Surfaces, SmallMovingThingsOfOneMaterialShareADrawAtTheLowestLevelAndLook
     for (Vec3& position : mesh.positions) position.y = position.y > 0 ? 2.5f : position.y;
     mesh.MarkChanged();
     EXPECT_THAT(At({2.5f, 4, 0}), Shows(At({-2.5f, -2, 0}).ToColor()));
+    // A fuller picture outgrows the buffers of the joined pieces, which are kept from picture to picture.
+    for (const float x : {-2.5f, 0.0f, 2.5f}) {
+        Card(fmt::format("position: [{}, 0, 0], {}", x, kTurned), "")->SetMaterial(turned->GetMaterial());
+    }
+    const Color lone = At({-2.5f, -2, 0}).ToColor();
+    for (const float x : {-2.5f, 0.0f, 2.5f}) EXPECT_THAT(At({x, 0, 0}), Shows(lone)) << x;
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 3);
 }
 
 TEST_F(Surfaces, ShadowsFallAwayFromTheSunAsFarAsTheQualityLevelAllows) {

@@ -145,6 +145,7 @@ void GpuMesh::Upload(const Packed& packed) {
     sharedUv = packed.sharedUv;
     sharedColor = packed.sharedColor;
     vertexBytes = packed.vertexBytes;
+    vertexRoom = indexRoom = 0;
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
@@ -175,6 +176,37 @@ void GpuMesh::Upload(const Packed& packed) {
     }
     attribute(1, 2, sizeof(Vec2), !sharedUv);
     attribute(2, 0, sizeof(Pixel), !sharedColor);
+}
+
+void GpuMesh::Refill(std::span<const SurfaceVertex> vertices, std::span<const std::uint32_t> indices) {
+    const bool fresh = vertexRoom == 0;
+    if (!layout) {
+        layout = GlObject(GlObject::Kind::VertexArray);
+        vertexBuffer = GlObject(GlObject::Kind::Buffer);
+        indexBuffer = GlObject(GlObject::Kind::Buffer);
+    }
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    // Room for half as much again, so that a picture a little fuller than the last takes no new buffer.
+    const auto fill = [](GLenum target, std::size_t& room, const void* data, std::size_t bytes) {
+        if (bytes > room) {
+            room = bytes + bytes / 2;
+            glBufferData(target, static_cast<GLsizeiptr>(room), nullptr, GL_DYNAMIC_DRAW);
+        }
+        if (bytes > 0) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+    };
+    fill(GL_ARRAY_BUFFER, vertexRoom, vertices.data(), vertices.size_bytes());
+    fill(GL_ELEMENT_ARRAY_BUFFER, indexRoom, indices.data(), indices.size_bytes());
+    indexBytes = sizeof(std::uint32_t);
+    if (!fresh) return;
+    sharedUv.reset();
+    sharedColor.reset();
+    vertexBytes = sizeof(SurfaceVertex);
+    SetVertexAttribute(0, 3, vertexBytes, offsetof(SurfaceVertex, position));
+    SetVertexAttribute(3, 3, vertexBytes, offsetof(SurfaceVertex, normal));
+    SetVertexAttribute(1, 2, vertexBytes, offsetof(SurfaceVertex, uv));
+    SetVertexAttribute(2, 0, vertexBytes, offsetof(SurfaceVertex, color));
 }
 
 void GpuMesh::Draw(IndexRange range) const {

@@ -47,6 +47,9 @@ public:
     void Upload(std::vector<SurfaceVertex> vertices, std::span<const std::uint32_t> indices,
                 Normals normals = Normals::Whole);
     void Upload(const Packed& packed);
+    /// Writes vertices, whole, and indices of 32 bits over those of the last fill, in buffers kept from fill to fill
+    /// and grown only when they are outgrown: for triangles made anew each picture.
+    void Refill(std::span<const SurfaceVertex> vertices, std::span<const std::uint32_t> indices);
     void Draw(IndexRange range) const;
     /// The same, left out of the picture's statistics: for a thread that draws in a context of its own.
     void DrawUncounted(IndexRange range) const;
@@ -67,6 +70,8 @@ private:
     std::size_t vertexBytes = sizeof(SurfaceVertex);
     std::optional<Vec2> sharedUv;
     std::optional<Pixel> sharedColor;
+    std::size_t vertexRoom = 0;  // bytes that the buffers hold, for a refilled mesh
+    std::size_t indexRoom = 0;
 };
 
 /// A mesh with at most this many corners keeps its indices in 16 bits.

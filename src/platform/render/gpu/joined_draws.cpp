@@ -1,7 +1,5 @@
 #include "platform/render/gpu/joined_draws.h"
 
-#include <map>
-
 #include "platform/geometry/mesh.h"
 #include "platform/render/gpu/gpu.h"
 
@@ -16,81 +14,102 @@ bool Joinable(const SurfaceDraw& draw, const Lighting& lighting) {
     return std::ranges::none_of(lighting.lamps, [&](const Lamp& lamp) { return lamp.reach.Intersects(draw.bounds); });
 }
 
-/// What a group's draws must share: everything that is sent with a draw but its place.
-struct GroupKey {
-    const Material* material;
-    std::optional<Color> color;
-    std::optional<Color> emission;
-
-    bool operator<(const GroupKey& other) const {
-        const auto key = [](const GroupKey& k) {
-            const auto channels = [](const std::optional<Color>& c) {
-                return c ? std::tuple(1, c->r, c->g, c->b, c->a) : std::tuple(0, 0.0f, 0.0f, 0.0f, 0.0f);
-            };
-            return std::tuple(k.material, channels(k.color), channels(k.emission));
-        };
-        return key(*this) < key(other);
-    }
-};
+bool Same(const std::optional<Color>& a, const std::optional<Color>& b) {
+    if (!a || !b) return !a && !b;
+    return a->r == b->r && a->g == b->g && a->b == b->b && a->a == b->a;
+}
 
 }  // namespace
 
+void JoinedDraws::Append(const SurfaceDraw& part, Vec3 eye) {
+    const Mesh& mesh = *part.shape;
+    // The same sums as the surface's vertex program, which is then given no turn of its own.
+    const glm::mat3 axes(part.toWorld);
+    const Vec3 squares(Dot(axes[0], axes[0]), Dot(axes[1], axes[1]), Dot(axes[2], axes[2]));
+    const Mat4 toEye = RelativeTo(eye, part.toWorld);
+    const std::size_t corners = mesh.positions.size();
+    if (renumbered.size() < corners) renumbered.resize(corners, kUnused);
+    // What the mesh lacks gets a neutral value, as a whole mesh's upload gives it.
+    const Vec3* normals = mesh.normals.size() >= corners ? mesh.normals.data() : nullptr;
+    const Vec2* uvs = mesh.uvs.size() >= corners ? mesh.uvs.data() : nullptr;
+    const Color* colors = mesh.colors.size() >= corners ? mesh.colors.data() : nullptr;
+    const Pixel white = Pixel::From(kWhite);
+
+    const std::vector<std::uint32_t>& slot = mesh.slots[part.slot];
+    const std::size_t first = indices.size();
+    indices.resize(first + slot.size());
+    std::uint32_t* index = indices.data() + first;
+    for (const std::uint32_t corner : slot) {
+        std::uint32_t& number = renumbered[corner];
+        if (number == kUnused) {
+            number = static_cast<std::uint32_t>(vertices.size());
+            SurfaceVertex& vertex = vertices.emplace_back();
+            vertex.position = toEye * Vec4(mesh.positions[corner], 1);
+            vertex.normal = axes * ((normals ? normals[corner] : kUp) / squares);
+            vertex.uv = uvs ? uvs[corner] : Vec2();
+            vertex.color = colors ? Pixel::From(colors[corner]) : white;
+        }
+        *index++ = number;
+    }
+    for (const std::uint32_t corner : slot) renumbered[corner] = kUnused;
+    // A mirrored part is drawn with its faces turned the other way round.
+    if (glm::determinant(axes) < 0) {
+        for (std::size_t i = first; i + 2 < indices.size(); i += 3) std::swap(indices[i], indices[i + 1]);
+    }
+}
+
 void JoinedDraws::Join(std::vector<SurfaceDraw>& opaque, const Lighting& lighting, Vec3 eye) {
-    std::map<GroupKey, std::vector<std::size_t>> groups;
+    // Few materials are joined in a picture: a walk along the groups finds one sooner than a tree would.
+    groupCount = 0;
     for (std::size_t i = 0; i < opaque.size(); ++i) {
         const SurfaceDraw& draw = opaque[i];
-        if (Joinable(draw, lighting))
-            groups[{draw.material, draw.overrides.color, draw.overrides.emission}].push_back(i);
+        if (!Joinable(draw, lighting)) continue;
+        const auto same = [&](const Group& group) {
+            return group.key.material == draw.material && Same(group.key.color, draw.overrides.color) &&
+                   Same(group.key.emission, draw.overrides.emission);
+        };
+        const auto end = groups.begin() + static_cast<std::ptrdiff_t>(groupCount);
+        const auto found = std::find_if(groups.begin(), end, same);
+        Group* group = nullptr;
+        if (found != end) {
+            group = &*found;
+        } else {
+            if (groupCount == groups.size()) groups.emplace_back();
+            group = &groups[groupCount++];
+            group->key = {draw.material, draw.overrides.color, draw.overrides.emission};
+            group->members.clear();
+        }
+        group->members.push_back(i);
     }
-    std::erase_if(groups, [](const auto& group) { return group.second.size() < 2; });
-    if (groups.empty()) return;
+    const std::span<Group> live(groups.data(), groupCount);
+    if (std::ranges::none_of(live, [](const Group& group) { return group.members.size() >= 2; })) return;
 
     vertices.clear();
     indices.clear();
     // Where each group's draw stands in the list, and the triangles it takes.
-    std::vector<std::pair<std::size_t, SurfaceDraw>> joined;
-    std::vector<bool> taken(opaque.size());
-    for (const auto& [key, members] : groups) {
-        SurfaceDraw draw = opaque[members.front()];
+    joined.clear();
+    taken.assign(opaque.size(), false);
+    for (const Group& group : live) {
+        if (group.members.size() < 2) continue;
+        SurfaceDraw draw = opaque[group.members.front()];
         draw.shape = nullptr;
         draw.toWorld = glm::translate(Mat4(1), eye);
         draw.range = {static_cast<std::uint32_t>(indices.size()), 0};
-        for (const std::size_t member : members) {
+        for (const std::size_t member : group.members) {
             const SurfaceDraw& part = opaque[member];
             taken[member] = true;
             draw.bounds.Encapsulate(part.bounds);
             draw.distance = std::min(draw.distance, part.distance);
-            const Mesh& mesh = *part.shape;
-            // The same sums as the surface's vertex program, which is then given no turn of its own.
-            const glm::mat3 axes(part.toWorld);
-            const Vec3 squares(Dot(axes[0], axes[0]), Dot(axes[1], axes[1]), Dot(axes[2], axes[2]));
-            const Mat4 toEye = RelativeTo(eye, part.toWorld);
-            if (renumbered.size() < mesh.positions.size()) renumbered.resize(mesh.positions.size(), kUnused);
-            const std::vector<std::uint32_t>& corners = mesh.slots[part.slot];
-            const std::size_t first = indices.size();
-            for (const std::uint32_t corner : corners) {
-                if (renumbered[corner] == kUnused) {
-                    renumbered[corner] = static_cast<std::uint32_t>(vertices.size());
-                    SurfaceVertex& vertex = vertices.emplace_back(SurfaceVertex::Of(mesh, corner));
-                    vertex.position = toEye * Vec4(vertex.position, 1);
-                    vertex.normal = axes * (vertex.normal / squares);
-                }
-                indices.push_back(renumbered[corner]);
-            }
-            for (const std::uint32_t corner : corners) renumbered[corner] = kUnused;
-            // A mirrored part is drawn with its faces turned the other way round.
-            if (glm::determinant(axes) < 0) {
-                for (std::size_t i = first; i + 2 < indices.size(); i += 3) std::swap(indices[i], indices[i + 1]);
-            }
+            Append(part, eye);
         }
         draw.range.count = static_cast<std::uint32_t>(indices.size()) - draw.range.first;
-        joined.emplace_back(members.front(), draw);
+        joined.emplace_back(group.members.front(), draw);
     }
 
     if (used == meshes.size()) meshes.emplace_back();
     GpuMesh& mesh = meshes[used++];
-    mesh.Upload(vertices, indices);
-    std::vector<SurfaceDraw> result;
+    mesh.Refill(vertices, indices);
+    result.clear();
     result.reserve(opaque.size());
     std::ranges::sort(joined, {}, &std::pair<std::size_t, SurfaceDraw>::first);
     auto next = joined.begin();
@@ -103,7 +122,7 @@ void JoinedDraws::Join(std::vector<SurfaceDraw>& opaque, const Lighting& lightin
             result.push_back(opaque[i]);
         }
     }
-    opaque = std::move(result);
+    std::swap(opaque, result);
 }
 
 }  // namespace dentwell
