@@ -55,6 +55,10 @@ BENCHMARK(HitOnAWholeCar)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 /// The cars' wheels roll side by side on the engine's workers, so the time that counts is the wall's: "Time" and the
 /// rate are of the wall, "CPU" is of all the process's threads.
+void RacingCars(benchmark::internal::Benchmark* race) {
+    race->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(60)->UseRealTime()->MeasureProcessCPUTime();
+}
+
 void BotsRacing(benchmark::State& state) {
     Yard yard;
     yard.Add(R"({SplineContainer: {closed: true, points: [[0, 0, -150], [0, 0, 0], [0, 0, 150], [60, 0, 200],
@@ -68,13 +72,7 @@ void BotsRacing(benchmark::State& state) {
     for (auto _ : state) yard.Run(60);
     state.counters["times_real_time"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BotsRacing)
-    ->Arg(4)
-    ->Arg(16)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(60)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(BotsRacing)->Apply(RacingCars);
 
 /// The same on a race's own road, timed the same way: its kerbs and barriers are meshes, which the wheels and the
 /// bodies meet triangle by triangle.
@@ -95,13 +93,7 @@ void BotsRacingOnACircuit(benchmark::State& state) {
     for (auto _ : state) yard.Run(60);
     state.counters["times_real_time"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BotsRacingOnACircuit)
-    ->Arg(4)
-    ->Arg(16)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(60)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(BotsRacingOnACircuit)->Apply(RacingCars);
 
 }  // namespace
 }  // namespace dentwell

@@ -34,14 +34,19 @@ public:
     const int number;
 };
 
-void WriteDurably(const fs::path& file, std::string_view bytes) {
-    const Descriptor output(file, O_WRONLY | O_CREAT | O_TRUNC);
+/// Writes all of `bytes`, however many calls the system takes, going on after an interrupted one.
+void WriteAll(const Descriptor& output, std::string_view bytes, const fs::path& file) {
     if (output.number < 0) Fail("write", file);
     while (!bytes.empty()) {
         const ssize_t written = write(output.number, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) Fail("write", file);
         if (written > 0) bytes.remove_prefix(written);
     }
+}
+
+void WriteDurably(const fs::path& file, std::string_view bytes) {
+    const Descriptor output(file, O_WRONLY | O_CREAT | O_TRUNC);
+    WriteAll(output, bytes, file);
     if (fsync(output.number) != 0) Fail("write", file);
 }
 
@@ -148,12 +153,7 @@ void AppendLines(const fs::path& file, std::string_view lines, std::size_t cap) 
     std::error_code reportedByTheOpen;
     fs::create_directories(fs::absolute(file).parent_path(), reportedByTheOpen);
     const Descriptor output(file, O_WRONLY | O_CREAT | O_APPEND);
-    if (output.number < 0) Fail("write", file);
-    while (!lines.empty()) {
-        const ssize_t written = write(output.number, lines.data(), lines.size());
-        if (written < 0 && errno != EINTR) Fail("write", file);
-        if (written > 0) lines.remove_prefix(written);
-    }
+    WriteAll(output, lines, file);
     if (const off_t size = lseek(output.number, 0, SEEK_END); size > 0 && static_cast<std::size_t>(size) > cap)
         KeepNewest(file, cap / 2);
 }
