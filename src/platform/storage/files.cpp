@@ -92,56 +92,57 @@ void WriteAtomically(const fs::path& file, std::string_view bytes) {
     if (const Descriptor parent(folder, O_RDONLY | O_DIRECTORY); parent.number >= 0) fsync(parent.number);
 }
 
-struct Writer::State {
+namespace {
+
+/// One file's disk work on a thread that runs only while there is work: none is left behind for a process that forks.
+/// The thread takes what waits before it ends, so work handed over while it runs is never left undone.
+struct FileThread {
     fs::path file;
     std::mutex lock;
     std::condition_variable idle;
-    std::optional<std::string> waiting;
-    std::vector<std::optional<std::string>> outcomes;
-    bool running = false;  // a thread writes, and takes what waits before it ends
+    bool running = false;
 
+    FileThread() = default;
+    FileThread(const FileThread&) = delete;
+    FileThread& operator=(const FileThread&) = delete;
+    virtual ~FileThread() = default;
+
+    /// Under `lock`: the next bytes to handle, or nothing once none wait.
+    virtual std::optional<std::string> Take() = 0;
+    /// Off the lock: does the work. Throws on failure.
+    virtual void Handle(std::string_view bytes) = 0;
+    /// Under `lock`: how the work went, empty where it was done.
+    virtual void Record(std::optional<std::string> failure) = 0;
+
+    /// Under `lock`, once work waits: starts the thread unless one runs. `self` keeps this for the thread.
+    static void Start(const std::shared_ptr<FileThread>& self) {
+        if (std::exchange(self->running, true)) return;
+        std::thread([self] { self->Run(); }).detach();
+    }
+
+    void Finish() {
+        std::unique_lock held(lock);
+        idle.wait(held, [this] { return !running; });
+    }
+
+private:
     void Run() {
         std::unique_lock held(lock);
-        while (waiting) {
-            const std::string bytes = *std::exchange(waiting, std::nullopt);
+        while (std::optional<std::string> bytes = Take()) {
             held.unlock();
             std::optional<std::string> failure;
             try {
-                WriteAtomically(file, bytes);
+                Handle(*bytes);
             } catch (const std::exception& error) {
                 failure = error.what();
             }
             held.lock();
-            outcomes.push_back(std::move(failure));
+            Record(std::move(failure));
         }
         running = false;
         idle.notify_all();
     }
 };
-
-Writer::Writer(fs::path file) : state(std::make_shared<State>()) { state->file = std::move(file); }
-
-Writer::~Writer() { Finish(); }
-
-// A thread only while there is something to write: none is left behind for a process that forks.
-void Writer::Write(std::string bytes) {
-    const std::scoped_lock held(state->lock);
-    state->waiting = std::move(bytes);
-    if (std::exchange(state->running, true)) return;
-    std::thread([shared = state] { shared->Run(); }).detach();
-}
-
-void Writer::Finish() {
-    std::unique_lock held(state->lock);
-    state->idle.wait(held, [this] { return !state->running; });
-}
-
-std::vector<std::optional<std::string>> Writer::TakeOutcomes() {
-    const std::scoped_lock held(state->lock);
-    return std::exchange(state->outcomes, {});
-}
-
-namespace {
 
 void KeepNewest(const fs::path& file, std::size_t bytes) {
     const std::string lines = Read(file).value_or("");
@@ -160,31 +161,44 @@ void AppendLines(const fs::path& file, std::string_view lines, std::size_t cap) 
 
 }  // namespace
 
-struct Appender::State {
-    fs::path file;
-    std::size_t cap = 0;
-    std::mutex lock;
-    std::condition_variable idle;
-    std::string waiting;
-    std::vector<std::string> failures;
-    bool running = false;  // a thread appends, and takes what waits before it ends
+struct Writer::State final : FileThread {
+    std::optional<std::string> waiting;  // newer bytes replace older ones not yet begun
+    std::vector<std::optional<std::string>> outcomes;
 
-    void Run() {
-        std::unique_lock held(lock);
-        while (!waiting.empty()) {
-            const std::string lines = std::exchange(waiting, {});
-            held.unlock();
-            std::optional<std::string> failure;
-            try {
-                AppendLines(file, lines, cap);
-            } catch (const std::exception& error) {
-                failure = error.what();
-            }
-            held.lock();
-            if (failure) failures.push_back(std::move(*failure));
-        }
-        running = false;
-        idle.notify_all();
+    std::optional<std::string> Take() override { return std::exchange(waiting, std::nullopt); }
+    void Handle(std::string_view bytes) override { WriteAtomically(file, bytes); }
+    void Record(std::optional<std::string> failure) override { outcomes.push_back(std::move(failure)); }
+};
+
+Writer::Writer(fs::path file) : state(std::make_shared<State>()) { state->file = std::move(file); }
+
+Writer::~Writer() { Finish(); }
+
+void Writer::Write(std::string bytes) {
+    const std::scoped_lock held(state->lock);
+    state->waiting = std::move(bytes);
+    FileThread::Start(state);
+}
+
+void Writer::Finish() { state->Finish(); }
+
+std::vector<std::optional<std::string>> Writer::TakeOutcomes() {
+    const std::scoped_lock held(state->lock);
+    return std::exchange(state->outcomes, {});
+}
+
+struct Appender::State final : FileThread {
+    std::size_t cap = 0;
+    std::string waiting;  // lines handed over, in order
+    std::vector<std::string> failures;
+
+    std::optional<std::string> Take() override {
+        if (waiting.empty()) return std::nullopt;
+        return std::exchange(waiting, {});
+    }
+    void Handle(std::string_view lines) override { AppendLines(file, lines, cap); }
+    void Record(std::optional<std::string> failure) override {
+        if (failure) failures.push_back(std::move(*failure));
     }
 };
 
@@ -195,18 +209,13 @@ Appender::Appender(fs::path file, std::size_t cap) : state(std::make_shared<Stat
 
 Appender::~Appender() { Finish(); }
 
-// As for the writer, a thread only while there is something to add.
 void Appender::Append(std::string lines) {
     const std::scoped_lock held(state->lock);
     state->waiting += lines;
-    if (std::exchange(state->running, true)) return;
-    std::thread([shared = state] { shared->Run(); }).detach();
+    FileThread::Start(state);
 }
 
-void Appender::Finish() {
-    std::unique_lock held(state->lock);
-    state->idle.wait(held, [this] { return !state->running; });
-}
+void Appender::Finish() { state->Finish(); }
 
 std::vector<std::string> Appender::TakeFailures() {
     const std::scoped_lock held(state->lock);
