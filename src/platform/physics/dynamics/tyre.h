@@ -27,6 +27,7 @@ public:
     void Finish(Simulation& simulation);
 
 private:
+    friend class TyreLanes;
     float Load() const;
     Vec2 Slip() const;
     Vec2 Traction(float load, bool parked);
