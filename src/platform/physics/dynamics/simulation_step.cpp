@@ -36,8 +36,8 @@ void GatherNear(Body& body, const Fixture& fixture) {
         if (Overlap(triangle.bounds, body.reach)) body.triangles.push_back(triangle);
     }
 }
-constexpr float kStillSpeed = 0.05f;   // m/s, of any corner
-constexpr float kTimeToSleep = 0.5f;   // s
+constexpr float kStillSpeed = 0.05f;  // m/s, of any corner
+constexpr float kTimeToSleep = 0.5f;  // s
 constexpr int kPivotPasses = 6;
 constexpr int kBeforeOtherHooks = -1000;
 

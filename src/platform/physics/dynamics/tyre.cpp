@@ -1,6 +1,7 @@
 #include "platform/physics/dynamics/tyre.h"
 
 #include <immintrin.h>
+#include <atomic>
 
 #include "platform/core/clock.h"
 #include "platform/physics/collider.h"
@@ -299,7 +300,9 @@ public:
         // Lanes beyond the last tyre repeat it, and are never read back.
         const Tyre* at[kWidth];
         for (std::size_t i = 0; i < kWidth; ++i) at[i] = &tyres[std::min(i, tyres.size() - 1)];
-        const auto gather = [&](auto read) { return F4{_mm_setr_ps(read(*at[0]), read(*at[1]), read(*at[2]), read(*at[3]))}; };
+        const auto gather = [&](auto read) {
+            return F4{_mm_setr_ps(read(*at[0]), read(*at[1]), read(*at[2]), read(*at[3]))};
+        };
         const auto curve = [&](auto pick) {
             return Curve4{gather([&](const Tyre& t) { return pick(t).extremumSlip; }),
                           gather([&](const Tyre& t) { return pick(t).extremumValue; }),
@@ -307,7 +310,8 @@ public:
                           gather([&](const Tyre& t) { return pick(t).asymptoteValue; }),
                           gather([&](const Tyre& t) { return pick(t).stiffness; })};
         };
-        forwardCurve = curve([](const Tyre& t) -> const WheelFrictionCurve& { return t.wheel->collider.forwardFriction; });
+        forwardCurve =
+            curve([](const Tyre& t) -> const WheelFrictionCurve& { return t.wheel->collider.forwardFriction; });
         sidewaysCurve =
             curve([](const Tyre& t) -> const WheelFrictionCurve& { return t.wheel->collider.sidewaysFriction; });
         radius = gather([](const Tyre& t) { return t.wheel->collider.radius; });
@@ -478,8 +482,7 @@ private:
         pullBackY = Select(sticking, stretchY * undo, F4::All(0));
 
         const F4 driven = Clamp((spin * inertia + drive) / spinHold, F4::All(-kFastestSpin), F4::All(kFastestSpin));
-        const F4 brake =
-            parked ? Max(brakeTorque, F4::All(kParkedHold) * load * radius) * step : freeBrake;
+        const F4 brake = parked ? Max(brakeTorque, F4::All(kParkedHold) * load * radius) * step : freeBrake;
         const Mask braking = brake > F4::All(0);
         F4 turned = driven;
         Mask holds = _mm_setzero_ps();
@@ -491,7 +494,8 @@ private:
             turned = Select(braking, driven - Sign(needed) * brake / inertia, driven);
         }
         F4 x, y;
-        Impulse(turned * radius - groundSpeedX, F4::All(0) - groundSpeedY, rollingComplianceX, rollingComplianceY, x, y);
+        Impulse(turned * radius - groundSpeedX, F4::All(0) - groundSpeedY, rollingComplianceX, rollingComplianceY, x,
+                y);
         spin = Select(holds, F4::All(0), turned - x * radius / inertia);
         tractionX = Select(holds, lockedX, x);
         tractionY = Select(holds, lockedY, y);
@@ -519,11 +523,14 @@ private:
 namespace {
 
 constexpr std::size_t kLanedTyres = 2 * TyreLanes::kWidth;
+std::atomic<bool> slicesOneByOne = false;
 
 }  // namespace
 
 Wheel::Forecast RunSlices(Body& body, std::span<Tyre> tyres, int slices, const Gain& stepGain) {
-    if (tyres.empty() || tyres.size() > kLanedTyres) return RunSlicesOneByOne(body, tyres, slices, stepGain);
+    if (tyres.empty() || tyres.size() > kLanedTyres || slicesOneByOne.load(std::memory_order_relaxed)) {
+        return RunSlicesOneByOne(body, tyres, slices, stepGain);
+    }
     const bool driven = std::ranges::any_of(body.wheels, [](const Wheel* w) { return w->collider.motorTorque != 0; });
     const bool parked = !driven && std::ranges::all_of(tyres, &Tyre::IsStanding);
     const float slice = Time::kFixedStep / static_cast<float>(slices);
@@ -534,7 +541,8 @@ Wheel::Forecast RunSlices(Body& body, std::span<Tyre> tyres, int slices, const G
     constexpr int kWidth = TyreLanes::kWidth;
     const std::size_t groups = (tyres.size() + kWidth - 1) / kWidth;
     std::array<TyreLanes, kLanedTyres / kWidth> lanes;
-    for (std::size_t g = 0; g < groups; ++g) lanes[g] = TyreLanes(tyres.subspan(g * kWidth, std::min<std::size_t>(kWidth, tyres.size() - g * kWidth)));
+    for (std::size_t g = 0; g < groups; ++g)
+        lanes[g] = TyreLanes(tyres.subspan(g * kWidth, std::min<std::size_t>(kWidth, tyres.size() - g * kWidth)));
     for (int i = 0; i < slices; ++i) {
         // By axis, then lane, a group after another.
         alignas(16) float push[kLanedTyres / kWidth][3 * kWidth], turn[kLanedTyres / kWidth][3 * kWidth];
@@ -556,6 +564,8 @@ Wheel::Forecast RunSlices(Body& body, std::span<Tyre> tyres, int slices, const G
     forecast.angularVelocity = body.angularVelocity;
     return forecast;
 }
+
+void TakeSlicesOneByOne(bool oneByOne) { slicesOneByOne = oneByOne; }
 
 void SpinFreely(Wheel& wheel, float seconds) {
     const float inertia = wheel.Inertia();
