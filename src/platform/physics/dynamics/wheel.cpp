@@ -22,10 +22,14 @@ constexpr std::size_t kLeastSharedRolls = 8;
 /// Searches down the strut for the ground, along the way that the wheel goes in this step.
 class GroundProbe {
 public:
-    /// The triangles that the wheel may feel in this step, by neighbour, in the order of the body's own lists.
+    /// The ground that the wheel may feel in this step, in the order of the body's own lists.
     struct Nearby {
+        struct Ground {
+            Fixture* fixture;
+            std::size_t start, end;  // of its triangles
+        };
+        std::vector<Ground> grounds;
         std::vector<const Triangle*> triangles;
-        std::vector<std::size_t> starts;  // one for each neighbour, and the end
     };
 
     GroundProbe(const Wheel& probed, const PhysicsSettings& rules, Nearby& nearby)
@@ -72,20 +76,25 @@ private:
         return Swept({hub, glm::abs(ahead) * (radius * kFeelers[1].x) + 0.01f}, -up * (depth + radius));
     }
 
-    /// Each search below is along the way, so the triangles that meet none of its regions are passed by once for all
-    /// three. The margin outgrows the rounding of the regions between the ends.
+    /// Each search below is along the way, so what meets none of its regions, or is no ground to the wheel, is passed
+    /// by once for all three. The margin outgrows the rounding of the regions between the ends.
     void GatherNearby() const {
-        const Bounds along = Grown(Merged(Region(top), Region(top + way)), 0.01f);
+        near.grounds.clear();
         near.triangles.clear();
-        near.starts.clear();
+        const int layer = wheel.Layer();
+        const Bounds along =
+            wheel.body->triangles.empty() ? Bounds() : Grown(Merged(Region(top), Region(top + way)), 0.01f);
         for (const Neighbour& neighbour : wheel.body->neighbours) {
-            near.starts.push_back(near.triangles.size());
-            if (neighbour.triangles.empty() || !Overlap(along, neighbour.fixture->bounds)) continue;
-            for (const Triangle& triangle : neighbour.triangles) {
-                if (Overlap(along, triangle.bounds)) near.triangles.push_back(&triangle);
+            Fixture* fixture = neighbour.fixture;
+            if (fixture->isTrigger || !settings.Collide(layer, fixture->Layer())) continue;
+            const std::size_t start = near.triangles.size();
+            if (!neighbour.triangles.empty() && Overlap(along, fixture->bounds)) {
+                for (const Triangle& triangle : neighbour.triangles) {
+                    if (Overlap(along, triangle.bounds)) near.triangles.push_back(&triangle);
+                }
             }
+            near.grounds.push_back({fixture, start, near.triangles.size()});
         }
-        near.starts.push_back(near.triangles.size());
     }
 
     Ground Feel(Vec3 hub, std::span<const Vec2> feelers) const {
@@ -101,13 +110,10 @@ private:
                 }
             }
         };
-        const std::span<const Neighbour> neighbours = wheel.body->neighbours;
-        for (std::size_t i = 0; i < neighbours.size(); ++i) {
-            Fixture* fixture = neighbours[i].fixture;
-            if (!Overlap(region, fixture->bounds) || fixture->isTrigger) continue;
-            if (!settings.Collide(wheel.Layer(), fixture->Layer())) continue;
+        for (const auto& [fixture, start, end] : near.grounds) {
+            if (!Overlap(region, fixture->bounds)) continue;
             if (fixture->shape.IsConvex()) feel(ParallelRays(fixture->convex, -up, fixture->planes), *fixture);
-            for (std::size_t t = near.starts[i]; t < near.starts[i + 1]; ++t) {
+            for (std::size_t t = start; t < end; ++t) {
                 if (Overlap(region, near.triangles[t]->bounds)) feel(*near.triangles[t], *fixture);
             }
         }
