@@ -68,6 +68,8 @@ struct FocusState {
     Held held;
     int stickDirection = -1;
     Vec2 mouse{-1};
+    Ref<Selectable> told;  // what `changed` last said
+    Event<const Ref<Selectable>&> changed;
 };
 
 FocusState& State() { return RunState<FocusState>(); }
@@ -77,21 +79,32 @@ bool GameHasKeys() {
     return !State().drivers.empty();
 }
 
+/// Tells whoever listens where the focus stands now, if that is not what they were last told.
+void Tell(FocusState& state) {
+    const Ref<Selectable> now = state.shown ? state.current : nullptr;
+    if (now == state.told) return;
+    state.told = now;
+    state.changed.Raise(now);
+}
+
 /// The keys take over from the mouse, if they had not already.
 void Show(FocusState& state, Ref<Selectable> control) {
     if (state.current != control && state.current) state.current->SetFocused(false);
     state.current = control;
     state.shown = true;
-    if (!control) return;
-    control->SetFocused(true);
-    if (const Ref<ScrollRect> scroll = control->GetComponentInParent<ScrollRect>()) {
-        scroll->ScrollTo(control->rectTransform());
+    if (control) {
+        control->SetFocused(true);
+        if (const Ref<ScrollRect> scroll = control->GetComponentInParent<ScrollRect>()) {
+            scroll->ScrollTo(control->rectTransform());
+        }
     }
+    Tell(state);
 }
 
 void Hide(FocusState& state) {
     if (state.current) state.current->SetFocused(false);
     state.shown = false;
+    Tell(state);
 }
 
 /// The mouse and fingers take over from the keys.
@@ -334,6 +347,7 @@ void ToggleHud(FocusState& state, InputState& input) {
     state.shown = true;
     state.picked = true;
     input.Take(kHudKey);
+    Tell(state);
 }
 
 void Remember(FocusState& state, const FocusCandidates& found) {
@@ -402,6 +416,7 @@ void HoldsKeys::OnDisable() {
 }
 
 Ref<Selectable> Focus::Current() { return State().shown ? State().current : nullptr; }
+Event<const Ref<Selectable>&>& Focus::Changed() { return State().changed; }
 bool Focus::IsShown() { return State().shown && State().current; }
 void Focus::Set(Ref<Selectable> control) {
     LeadTo(State());

@@ -350,5 +350,28 @@ TEST_F(KeysFocus, AcrossAColumnTheArrowsLeaveItRatherThanReachARowFarBelow) {
     for (const auto& [key, focused] : steps) EXPECT_EQ(After(key), focused) << EnumName(key);
 }
 
+TEST_F(KeysFocus, EveryChangeOfTheFocusIsToldOnceAsItHappens) {
+    Show(kScreen);
+    std::string told;
+    const int owner = 0;
+    const auto name = [](const Ref<Selectable>& control) { return control ? control->gameObject().Name() : "-"; };
+    Focus::Changed().Add(&owner, [&](const Ref<Selectable>& control) {
+        told += name(control) + " ";
+        // A listener that moves it on, as the garage does from a card the ring leaves for good, is told that too.
+        if (name(control) == "C") Focus::Set(TestEngine::Find<Selectable>("B"));
+    });
+    PressKey(engine, KeyCode::Down);           // shows the ring
+    PressKey(engine, KeyCode::Right);          // moves it
+    PressKey(engine, KeyCode::Right);          // along nothing: no change
+    Focus::Set(TestEngine::Find<Selectable>("A"));  // the game places it
+    Focus::Set(TestEngine::Find<Selectable>("A"));  // where it already stands
+    InputFeed::PointerMove(Input::kMouseFinger, {10, 10});
+    engine.Frames(2);  // the mouse hides it
+    Focus::Set(TestEngine::Find<Selectable>("C"));
+    EXPECT_EQ(told, "Big Above A - C B ");
+    EXPECT_EQ(Focused(), "B");
+    Focus::Changed().RemoveAll(&owner);
+}
+
 }  // namespace
 }  // namespace dentwell
