@@ -229,11 +229,13 @@ void StepSlider(Slider& slider, int direction) {
     slider.SetValue(Clamp(slider.Value() + kDirections[direction].x * step, slider.MinValue(), slider.MaxValue()));
 }
 
-/// Returns whether the arrow was used.
+/// The key that an arrow stands for: the stick leans as the pad's cross would press.
+KeyCode KeyOf(const Held& arrow) { return arrow.key != KeyCode::None ? arrow.key : kArrowKeys[arrow.direction][1]; }
+
+/// Returns whether the arrow was used; otherwise it goes to the control that holds its key.
 bool Move(FocusState& state, const FocusCandidates& found, const Held& arrow) {
     // On the level's buttons, the keys are lent to the focus, even those of the driving controls.
-    const bool heldElsewhere =
-        !state.onHud && !found.heldPanel && arrow.key != KeyCode::None && InputState::Get().ControlHolds(arrow.key);
+    const bool heldElsewhere = !state.onHud && !found.heldPanel && InputState::Get().ControlHolds(KeyOf(arrow));
     const Vec2 towards = kDirections[arrow.direction];
     if (!state.shown || !found.Has(state.current)) {
         if (heldElsewhere) return false;
@@ -390,7 +392,14 @@ void Navigate() {
     if (arrow && !found.Has(state.current) && AwaitsPreferred(state, found)) {
         if (arrow->key != KeyCode::None) input.Take(arrow->key);
     } else if (arrow) {
-        if (Move(state, found, *arrow) && arrow->key != KeyCode::None) input.Take(arrow->key);
+        if (Move(state, found, *arrow)) {
+            if (arrow->key != KeyCode::None) input.Take(arrow->key);
+        } else if (arrow->key == KeyCode::None) {
+            // The stick presses what the cross would, as the garage's car arrows, for one step.
+            const KeyCode cross = KeyOf(*arrow);
+            input.held.set(InputState::Index(cross));
+            input.Queue([cross](InputState& later) { return later.SetKey(cross, false); });
+        }
         if (state.shown) LeadTo(state);
     }
     if (press && (state.shown || !input.ControlHolds(*press))) Press(state, input, found, *press);
