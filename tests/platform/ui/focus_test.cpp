@@ -357,12 +357,12 @@ TEST_F(KeysFocus, EveryChangeOfTheFocusIsToldOnceAsItHappens) {
     const auto name = [](const Ref<Selectable>& control) { return control ? control->gameObject().Name() : "-"; };
     Focus::Changed().Add(&owner, [&](const Ref<Selectable>& control) {
         told += name(control) + " ";
-        // A listener that moves it on, as the garage does from a card the ring leaves for good, is told that too.
+        // A listener that moves it on at once is told that too.
         if (name(control) == "C") Focus::Set(TestEngine::Find<Selectable>("B"));
     });
-    PressKey(engine, KeyCode::Down);           // shows the ring
-    PressKey(engine, KeyCode::Right);          // moves it
-    PressKey(engine, KeyCode::Right);          // along nothing: no change
+    PressKey(engine, KeyCode::Down);                // shows the ring
+    PressKey(engine, KeyCode::Right);               // moves it
+    PressKey(engine, KeyCode::Right);               // along nothing: no change
     Focus::Set(TestEngine::Find<Selectable>("A"));  // the game places it
     Focus::Set(TestEngine::Find<Selectable>("A"));  // where it already stands
     InputFeed::PointerMove(Input::kMouseFinger, {10, 10});
