@@ -140,6 +140,18 @@ TEST_F(KeysFocus, SidewaysTheArrowsGoOnlyToWhatLiesBesideWhileUpAndDownCrossTheS
     EXPECT_EQ(After(KeyCode::Up), "Settings");
     EXPECT_EQ(After(KeyCode::Left), "Settings");
     EXPECT_EQ(After(KeyCode::Down), "Two");
+
+    // A button that stands over the end of the last card, not past it, as the menu's drift cars over its card row.
+    Destroy(FindObject("Screen"));
+    engine.Frames();
+    Show(R"([{name: Row, Rect: {anchor: Bottom, size: [400, 80], margin: 20}, HorizontalLayoutGroup: {spacing: 20},
+              children: [{name: One, Rect: {size: [190, 80]}, Image: {}, Button: {}},
+                         {name: Two, Rect: {size: [190, 80]}, Image: {}, Button: {}}]},
+             {name: Over, Rect: {anchor: Bottom, size: [100, 50], margin: 20, offset: [200, 120]}, Image: {}, Button: {}}])");
+    Focus::Set(TestEngine::Find<Selectable>("Two"));
+    EXPECT_EQ(After(KeyCode::Right), "Two") << "not up to the button over its end";
+    EXPECT_EQ(After(KeyCode::Up), "Over");
+    EXPECT_EQ(After(KeyCode::Down), "Two");
 }
 
 TEST_F(KeysFocus, ADialogWhoseCloseIsNotReadyYetKeepsEscapeFromTheScreenBehindIt) {
