@@ -326,16 +326,17 @@ void FollowScreen(FocusState& state, const FocusCandidates& found) {
     });
 }
 
-/// What the player leads the focus to, it keeps.
-void LeadTo(FocusState& state) {
+/// What the player leads the focus to, it keeps. Within a dialog (`onFloor`), the screen under it keeps the game's
+/// choice for when the dialog goes, as the card just played under the rating's question, closed by Enter on its Close.
+void LeadTo(FocusState& state, bool onFloor = false) {
     state.picked = false;
     state.lostAt.reset();
-    state.preferred = nullptr;
+    if (!onFloor) state.preferred = nullptr;
 }
 
 void Press(FocusState& state, InputState& input, const FocusCandidates& found, KeyCode key) {
     if (!state.shown) Show(state, DefaultOf(state, found));
-    LeadTo(state);
+    LeadTo(state, found.floor != 0);
     state.pressed = state.current;
     state.pressedOnFloor = found.floor;
     if (state.current && !state.current.As<Slider>()) PressNow(state, *state.current, key);
@@ -400,7 +401,7 @@ void Navigate() {
             input.held.set(InputState::Index(cross));
             input.Queue([cross](InputState& later) { return later.SetKey(cross, false); });
         }
-        if (state.shown) LeadTo(state);
+        if (state.shown) LeadTo(state, found.floor != 0);
     }
     if (press && (state.shown || !input.ControlHolds(*press))) Press(state, input, found, *press);
     if (back && !InputCapture::Current() && GoBack(state, input, found, *back)) input.Take(*back);
