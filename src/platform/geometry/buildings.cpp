@@ -45,6 +45,7 @@ class Buildings : public Component {
         fields.Optional("falloff", falloff);
         fields.Optional("farDistance", farDistance);
         fields.Optional("cullDistance", cullDistance);
+        fields.Optional("castShadows", castShadows);
         fields.Optional("seed", seed);
     }
 
@@ -124,6 +125,7 @@ class Buildings : public Component {
             renderer.farDistance = farDistance;
             renderer.cullDistance = cullDistance;
             renderer.isStatic = true;
+            renderer.castShadows = castShadows;
         });
         AddMeshCollider(block, meshes.walls.BuildAsset());
     }
@@ -147,6 +149,7 @@ class Buildings : public Component {
     float falloff = 0;        // metres from the peak to the lowest; 0 mixes them everywhere
     float farDistance = 160;  // metres
     float cullDistance = 0;   // metres; 0 keeps a skyline in sight as far as it shows
+    bool castShadows = true;
     int seed = 1;
 };
 
