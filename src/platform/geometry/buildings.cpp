@@ -18,6 +18,7 @@ constexpr int kBandedUpTo = 10;       // storeys
 constexpr int kMansardFrom = 3;       // storeys of the lowest flats that may have a mansard roof
 constexpr int kMansardUpTo = 9;
 
+using BuildingShapes::Balconies;
 using BuildingShapes::Facade;
 using BuildingShapes::Plan;
 
@@ -46,6 +47,7 @@ class Buildings : public Component {
         fields.Optional("farDistance", farDistance);
         fields.Optional("cullDistance", cullDistance);
         fields.Optional("castShadows", castShadows);
+        fields.Optional("balconies", balconies);
         fields.Optional("seed", seed);
     }
 
@@ -58,15 +60,16 @@ class Buildings : public Component {
         if (!grid) grid = GetComponentInParent<StreetGrid>();
         if (!grid) throw Error("buildings need a street grid, named or above them");
         RandomStream random(seed);
+        RandomStream details(seed + 7919);  // of its own, so that the rest of the plans stay as they were without
         const std::vector<Rect> blocks = grid->Blocks();
         for (std::size_t index = 0; index < blocks.size(); ++index) {
-            const std::vector<Plan> lot = PlanLot(grid->Lot(blocks[index]), random);
+            const std::vector<Plan> lot = PlanLot(grid->Lot(blocks[index]), random, details);
             if (std::ranges::find(skip, static_cast<float>(index)) != skip.end()) continue;
             Build(fmt::format("Block{}", index), lot, random);
         }
     }
 
-    std::vector<Plan> PlanLot(const Rect& lot, RandomStream& random) const {
+    std::vector<Plan> PlanLot(const Rect& lot, RandomStream& random, RandomStream& details) const {
         const int across = std::clamp(RoundToInt(lot.size.x / frontage), 1, kMostAcross);
         const int deep = std::clamp(RoundToInt(lot.size.y / frontage), 1, kMostAcross);
         const Vec2 cell = lot.size / Vec2(across, deep);
@@ -94,6 +97,9 @@ class Buildings : public Component {
                 }
                 // A band on every storey would cost a tower more than the rest of its front.
                 plan.facade = static_cast<Facade>(random.Range(0, storeys <= kBandedUpTo ? 3 : 2));
+                if (storeys <= kMansardUpTo && plan.facade != Facade::Fins && details.Chance(balconies)) {
+                    plan.balconies = details.Chance(0.5f) ? Balconies::Middle : Balconies::Alternate;
+                }
                 const float setback = std::min(foot.x, foot.y) * random.Range(0.12f, 0.2f);
                 if (storeys >= kCrownedFrom && random.Chance(kCrownChance) &&
                     std::min(foot.x, foot.y) - 2 * setback >= kNarrowestCrown) {
@@ -150,6 +156,7 @@ class Buildings : public Component {
     float farDistance = 160;  // metres
     float cullDistance = 0;   // metres; 0 keeps a skyline in sight as far as it shows
     bool castShadows = true;
+    float balconies = 0;  // the share of the flats of up to nine storeys, without fins, that have balconies
     int seed = 1;
 };
 
