@@ -292,6 +292,7 @@ class WindowsTexture : public PatternTexture {
         fields.Optional("curtains", curtains);
         fields.Optional("blinds", blinds);
         fields.Optional("lit", lit);
+        fields.Optional("courses", courses);
     }
 
     float Value(Vec2) const override { return 0; }
@@ -317,6 +318,15 @@ class WindowsTexture : public PatternTexture {
         const Vec2 high(0.5f + opening.x / 2, sill + opening.y);
         const float band = surround;
         const Color shadow{0, 0, 0, 1};
+        // The joints between the courses of the wall's stone or brick, staggered, a pixel wide.
+        if (courses > 0) {
+            const float rows = 8;
+            const float course = at.y * rows;
+            const float stagger = std::fmod(std::floor(course), 2.0f) * 0.5f;
+            const float joint = std::max(Band01(course + 0.5f * pixel * rows, pixel * rows),
+                                         Band01(at.x * rows / 2 + stagger + 0.5f * pixel * rows / 2, pixel * rows / 2));
+            over(shadow.WithAlpha(courses), joint);
+        }
         // Beneath the sill the wall is in its shadow, fading downwards.
         const float dripDepth = band * 1.2f;
         const float drip =
@@ -389,6 +399,7 @@ class WindowsTexture : public PatternTexture {
     float curtains = 0.2f;                                                              // shares of the windows
     float blinds = 0.12f;
     float lit = 0.06f;
+    float courses = 0;  // how dark the joints between the courses of the wall are; 0 leaves it plain
 };
 
 const Registered<NoiseTexture> kNoise{"Noise"};
