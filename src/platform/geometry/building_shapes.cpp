@@ -173,6 +173,28 @@ void AddBalconies(MeshBuilder& builder, const Part& part, const Plan& plan) {
     }
 }
 
+/// Boxes of flowers under the windows of the first floor above the ground, on the fronts to a street.
+void AddWindowBoxes(MeshBuilder& builder, const Part& part, const Plan& plan, Color flowers) {
+    constexpr Color kPlanter{0.2f, 0.32f, 0.22f};
+    const float storey = plan.storey;
+    const float width = storey * 0.5f;
+    const float floor = part.from + storey * 1.16f;  // under the sill of the window's surround
+    for (int index = 0; index < 4; ++index) {
+        if (!plan.onStreet[index]) continue;
+        const Side side = SideOf(part, index);
+        const int bays = std::max(1, RoundToInt(side.width / storey));
+        for (int bay = 0; bay < bays; ++bay) {
+            const float along = side.width * (static_cast<float>(bay) + 0.5f) / static_cast<float>(bays);
+            builder.SetSlot(kTrimSlot).SetColor(kPlanter);
+            AddBox(builder, side.At(along - width / 2, floor - 0.36f, 0), side.At(along + width / 2, floor, 0.44f),
+                   {-side.normal});
+            builder.SetColor(flowers);
+            AddBox(builder, side.At(along - width / 2 + 0.06f, floor, 0.04f),
+                   side.At(along + width / 2 - 0.06f, floor + 0.34f, 0.4f), {-side.normal, -kUp});
+        }
+    }
+}
+
 /// A ledge right round a part at a height, standing out by `out`.
 void AddRing(MeshBuilder& builder, const Part& part, float middle, float height, float out) {
     const Vec3 reach(part.half.x + out, height / 2, part.half.y + out);
@@ -447,6 +469,7 @@ void AddBuilding(Meshes& meshes, const Plan& plan, RandomStream& random) {
         if (plan.facade == Facade::Bands) AddBands(near, part, plan.storey);
     }
     if (plan.balconies != Balconies::None) AddBalconies(near, upper, plan);
+    if (plan.flowers) AddWindowBoxes(near, body, plan, *plan.flowers);
     if (plan.shops) AddShops(near, {foot, half, 0, plan.storey}, plan, random);
     // After the shops that stand in front of it, so that it is not shaded where they hide it.
     addPlinth(near);

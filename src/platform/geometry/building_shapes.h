@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/core/color.h"
 #include "platform/core/random.h"
@@ -35,6 +36,7 @@ struct Plan {
     std::array<bool, 4> onStreet{};  // the sides towards -x, +x, -z and +z that front a street
     bool shops = false;              // on the ground floor of those sides, or else a plinth
     Balconies balconies = Balconies::None;
+    std::optional<Color> flowers;  // in boxes under the windows of the first floor above the ground, if any
 };
 
 struct Meshes {

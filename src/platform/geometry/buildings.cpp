@@ -17,6 +17,8 @@ constexpr float kNarrowestCrown = 8;  // metres
 constexpr int kBandedUpTo = 10;       // storeys
 constexpr int kMansardFrom = 3;       // storeys of the lowest flats that may have a mansard roof
 constexpr int kMansardUpTo = 9;
+const std::array<Color, 4> kFlowers{
+    {{0.86f, 0.2f, 0.22f}, {0.93f, 0.42f, 0.62f}, {0.98f, 0.78f, 0.22f}, {0.95f, 0.93f, 0.9f}}};
 
 using BuildingShapes::Balconies;
 using BuildingShapes::Facade;
@@ -48,6 +50,7 @@ class Buildings : public Component {
         fields.Optional("cullDistance", cullDistance);
         fields.Optional("castShadows", castShadows);
         fields.Optional("balconies", balconies);
+        fields.Optional("windowBoxes", windowBoxes);
         fields.Optional("seed", seed);
     }
 
@@ -99,6 +102,8 @@ class Buildings : public Component {
                 plan.facade = static_cast<Facade>(random.Range(0, storeys <= kBandedUpTo ? 3 : 2));
                 if (storeys <= kMansardUpTo && plan.facade != Facade::Fins && details.Chance(balconies)) {
                     plan.balconies = details.Chance(0.5f) ? Balconies::Middle : Balconies::Alternate;
+                } else if (storeys <= kMansardUpTo && plan.shops && details.Chance(windowBoxes)) {
+                    plan.flowers = kFlowers[details.Range(0, static_cast<int>(kFlowers.size()))];
                 }
                 const float setback = std::min(foot.x, foot.y) * random.Range(0.12f, 0.2f);
                 if (storeys >= kCrownedFrom && random.Chance(kCrownChance) &&
@@ -156,7 +161,8 @@ class Buildings : public Component {
     float farDistance = 160;  // metres
     float cullDistance = 0;   // metres; 0 keeps a skyline in sight as far as it shows
     bool castShadows = true;
-    float balconies = 0;  // the share of the flats of up to nine storeys, without fins, that have balconies
+    float balconies = 0;    // the share of the flats of up to nine storeys, without fins, that have balconies
+    float windowBoxes = 0;  // the share of the other flats over shops with flowers under their first floor's windows
     int seed = 1;
 };
 
