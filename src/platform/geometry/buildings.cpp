@@ -63,7 +63,7 @@ class Buildings : public Component {
         if (!grid) grid = GetComponentInParent<StreetGrid>();
         if (!grid) throw Error("buildings need a street grid, named or above them");
         RandomStream random(seed);
-        RandomStream details(seed + 7919);  // of its own, so that the rest of the plans stay as they were without
+        RandomStream details(seed + 7919);  // for the small things, which then leave the rest of each plan as it is
         const std::vector<Rect> blocks = grid->Blocks();
         for (std::size_t index = 0; index < blocks.size(); ++index) {
             const std::vector<Plan> lot = PlanLot(grid->Lot(blocks[index]), random, details);
