@@ -457,7 +457,7 @@ std::atomic<bool> slicesOneByOne = false;
 
 /// Replays the step's slices with the tyres in `lanes`, a group after another.
 template <class T>
-Wheel::Forecast RunLanes(Body& body, std::span<Tyre> tyres, std::span<TyreLanes<T>> lanes, int slices,
+[[gnu::noinline]] Wheel::Forecast RunLanes(Body& body, std::span<Tyre> tyres, std::span<TyreLanes<T>> lanes, int slices,
                          const Gain& stepGain) {
     constexpr std::size_t kWidth = TyreLanes<T>::kWidth;
     const bool driven = std::ranges::any_of(body.wheels, [](const Wheel* w) { return w->collider.motorTorque != 0; });
