@@ -147,8 +147,8 @@ struct FrictionCurve {
         slip = Abs(slip);
         const T rise = slip / extremumSlip;
         const T rising = stiffness * extremumValue * rise * (T(2) - rise);
-        const T fall =
-            Select(extremumSlip == asymptoteSlip, T(0), Clamp01((slip - extremumSlip) / (asymptoteSlip - extremumSlip)));
+        const T fall = Select(extremumSlip == asymptoteSlip, T(0),
+                              Clamp01((slip - extremumSlip) / (asymptoteSlip - extremumSlip)));
         const T eased = Clamp01(fall * fall * (T(3) - T(2) * fall));
         const T falling = stiffness * (extremumValue + (asymptoteValue - extremumValue) * eased);
         return Select(slip < extremumSlip, rising, Select(slip >= asymptoteSlip, stiffness * asymptoteValue, falling));
@@ -458,7 +458,7 @@ std::atomic<bool> slicesOneByOne = false;
 /// Replays the step's slices with the tyres in `lanes`, a group after another.
 template <class T>
 [[gnu::noinline]] Wheel::Forecast RunLanes(Body& body, std::span<Tyre> tyres, std::span<TyreLanes<T>> lanes, int slices,
-                         const Gain& stepGain) {
+                                           const Gain& stepGain) {
     constexpr std::size_t kWidth = TyreLanes<T>::kWidth;
     const bool driven = std::ranges::any_of(body.wheels, [](const Wheel* w) { return w->collider.motorTorque != 0; });
     const bool parked = !driven && std::ranges::all_of(tyres, &Tyre::IsStanding);
@@ -512,8 +512,8 @@ void TakeSlicesOneByOne(bool oneByOne) { slicesOneByOne = oneByOne; }
 void SpinFreely(Wheel& wheel, float seconds) {
     const float inertia = wheel.Inertia();
     const WheelCollider& collider = wheel.collider;
-    const float driven = DrivenSpin(wheel.spin, inertia, collider.motorTorque * seconds,
-                                    inertia + collider.wheelDampingRate * seconds);
+    const float driven =
+        DrivenSpin(wheel.spin, inertia, collider.motorTorque * seconds, inertia + collider.wheelDampingRate * seconds);
     wheel.spin = FreeSpin(driven, std::max(collider.brakeTorque, 0.0f) * seconds / inertia);
     wheel.stretch = {};
 }
