@@ -49,8 +49,8 @@ struct Opener {
 struct FocusState {
     Ref<Selectable> current;
     bool shown = false;
-    bool picked = false;  // by the game rather than by the player, so it follows the screen while it builds up
-    bool onHud = false;   // Tab has lent the keys from the driving to the level's buttons
+    bool picked = false;    // by the game rather than by the player, so it follows the screen while it builds up
+    bool onHud = false;     // Tab has lent the keys from the driving to the level's buttons
     bool keysLast = false;  // the keys or the pad were used last rather than the mouse or a finger
     std::map<std::uint64_t, Ref<Selectable>> lastOnFloor;  // by the life of what lies under each menu
     Ref<Selectable> preferred;  // where the game would have it start, until the player leads it
