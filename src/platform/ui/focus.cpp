@@ -21,6 +21,7 @@ constexpr float kRepeat = 0.11f;       // seconds between repeats
 constexpr float kStickOn = 0.55f;      // how far the stick goes over before it counts as an arrow
 constexpr float kStickOff = 0.35f;     // and how far back before it is let go
 constexpr float kStickRest = 0.05f;    // below which a stick that a menu holds counts as let go
+constexpr float kPadInUse = 0.5f;      // a stick or trigger pushed this far tells that the player is on the pad
 constexpr float kSliderSteps = 10;     // a slider's range takes this many presses
 constexpr float kAwaitPreferred = 1;   // seconds that the focus waits for the game's choice to come into reach
 constexpr std::array kDirections{Vec2(0, 1), Vec2(0, -1), Vec2(-1, 0), Vec2(1, 0)};
@@ -48,8 +49,9 @@ struct Opener {
 struct FocusState {
     Ref<Selectable> current;
     bool shown = false;
-    bool picked = false;  // by the game rather than by the player, so it follows the screen while it builds up
-    bool onHud = false;   // Tab has lent the keys from the driving to the level's buttons
+    bool picked = false;    // by the game rather than by the player, so it follows the screen while it builds up
+    bool onHud = false;     // Tab has lent the keys from the driving to the level's buttons
+    bool keysLast = false;  // the keys or the pad were used last rather than the mouse or a finger
     std::map<std::uint64_t, Ref<Selectable>> lastOnFloor;  // by the life of what lies under each menu
     Ref<Selectable> preferred;  // where the game would have it start, until the player leads it
     float preferredAt = 0;      // unscaled seconds
@@ -68,6 +70,8 @@ struct FocusState {
     Held held;
     int stickDirection = -1;
     Vec2 mouse{-1};
+    Ref<Selectable> told;  // what `changed` last said
+    Event<const Ref<Selectable>&> changed;
 };
 
 FocusState& State() { return RunState<FocusState>(); }
@@ -77,21 +81,32 @@ bool GameHasKeys() {
     return !State().drivers.empty();
 }
 
+/// Tells whoever listens where the focus stands now, if that is not what they were last told.
+void Tell(FocusState& state) {
+    const Ref<Selectable> now = state.shown ? state.current : nullptr;
+    if (now == state.told) return;
+    state.told = now;
+    state.changed.Raise(now);
+}
+
 /// The keys take over from the mouse, if they had not already.
 void Show(FocusState& state, Ref<Selectable> control) {
     if (state.current != control && state.current) state.current->SetFocused(false);
     state.current = control;
     state.shown = true;
-    if (!control) return;
-    control->SetFocused(true);
-    if (const Ref<ScrollRect> scroll = control->GetComponentInParent<ScrollRect>()) {
-        scroll->ScrollTo(control->rectTransform());
+    if (control) {
+        control->SetFocused(true);
+        if (const Ref<ScrollRect> scroll = control->GetComponentInParent<ScrollRect>()) {
+            scroll->ScrollTo(control->rectTransform());
+        }
     }
+    Tell(state);
 }
 
 void Hide(FocusState& state) {
     if (state.current) state.current->SetFocused(false);
     state.shown = false;
+    Tell(state);
 }
 
 /// The mouse and fingers take over from the keys.
@@ -101,8 +116,21 @@ void FollowPointers(FocusState& state, const InputState& input) {
         return touch.phase == TouchPhase::Began && touch.fingerId != kFocusFinger;
     });
     state.mouse = input.mouseInside ? input.mouse : state.mouse;
-    if (moved || touched) Hide(state);
+    if (moved || touched) {
+        Hide(state);
+        state.keysLast = false;
+    }
 }
+
+/// Whether a key or a pad's button went down in this frame, or a stick or trigger is pushed, as while driving.
+bool KeysInUse(const InputState& input) {
+    if ((input.held & ~input.wasHeld).any()) return true;
+    if (std::ranges::any_of(input.pad, [](float value) { return std::abs(value) > kPadInUse; })) return true;
+    return std::ranges::any_of(input.axes, [](const auto& axis) { return std::abs(axis.second.fed) > kPadInUse; });
+}
+
+/// A dialog, or a panel over the driving, that the focus may stand on: what opens in front of the player.
+bool PanelOpen(const FocusCandidates& found) { return !found.all.empty() && (found.floor || found.heldPanel); }
 
 float StickReach(const InputState& input) {
     return std::max(std::abs(input.pad[static_cast<int>(PadAxis::LeftX)]),
@@ -216,11 +244,13 @@ void StepSlider(Slider& slider, int direction) {
     slider.SetValue(Clamp(slider.Value() + kDirections[direction].x * step, slider.MinValue(), slider.MaxValue()));
 }
 
-/// Returns whether the arrow was used.
+/// The key that an arrow stands for: the stick leans as the pad's cross would press.
+KeyCode KeyOf(const Held& arrow) { return arrow.key != KeyCode::None ? arrow.key : kArrowKeys[arrow.direction][1]; }
+
+/// Returns whether the arrow was used; otherwise it goes to the control that holds its key.
 bool Move(FocusState& state, const FocusCandidates& found, const Held& arrow) {
     // On the level's buttons, the keys are lent to the focus, even those of the driving controls.
-    const bool heldElsewhere =
-        !state.onHud && !found.heldPanel && arrow.key != KeyCode::None && InputState::Get().ControlHolds(arrow.key);
+    const bool heldElsewhere = !state.onHud && !found.heldPanel && InputState::Get().ControlHolds(KeyOf(arrow));
     const Vec2 towards = kDirections[arrow.direction];
     if (!state.shown || !found.Has(state.current)) {
         if (heldElsewhere) return false;
@@ -311,16 +341,17 @@ void FollowScreen(FocusState& state, const FocusCandidates& found) {
     });
 }
 
-/// What the player leads the focus to, it keeps.
-void LeadTo(FocusState& state) {
+/// What the player leads the focus to, it keeps. Within a dialog (`onFloor`), the screen under it keeps the game's
+/// choice for when the dialog goes, as the card just played under the rating's question, closed by Enter on its Close.
+void LeadTo(FocusState& state, bool onFloor = false) {
     state.picked = false;
     state.lostAt.reset();
-    state.preferred = nullptr;
+    if (!onFloor) state.preferred = nullptr;
 }
 
 void Press(FocusState& state, InputState& input, const FocusCandidates& found, KeyCode key) {
     if (!state.shown) Show(state, DefaultOf(state, found));
-    LeadTo(state);
+    LeadTo(state, found.floor != 0);
     state.pressed = state.current;
     state.pressedOnFloor = found.floor;
     if (state.current && !state.current.As<Slider>()) PressNow(state, *state.current, key);
@@ -334,6 +365,7 @@ void ToggleHud(FocusState& state, InputState& input) {
     state.shown = true;
     state.picked = true;
     input.Take(kHudKey);
+    Tell(state);
 }
 
 void Remember(FocusState& state, const FocusCandidates& found) {
@@ -355,7 +387,9 @@ void Navigate() {
     const bool hudKey = input.WentDown(kHudKey);
     const bool driving = GameHasKeys();
     const bool stickLeans = driving && StickReach(input) > kStickRest;
-    if (!arrow && !press && !back && !hudKey && !state.shown && !stickLeans) return;
+    state.keysLast |= KeysInUse(input);
+    const bool idle = !arrow && !press && !back && !hudKey && !state.shown && !stickLeans;
+    if (idle && !state.keysLast) return;
 
     if (hudKey && driving) ToggleHud(state, input);
     state.onHud &= driving;
@@ -363,6 +397,13 @@ void Navigate() {
     found.Find(!driving      ? FocusCandidates::Scope::Screen
                : state.onHud ? FocusCandidates::Scope::Hud
                              : FocusCandidates::Scope::Menus);
+    // On the keys or the pad, a panel that opens shows the ring at once on what Enter or A would press, as the pause or
+    // the end of a level; for the mouse or a finger it stays hidden.
+    if (idle) {
+        if (!PanelOpen(found)) return;
+        state.shown = true;
+        state.picked = true;
+    }
     FollowScreen(state, found);
     if (found.all.empty()) {
         if (back && !InputCapture::Current() && WayBackComing(found)) input.Take(*back);
@@ -376,8 +417,15 @@ void Navigate() {
     if (arrow && !found.Has(state.current) && AwaitsPreferred(state, found)) {
         if (arrow->key != KeyCode::None) input.Take(arrow->key);
     } else if (arrow) {
-        if (Move(state, found, *arrow) && arrow->key != KeyCode::None) input.Take(arrow->key);
-        if (state.shown) LeadTo(state);
+        if (Move(state, found, *arrow)) {
+            if (arrow->key != KeyCode::None) input.Take(arrow->key);
+        } else if (arrow->key == KeyCode::None) {
+            // The stick presses what the cross would, as the garage's car arrows, for one step.
+            const KeyCode cross = KeyOf(*arrow);
+            input.held.set(InputState::Index(cross));
+            input.Queue([cross](InputState& later) { return later.SetKey(cross, false); });
+        }
+        if (state.shown) LeadTo(state, found.floor != 0);
     }
     if (press && (state.shown || !input.ControlHolds(*press))) Press(state, input, found, *press);
     if (back && !InputCapture::Current() && GoBack(state, input, found, *back)) input.Take(*back);
@@ -402,6 +450,7 @@ void HoldsKeys::OnDisable() {
 }
 
 Ref<Selectable> Focus::Current() { return State().shown ? State().current : nullptr; }
+Event<const Ref<Selectable>&>& Focus::Changed() { return State().changed; }
 bool Focus::IsShown() { return State().shown && State().current; }
 void Focus::Set(Ref<Selectable> control) {
     LeadTo(State());
