@@ -43,6 +43,11 @@ struct F4 {
     F4(__m128 lanes) : v(lanes) {}
     F4(float x) : v(_mm_set1_ps(x)) {}
 };
+/// How many tyres a number type carries side by side.
+template <class T>
+constexpr std::size_t kLanesOf = 4;
+template <>
+constexpr std::size_t kLanesOf<float> = 1;
 /// Which of four lanes a comparison holds for.
 using Mask4 = __m128;
 inline F4 operator+(F4 a, F4 b) { return _mm_add_ps(a.v, b.v); }
@@ -230,7 +235,7 @@ void Tyre::Finish(Simulation& simulation) {
 template <class T>
 class TyreLanes {
 public:
-    static constexpr std::size_t kWidth = sizeof(T) / sizeof(float);
+    static constexpr std::size_t kWidth = kLanesOf<T>;
     using Mask = decltype(T() < T());
 
     TyreLanes() = default;
@@ -417,7 +422,7 @@ private:
         const Mask braking = brake > T(0);
         T turned = driven;
         Mask holds{};
-        T lockedX, lockedY;
+        T lockedX = T(0), lockedY = T(0);
         if (Any(braking)) {
             Impulse(-groundSpeedX, -groundSpeedY, complianceX, complianceY, lockedX, lockedY);
             const T needed = driven * inertia - lockedX * radius;
