@@ -63,7 +63,10 @@ bool SaveManager::SetAsideDamagedFile() {
 }
 
 void SaveManager::Save() {
-    if (damagedFileInTheWay && !SetAsideDamagedFile()) return TellNotKept();
+    if (damagedFileInTheWay && !SetAsideDamagedFile()) {
+        unwritten = true;
+        return TellNotKept();
+    }
     damagedFileInTheWay = false;
     writer.Write(EncodeSave(*this));
 }
@@ -73,15 +76,24 @@ void SaveManager::FinishWriting() {
     Report(writer.TakeOutcomes());
 }
 
+// A player who made room on the disk and quits keeps what the failed saves held, with one more try at the end.
 void SaveManager::OnDestroy() {
-    writer.Finish();
-    for (const std::optional<std::string>& failure : writer.TakeOutcomes()) {
-        if (failure) Log::Error("The save cannot be written: {}", *failure);
-    }
+    const auto finish = [this] {
+        writer.Finish();
+        for (const std::optional<std::string>& failure : writer.TakeOutcomes()) {
+            if (failure) Log::Error("The save cannot be written: {}", *failure);
+            unwritten = failure.has_value();
+        }
+    };
+    finish();
+    if (!unwritten || (damagedFileInTheWay && !SetAsideDamagedFile())) return;
+    writer.Write(EncodeSave(*this));
+    finish();
 }
 
 void SaveManager::Report(const std::vector<std::optional<std::string>>& outcomes) {
     for (const std::optional<std::string>& failure : outcomes) {
+        unwritten = failure.has_value();
         if (!failure) {
             toldNotKept = false;
             continue;

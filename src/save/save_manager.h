@@ -96,6 +96,7 @@ private:
 
     bool damagedFileInTheWay = false;
     bool toldNotKept = false;  // since the last save that was written
+    bool unwritten = false;    // the last save failed, and the file is older than what the game holds
     Files::Writer writer{File()};
 };
 
