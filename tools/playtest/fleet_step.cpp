@@ -5,6 +5,7 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "gameplay/level/demonstration_route.h"
 #include "platform/input/input_feed.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/prelude.h"
 #include "platform/scene/scene_manager.h"
@@ -26,7 +27,7 @@ constexpr float kSwerveEvery = 2.5f;   // seconds, when driven hard
 /// The fixed world that a car can stand on, without the cars and what falls off them.
 LayerMask Ground() {
     LayerMask movable;
-    for (const char* layer : {"Vehicle", "Wheel", "Debris", "Dummy", "UI"})
+    for (const char* layer : {"Vehicle", "Wheel", "Underbody", "Debris", "Dummy", "UI"})
         if (const auto index = LayerNamed(layer)) movable = movable | LayerMask::Of({*index});
     return Physics::kDefaultRaycastLayers & ~movable;
 }
@@ -134,9 +135,21 @@ Node Fleet(Player& player, const Arguments& words) {
 }
 
 const Step kFleet{"fleet", &Fleet};
-const Printable kGround{"ground", [] {
-                            return Node::Map({{"under", IsUnderTheGround(PlayerCar().transform().Position())}});
-                        }};
+/// The height and the object of the fixed world that a ray meets, or null.
+Node Met(std::optional<RaycastHit> hit) {
+    if (!hit) return {};
+    const std::string name = hit->collider ? hit->collider->Path() : "";
+    return Node::Map({{"y", hit->point.y}, {"name", name}});
+}
+
+Node GroundValue() {
+    const Vec3 car = PlayerCar().transform().Position();
+    return Node::Map({{"under", IsUnderTheGround(car)},
+                      {"below", Met(Physics::Raycast(car + kUp * kFeetAboveCentre, -kUp, Physics::kEndless, Ground()))},
+                      {"above", Met(Physics::Raycast(car + kUp * kSky, -kUp, kSky - kFeetAboveCentre, Ground()))}});
+}
+
+const Printable kGround{"ground", &GroundValue};
 
 }  // namespace
 }  // namespace dentwell::playtest
