@@ -95,7 +95,7 @@ void SaveManager::Report(const std::vector<std::optional<std::string>>& outcomes
     for (const std::optional<std::string>& failure : outcomes) {
         unwritten = failure.has_value();
         if (!failure) {
-            toldNotKept = false;
+            toldNotKept = noticeWaiting = false;
             continue;
         }
         Log::Error("The save cannot be written: {}", *failure);
@@ -105,10 +105,17 @@ void SaveManager::Report(const std::vector<std::optional<std::string>>& outcomes
 
 // Once, and not in the log only: a player who never learns of it loses everything since.
 void SaveManager::TellNotKept() {
+    if (std::exchange(toldNotKept, true)) return;
+    noticeWaiting = true;
+    ShowWaitingNotice();
+}
+
+// A disk that is full as the game starts fails its first saves before the texts are in.
+void SaveManager::ShowWaitingNotice() {
     constexpr float kNoticeSeconds = 6;
-    if (!std::exchange(toldNotKept, true)) {
-        Zelq::ServiceMessage::Show(Zelq::LocalizationManager::GetString("save.not_kept"), kNoticeSeconds);
-    }
+    if (!noticeWaiting || !Zelq::LocalizationManager::HasTexts()) return;
+    noticeWaiting = false;
+    Zelq::ServiceMessage::Show(Zelq::LocalizationManager::GetString("save.not_kept"), kNoticeSeconds);
 }
 
 CarData* SaveManager::GetCar(std::string_view uniqID) {
