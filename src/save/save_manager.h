@@ -99,9 +99,9 @@ private:
     RaceRecord* FindRaceRecord(Zelq::Scenes level, std::string_view raceId);
 
     bool damagedFileInTheWay = false;
-    bool toldNotKept = false;  // since the last save that was written
+    bool toldNotKept = false;    // since the last save that was written
     bool noticeWaiting = false;  // for the texts
-    bool unwritten = false;    // the last save failed, and the file is older than what the game holds
+    bool unwritten = false;      // the last save failed, and the file is older than what the game holds
     Files::Writer writer{File()};
 };
 

@@ -74,16 +74,16 @@ TEST(Crashes, AWallAt100ShortensEveryNoseShedsAPartAndARepairUndoesItAll) {
     }
 }
 
-// A fall from a ramp high above a hillside, as a Dead End Run's drop ends: however hard a car lands, once it has settled
-// every wheel stands on the ground, and none is sunk out of sight under a body that lies on it.
+// A fall from a ramp high above a hillside, as a Dead End Run's drop ends: however hard a car lands, once it has
+// settled every wheel stands on the ground, and none is sunk out of sight under a body that lies on it.
 TEST(Crashes, EveryCarThatFallsFarOntoAHillsideStopsOnTopOfIt) {
     for (const char* name : kFleet) {
         for (const float pitch : {0.0f, 20.0f}) {
             SCOPED_TRACE(fmt::format("{} pitched {}", name, pitch));
             TestTrack track;
             const auto slope = [](float z) { return 30 - z * 0.3f; };
-            TestTrack::AddSurface({{{-60, slope(-60), -60}, {60, slope(-60), -60}},
-                                   {{-60, slope(60), 60}, {60, slope(60), 60}}});
+            TestTrack::AddSurface(
+                {{{-60, slope(-60), -60}, {60, slope(-60), -60}}, {{-60, slope(60), 60}, {60, slope(60), 60}}});
             track.TakeFleetCar(name);
             track.car->transform().SetWorldPose({{0, slope(0) + 110, 0}, Euler(pitch, 0, 0)});
             track.car->RB()->SetVelocity({-8, -46, 3});

@@ -54,24 +54,24 @@ Node Minimise(Player& player, const Arguments& words) {
 /// file must be made. `disk free` undoes both.
 Node SetDisk(Player&, const Arguments& words) {
     constexpr rlim_t kAFewBytes = 64;
+    static const rlimit kAsLaunched = [] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        return limit;
+    }();
     const std::string& state = words.Text(0);
     const std::filesystem::path folder = Files::DataFolder();
     const std::filesystem::path inTheWay = folder / "playerInfo.dat.tmp";
     std::error_code ignored;
     if (state == "full") {
         std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = std::min(limit.rlim_max, kAFewBytes);
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw Error("the disk cannot be filled");
+        const rlimit full{std::min(kAsLaunched.rlim_max, kAFewBytes), kAsLaunched.rlim_max};
+        if (setrlimit(RLIMIT_FSIZE, &full) != 0) throw Error("the disk cannot be filled");
     } else if (state == "locked") {
         std::filesystem::permissions(folder, std::filesystem::perms(0555));
         if (geteuid() == 0) std::filesystem::create_directory(inTheWay);
     } else if (state == "free") {
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        setrlimit(RLIMIT_FSIZE, &kAsLaunched);
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
         if (std::filesystem::is_directory(inTheWay, ignored)) std::filesystem::remove(inTheWay, ignored);
     } else {

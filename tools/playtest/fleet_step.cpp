@@ -22,7 +22,7 @@ constexpr float kPatience = 40;        // seconds for an intro, a countdown or a
 constexpr float kGettingGoing = 2;     // metres
 constexpr float kBackOffEvery = 8;     // seconds
 constexpr float kBackingSeconds = 2;
-constexpr float kSwerveEvery = 2.5f;   // seconds, when driven hard
+constexpr float kSwerveEvery = 2.5f;  // seconds, when driven hard
 
 /// The fixed world that a car can stand on, without the cars and what falls off them.
 LayerMask Ground() {
