@@ -44,7 +44,7 @@ void ShadowMaps::Resize(int newSize) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     maps = ShadowMapLayers(size, static_cast<int>(framebuffers.size()));
     glActiveTexture(GL_TEXTURE0 + kPictureUnit);
-    for (const Layer layer : {kNear, kFar, kNextFar}) {
+    for (const Layer layer : {kNear, kFar}) {
         framebuffers[layer] = GlObject(GlObject::Kind::Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[layer]);
         glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, maps, 0, layer);
@@ -115,7 +115,15 @@ void ShadowMaps::BeginNextFar(Vec3 eye, const StaticBatches& statics) {
 
 void ShadowMaps::PaintNextFar(Gpu& gpu) {
     NextFar& next = *nextFar;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[kNextFar]);
+    if (!next.map) {
+        // On a unit that reads no layers of depth, so that the maps in use stay bound.
+        next.map = ShadowMapLayers(size, 1);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+        next.framebuffer = GlObject(GlObject::Kind::Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, next.framebuffer);
+        glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, next.map, 0, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, next.framebuffer);
     glViewport(0, 0, size, size);
     if (next.drawn == 0) {
         gpu.modes.Set({.depthBias = -1});
@@ -134,7 +142,7 @@ void ShadowMaps::PaintNextFar(Gpu& gpu) {
 void ShadowMaps::TakeNextFar() {
     if (!std::exchange(nextFarIsDrawn, false) || !nextFar) return;
     const NextFar& next = *nextFar;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[kNextFar]);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, next.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[kFar]);
     glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
