@@ -7,6 +7,7 @@
 #include "player_car.h"
 #include "vehicle/damage/vehicle_damage_controller.h"
 #include "vehicle/health/car_health.h"
+#include "vehicle/rig/camera_controller.h"
 #include "vehicle/rig/game_controller.h"
 #include "vehicle/wheels/wheel.h"
 
@@ -37,6 +38,10 @@ Node Place(Player& player, const Arguments& words) {
     car.RB()->SetVelocity(pose.rotation * kForward * words.Number(4));
     car.RB()->SetAngularVelocity({});
     player.Frame();
+    // The chase view starts behind the car where it now is, as it does when it first takes a car, instead of gliding
+    // there from where the car was.
+    if (const Ref<Vorn::CameraController> camera = FindObjectOfType<Vorn::CameraController>())
+        camera->transform().SetWorldPose({camera->TargetPoint(), car.transform().Rotation()});
     return {};
 }
 

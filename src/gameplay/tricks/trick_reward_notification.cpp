@@ -26,10 +26,22 @@ void TrickRewardNotification::Reset() {
     rewardText->SetAlpha(1);
 }
 
+namespace {
+
+std::string NoticeText(std::string_view amount, std::string_view trickType) {
+    return fmt::format("+ {}${}{}", amount, trickType.empty() ? "" : "\n", trickType);
+}
+
+}  // namespace
+
+void TrickRewardNotification::PrepareFor(std::span<const std::string_view> trickTypes) {
+    for (const std::string_view trickType : trickTypes) rewardText->PrepareLetters(NoticeText("0123456789", trickType));
+}
+
 void TrickRewardNotification::ShowReward(int amount, std::string_view trickType) {
     sequence.Kill();
     Reset();
-    rewardText->SetText(fmt::format("+ {}${}{}", amount, trickType.empty() ? "" : "\n", trickType));
+    rewardText->SetText(NoticeText(std::to_string(amount), trickType));
     RectTransform& rect = RectTransform::Of(*rewardText);
     sequence = Tween::Sequence(*this)
                    .Append(TweenScale(rect.transform(), 1, showDuration / 2).SetEase(Ease::OutBack))

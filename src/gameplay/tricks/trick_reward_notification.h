@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/scene/component.h"
@@ -14,6 +15,9 @@ class TrickRewardNotification : public Component {
 public:
     void Describe(Fields& fields) override;
     void ShowReward(int amount, std::string_view trickType);
+    /// Has the letters of every notice of these tricks drawn now, at the level's start, rather than in the frame of
+    /// the first payout.
+    void PrepareFor(std::span<const std::string_view> trickTypes);
 
 private:
     void Awake() override;

@@ -9,6 +9,10 @@
 namespace dentwell {
 namespace {
 
+constexpr std::string_view kSpeedNotice = "HIGH SPEED!";
+constexpr std::string_view kDriftNotice = "DRIFT!";
+constexpr std::string_view kJumpNotice = "JUMP!";
+
 /// Pays the player for high speed, long drifts and jumps.
 class TrickRewardSystem : public Component {
     void Describe(Fields& fields) override {
@@ -22,9 +26,13 @@ class TrickRewardSystem : public Component {
     }
 
     void Awake() override {
-        SetUp(speedTracker, "Speed", "HIGH SPEED!");
-        SetUp(driftTracker, "Drift", "DRIFT!");
-        SetUp(jumpTracker, "Jump", "JUMP!");
+        SetUp(speedTracker, "Speed", kSpeedNotice);
+        SetUp(driftTracker, "Drift", kDriftNotice);
+        SetUp(jumpTracker, "Jump", kJumpNotice);
+    }
+
+    void Start() override {
+        if (rewardNotification) rewardNotification->PrepareFor(std::array{kSpeedNotice, kDriftNotice, kJumpNotice});
     }
 
     void OnEnable() override {

@@ -39,6 +39,8 @@ public:
         return found != entries.end() ? found->second : Add(key, draw());
     }
     const Entry& White();
+    /// How many pictures it holds.
+    std::size_t Count() const { return entries.size(); }
     /// Starts afresh when it has grown large, as it does while a window is being resized. Only between frames.
     void Trim();
     /// For a level's first picture: once the page being filled is half full, makes the next one and sends it to the

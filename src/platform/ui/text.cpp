@@ -1,6 +1,8 @@
 #include "platform/ui/text.h"
 
 #include "platform/prelude.h"
+#include "platform/render/draw_list.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/text_block.h"
 #include "platform/ui/utf8.h"
@@ -117,6 +119,14 @@ Vec2 Text::DrawnSize() { return Block().Size(); }
 
 void Text::Paint(UiMesh& mesh) {
     const TextBlock& set = Block();
+    const Vec2 pen = PaintGlyphs(mesh, set);
+    if (showCaret) {
+        PaintShape(mesh, {mesh.Snapped(Rect{pen + kCaret.min * set.fontSize, kCaret.size * set.fontSize}), GetColor()},
+                   {});
+    }
+}
+
+Vec2 Text::PaintGlyphs(UiMesh& mesh, const TextBlock& set) const {
     const auto paint = [&](Vec2 shift, float grow, std::optional<Color> fixed) {
         const auto add = [&](const TextBlock::Glyph& glyph, Vec2 pen) {
             const Color own = fixed ? *fixed : glyph.color.value_or(GetColor().WithAlpha(1));
@@ -127,11 +137,20 @@ void Text::Paint(UiMesh& mesh) {
     };
     if (shadow.offset != Vec2()) paint(shadow.offset, outline.width, shadow.color);
     if (outline.width > 0) paint({}, outline.width, outline.color);
-    const Vec2 pen = paint({}, 0, std::nullopt);
-    if (showCaret) {
-        PaintShape(mesh, {mesh.Snapped(Rect{pen + kCaret.min * set.fontSize, kCaret.size * set.fontSize}), GetColor()},
-                   {});
-    }
+    return paint({}, 0, std::nullopt);
+}
+
+void Text::PrepareLetters(std::string_view sample) {
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+    if (!canvas) return;
+    const Canvas& root = canvas->RootCanvas();
+    const float scale = root.ScaleFactor();
+    TextBlock set(sample, style);
+    set.Fit(rectTransform().Size(), style);
+    DrawList unseen;
+    UiMesh mesh(unseen, scale, root.Mode() == RenderMode::WorldSpace);
+    mesh.Begin({.place = {{}, {scale, 0}, {0, scale}}});
+    PaintGlyphs(mesh, set);
 }
 
 }  // namespace dentwell

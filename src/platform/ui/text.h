@@ -54,6 +54,9 @@ public:
     void SetText(std::string value);
     /// Without its tags.
     std::string PlainText() const;
+    /// Draws the letters of `sample` into the atlas at the size that this text would show them, and shows nothing, so
+    /// that a text first shown in play finds its letters there instead of drawing them in that frame.
+    void PrepareLetters(std::string_view sample);
 
     void SetFontSize(float size);
     void SetAlignment(TextAnchor alignment);
@@ -72,6 +75,8 @@ public:
 private:
     const TextBlock& Block();
     void Invalidate();
+    /// Gives the pen after the last glyph.
+    Vec2 PaintGlyphs(UiMesh& mesh, const TextBlock& set) const;
 
     std::string text;
     TextStyle style;

@@ -87,7 +87,9 @@ void Wheel::SetHandBrake(bool handBrake) { SetBrakeTorque(HandBrakeWheel && hand
 void Wheel::SetBrakeTorque(float brake) { collider->brakeTorque = MaxBrakeTorque * brake; }
 
 void Wheel::SetFootBrake(float brake) {
-    collider->brakeTorque = std::min(MaxBrakeTorque * brake, GrippingBrakeTorque());
+    // No brake is less than any grip, which is never below zero.
+    const float torque = MaxBrakeTorque * brake;
+    collider->brakeTorque = torque == 0 ? torque : std::min(torque, GrippingBrakeTorque());
 }
 
 /// As much as the tread gives back at the aimed slip, with what it already gives sideways: both slips draw on one grip.

@@ -1,6 +1,7 @@
 #include <bit>
 
 #include "platform/core/workers.h"
+#include "platform/physics/dynamics/tyre.h"
 #include "platform/physics/physics_scene.h"
 
 namespace dentwell {
@@ -230,6 +231,82 @@ TEST_F(PhysicsWheels, ALostWheelDropsItsCorner) {
     EXPECT_LT(rig.wheels[0]->transform().Position().y, 0.25f);
 }
 
+TEST_F(PhysicsWheels, ItStandsOnAFixedMeshWhereverThatIsMoved) {
+    const Ref<MeshCollider> floor = MeshFloor(20, 2);
+    const Rig rig({{1, 0.3f, 0}, {}});
+    Run(1);
+    floor->transform().SetPosition({0, 0.4f, 0});
+    Run(1);
+    EXPECT_NEAR(rig.body->Position().y, 0.4f, 0.01f);
+    floor->transform().SetPosition({30, 0.4f, 0});
+    Run(1);
+    EXPECT_LT(rig.body->Position().y, -1);
+}
+
+/// Every body's pose and velocities, as bits.
+std::string PosesAsBits() {
+    std::string bits;
+    const auto add = [&](Vec3 v) {
+        for (const float x : {v.x, v.y, v.z}) bits += fmt::format("{:08x} ", std::bit_cast<std::uint32_t>(x));
+    };
+    for (const Ref<Rigidbody>& body : FindObjectsOfType<Rigidbody>(Inactive::Include)) {
+        add(body->Position());
+        const Quat turn = body->Rotation();
+        add({turn.x, turn.y, turn.z});
+        add({turn.w, 0, 0});
+        add(body->Velocity());
+        add(body->AngularVelocity());
+        bits += "\n";
+    }
+    return bits;
+}
+
+struct Sheets : PhysicsScene {
+    using PhysicsScene::Sheet;
+};
+
+/// Cars that brake to a lock, stand parked on a slope, leave a ledge wheel by wheel and land, and one with six wheels,
+/// over a mesh, as bits.
+std::string DriveEveryWay(bool oneByOne) {
+    TestEngine engine;
+    physics::TakeSlicesOneByOne(oneByOne);
+    Sheets::Sheet(8, 8, [](float column, float row) {
+        return Vec3(column * 20 - 80, row < 4 ? 0 : -std::sin(row) - 2, row * 20 - 80);
+    });
+    TestEngine::Spawn(
+        "{position: [0, 0, -50], rotation: [6, 0, 0], BoxCollider: {center: [0, -1, 0], size: [10, 2, 20]}}");
+    const Rig parked({{0, 1.2f, -50}, Euler(6, 0, 0)});
+    const Rig braking({{-30, 0, -60}, {}}, 25);
+    const Rig leaping({{30, 0, -20}, Euler(0, 20, 0)}, 20);
+    const Ref<GameObject> six = TestEngine::Spawn(R"({position: [-50, 0, -70], layer: Vehicle,
+        Rigidbody: {mass: 2000, centerOfMass: [0, 0.5, 0]}, BoxCollider: {center: [0, 0.8, 0], size: [2, 1, 6]},
+        children: [{each: [{x: -0.9, z: 2}, {x: 0.9, z: 2}, {x: -0.9, z: 0}, {x: 0.9, z: 0}, {x: -0.9, z: -2},
+                           {x: 0.9, z: -2}],
+                    layer: Wheel, position: [$x, 0.4, $z], WheelCollider: {radius: 0.4, suspensionDistance: 0.3}}]})");
+    const auto sixWheels = six->GetComponentsInChildren<WheelCollider>();
+    for (int frame = 0; frame < 300; ++frame) {
+        braking.Drive(frame < 60 ? 800 : 0);
+        braking.Brake(frame >= 60 && frame < 150 ? kFullBrake : 0);
+        braking.Steer(15 * std::sin(static_cast<float>(frame) / 30));
+        leaping.Drive(frame < 200 ? 500 : -200);
+        leaping.Brake(frame > 40 && frame < 140 ? 150 : 0);
+        for (std::size_t i = 0; i < sixWheels.size(); ++i) {
+            sixWheels[i]->motorTorque = i >= 2 ? 700 : 0;
+            sixWheels[i]->steerAngle = i < 2 ? 10 * std::sin(static_cast<float>(frame) / 25) : 0;
+            sixWheels[i]->brakeTorque = frame > 220 ? kFullBrake / 2 : 0;
+        }
+        engine.Frames(1, Time::kFixedStep);
+    }
+    physics::TakeSlicesOneByOne(false);
+    return PosesAsBits();
+}
+
+TEST(PhysicsWheelsSideBySide, TyresThatTakeTheirSlicesTogetherMoveToTheBitAsOneByOne) {
+    const std::string together = DriveEveryWay(false);
+    EXPECT_EQ(DriveEveryWay(true), together);
+    EXPECT_EQ(std::ranges::count(together, '\n'), 4);
+}
+
 /// Every body's pose and velocities after a few seconds of nine cars driving, one of them on another's roof and one on
 /// a seesaw, as bits.
 std::string DriveSideBySide(int helpers) {
@@ -257,20 +334,7 @@ std::string DriveSideBySide(int helpers) {
         }
         engine.Frames(1, Time::kFixedStep);
     }
-    std::string bits;
-    const auto add = [&](Vec3 v) {
-        for (const float x : {v.x, v.y, v.z}) bits += fmt::format("{:08x} ", std::bit_cast<std::uint32_t>(x));
-    };
-    for (const Ref<Rigidbody>& body : FindObjectsOfType<Rigidbody>(Inactive::Include)) {
-        add(body->Position());
-        const Quat turn = body->Rotation();
-        add({turn.x, turn.y, turn.z});
-        add({turn.w, 0, 0});
-        add(body->Velocity());
-        add(body->AngularVelocity());
-        bits += "\n";
-    }
-    return bits;
+    return PosesAsBits();
 }
 
 TEST(PhysicsWheelsSideBySide, CarsThatRollOnTheHelpersMoveToTheBitAsOneAfterAnother) {

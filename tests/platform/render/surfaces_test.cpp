@@ -197,6 +197,10 @@ TEST_F(Surfaces, DistantShadowsFollowTheCameraWithoutAPictureGoingWithout) {
         camera->transform().SetWorldPose({{0, 14, z}, LookRotation(-kUp, kForward)});
         for (int picture = 0; picture < 8; ++picture) EXPECT_TRUE(isShaded(z)) << z << " " << picture;
     }
+    // The map drawn again after the jump, nearest first over a few pictures, holds the farther casters too: it still
+    // serves at the next stop while the map from there is drawn.
+    camera->transform().SetWorldPose({{0, 14, kStops[1]}, LookRotation(-kUp, kForward)});
+    EXPECT_TRUE(isShaded(kStops[1]));
 }
 
 TEST_F(Surfaces, PartsWrittenIntoATextureInOneFrameShowWhereTheyWereWritten) {

@@ -6,6 +6,7 @@
 #include "platform/ui/atlas.h"
 #include "platform/ui/camera_image.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_particles.h"
 #include "ui_stage.h"
 
@@ -120,6 +121,26 @@ TEST_F(UiDrawing, TextShowsItsColoursOnTheScreenAndInTheWorld) {
         EXPECT_GT(Count(picture, {0, 0, 255, 255}), 1500) << canvas;
         DestroyNow(label);
     }
+}
+
+// A notice that first shows in play would draw its letters in that frame.
+TEST_F(UiDrawing, LettersPreparedAheadAreFoundWhenTheTextShowsEvenWhileItGrows) {
+    Show(R"([{name: Notice, Rect: {size: [520, 124]}, Text: {fontSize: 44, bestFit: true, upperCase: true,
+             outline: {width: 3}, shadow: {offset: [0, -3]}}}])");
+    Text& notice = The<Text>("Notice");
+    Graphics::Screenshot();
+    notice.PrepareLetters("+ 0123456789$\nJump!");
+    const std::size_t prepared = Atlas::Get().Count();
+    EXPECT_GT(prepared, 0u);
+    for (const float scale : {0.3f, 1.1f, 1.0f}) {
+        notice.transform().SetLocalScale(Vec3(scale));
+        notice.SetText("+ 250$\nJUMP!");
+        Graphics::Screenshot();
+        EXPECT_EQ(Atlas::Get().Count(), prepared) << scale;
+    }
+    notice.SetText("+ 7$\nQUIZ");
+    Graphics::Screenshot();
+    EXPECT_GT(Atlas::Get().Count(), prepared) << "letters it was not given";
 }
 
 TEST_F(UiDrawing, AButtonLightsUpUnderTheMouseAndSinksWhenPressed) {

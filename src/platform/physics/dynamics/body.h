@@ -77,6 +77,15 @@ struct Body final : TransformWatcher {
     Bounds reach;
     std::vector<Neighbour> neighbours;
     std::vector<Triangle> triangles;
+    /// The triangles of a fixed mesh in a region around the reach, kept while the reach stays inside it.
+    struct Gathered {
+        const Fixture* fixture = nullptr;
+        std::uint64_t placing = 0;
+        Bounds region;
+        std::vector<Triangle> triangles;
+        bool used = false;
+    };
+    std::vector<Gathered> gathered;
 
     bool Rides() const { return kinematic && carrier && !carrier->kinematic; }
     /// Zero along frozen axes, and for a kinematic body.

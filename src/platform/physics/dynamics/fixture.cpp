@@ -1,5 +1,7 @@
 #include "platform/physics/dynamics/fixture.h"
 
+#include <atomic>
+
 #include "platform/physics/dynamics/simulation.h"
 #include "platform/physics/shapes/distance.h"
 
@@ -42,6 +44,8 @@ void Fixture::OnMoved(const Transform&) {
 }
 
 void Fixture::Place() {
+    static std::atomic<std::uint64_t> placings{0};
+    placing = ++placings;
     const Pose pose = body ? Compose(body->pose, local) : local;
     axes = glm::mat3_cast(pose.rotation);
     position = pose.position;

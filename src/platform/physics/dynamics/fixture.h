@@ -38,6 +38,8 @@ struct Fixture final : TransformWatcher {
     BoxTree* tree = nullptr;
     BoxTree::Leaf leaf = nullptr;
     mutable FacePlanes planes;  // of `convex`, for rays
+    /// New at each placing, and never the same for two fixtures.
+    std::uint64_t placing = 0;
 
     int Layer() const { return object->Layer(); }
     /// Follows the body's pose.

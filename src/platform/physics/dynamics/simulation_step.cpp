@@ -13,8 +13,31 @@ namespace {
 constexpr float kStep = Time::kFixedStep;
 /// Enough for what the wheels and the contacts usually add to a body's way, so that one search serves the whole step.
 constexpr float kReachMargin = 0.15f;  // m
-constexpr float kStillSpeed = 0.05f;   // m/s, of any corner
-constexpr float kTimeToSleep = 0.5f;   // s
+/// Around the reach, of the fixed meshes' triangles that a body keeps: a car at speed gathers anew every few steps.
+constexpr float kGatherMargin = 1.5f;  // m
+/// Beyond the rounding of where the reach lies in what was gathered.
+constexpr float kGatherSlack = 0.01f;  // m
+
+/// The triangles of a fixture in the body's reach, in the order in which the fixture gives them. Those of a fixed
+/// mesh come from a larger region gathered before, which holds all of the reach's, and whose order they keep.
+void GatherNear(Body& body, const Fixture& fixture) {
+    if (!fixture.shape.triangles || !Overlap(body.reach, fixture.bounds)) return;
+    if (fixture.body) return fixture.GatherTriangles(body.reach, body.triangles);
+    auto kept = std::ranges::find(body.gathered, &fixture, &Body::Gathered::fixture);
+    if (kept == body.gathered.end()) kept = body.gathered.insert(kept, {.fixture = &fixture});
+    kept->used = true;
+    if (kept->placing != fixture.placing || !Encloses(kept->region, Grown(body.reach, kGatherSlack))) {
+        kept->placing = fixture.placing;
+        kept->region = Grown(body.reach, kGatherMargin);
+        kept->triangles.clear();
+        fixture.GatherTriangles(kept->region, kept->triangles);
+    }
+    for (const Triangle& triangle : kept->triangles) {
+        if (Overlap(triangle.bounds, body.reach)) body.triangles.push_back(triangle);
+    }
+}
+constexpr float kStillSpeed = 0.05f;  // m/s, of any corner
+constexpr float kTimeToSleep = 0.5f;  // s
 constexpr int kPivotPasses = 6;
 constexpr int kBeforeOtherHooks = -1000;
 
@@ -142,13 +165,15 @@ void Simulation::FindNeighbours(Body& body, Vec3 travel, Vec3 turn) {
     body.neighbours.clear();
     body.triangles.clear();
     triangleCounts.clear();
+    for (Body::Gathered& kept : body.gathered) kept.used = false;
     for (Fixture* fixture : FixturesWithin(body.reach)) {
         if (!layers.Contains(fixture->Layer()) || !body.Meets(fixture->body)) continue;
         const std::size_t before = body.triangles.size();
-        if (!body.kinematic) fixture->GatherTriangles(body.reach, body.triangles);
+        if (!body.kinematic) GatherNear(body, *fixture);
         body.neighbours.push_back({fixture});
         triangleCounts.push_back(body.triangles.size() - before);
     }
+    std::erase_if(body.gathered, [](const Body::Gathered& kept) { return !kept.used; });
     std::span<const Triangle> rest = body.triangles;
     for (std::size_t i = 0; i < body.neighbours.size(); ++i) {
         body.neighbours[i].triangles = rest.first(triangleCounts[i]);

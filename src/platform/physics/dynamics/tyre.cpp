@@ -1,5 +1,8 @@
 #include "platform/physics/dynamics/tyre.h"
 
+#include <immintrin.h>
+#include <atomic>
+
 #include "platform/core/clock.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/dynamics/simulation.h"
@@ -207,7 +210,9 @@ void Tyre::Finish(Simulation& simulation) {
         -normal * carried * Clamp01(massThere / wheel->sprungMass) - rubbed * Clamp01(massThere / body.mass), point);
 }
 
-Wheel::Forecast RunSlices(Body& body, std::span<Tyre> tyres, int slices, const Gain& stepGain) {
+namespace {
+
+Wheel::Forecast RunSlicesOneByOne(Body& body, std::span<Tyre> tyres, int slices, const Gain& stepGain) {
     const bool driven = std::ranges::any_of(body.wheels, [](const Wheel* w) { return w->collider.motorTorque != 0; });
     const bool parked = !driven && std::ranges::all_of(tyres, &Tyre::IsStanding);
     const float slice = Time::kFixedStep / static_cast<float>(slices);
@@ -232,6 +237,335 @@ Wheel::Forecast RunSlices(Body& body, std::span<Tyre> tyres, int slices, const G
     forecast.angularVelocity = body.angularVelocity;
     return forecast;
 }
+
+}  // namespace
+
+namespace {
+
+/// Four floats side by side, one for each of four tyres. Every operation rounds as its one-by-one counterpart does,
+/// and a choice is a mask rather than a branch, so a lane ends to the bit where one tyre alone would.
+struct F4 {
+    __m128 v;
+    static F4 All(float x) { return {_mm_set1_ps(x)}; }
+};
+using Mask = __m128;
+inline F4 operator+(F4 a, F4 b) { return {_mm_add_ps(a.v, b.v)}; }
+inline F4 operator-(F4 a, F4 b) { return {_mm_sub_ps(a.v, b.v)}; }
+inline F4 operator*(F4 a, F4 b) { return {_mm_mul_ps(a.v, b.v)}; }
+inline F4 operator/(F4 a, F4 b) { return {_mm_div_ps(a.v, b.v)}; }
+inline F4 operator-(F4 a) { return {_mm_xor_ps(a.v, _mm_set1_ps(-0.0f))}; }
+inline Mask operator<(F4 a, F4 b) { return _mm_cmplt_ps(a.v, b.v); }
+inline Mask operator<=(F4 a, F4 b) { return _mm_cmple_ps(a.v, b.v); }
+inline Mask operator>(F4 a, F4 b) { return _mm_cmpgt_ps(a.v, b.v); }
+inline Mask operator>=(F4 a, F4 b) { return _mm_cmpge_ps(a.v, b.v); }
+inline Mask operator==(F4 a, F4 b) { return _mm_cmpeq_ps(a.v, b.v); }
+inline bool Any(Mask m) { return _mm_movemask_ps(m) != 0; }
+inline F4 Select(Mask m, F4 a, F4 b) { return {_mm_or_ps(_mm_and_ps(m, a.v), _mm_andnot_ps(m, b.v))}; }
+// As std::min, std::max and the scalar Clamp choose, also for a NaN.
+inline F4 Min(F4 a, F4 b) { return Select(b < a, b, a); }
+inline F4 Max(F4 a, F4 b) { return Select(a < b, b, a); }
+inline F4 Clamp(F4 value, F4 low, F4 high) { return Select(value < low, low, Select(value > high, high, value)); }
+inline F4 Clamp01(F4 value) { return Clamp(value, F4::All(0), F4::All(1)); }
+inline F4 Abs(F4 a) { return {_mm_andnot_ps(_mm_set1_ps(-0.0f), a.v)}; }
+inline F4 Sqrt(F4 a) { return {_mm_sqrt_ps(a.v)}; }
+inline F4 Sign(F4 a) { return Select(a >= F4::All(0), F4::All(1), F4::All(-1)); }
+/// As Length of a Vec2.
+inline F4 Length(F4 x, F4 y) { return Sqrt(x * x + y * y); }
+
+struct Curve4 {
+    F4 extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, stiffness;
+
+    /// As WheelFrictionCurve::Evaluate.
+    F4 Evaluate(F4 slip) const {
+        slip = Abs(slip);
+        const F4 rise = slip / extremumSlip;
+        const F4 rising = stiffness * extremumValue * rise * (F4::All(2) - rise);
+        const F4 fall = Select(extremumSlip == asymptoteSlip, F4::All(0),
+                               Clamp01((slip - extremumSlip) / (asymptoteSlip - extremumSlip)));
+        const F4 eased = Clamp01(fall * fall * (F4::All(3) - F4::All(2) * fall));
+        const F4 falling = stiffness * (extremumValue + (asymptoteValue - extremumValue) * eased);
+        return Select(slip < extremumSlip, rising, Select(slip >= asymptoteSlip, stiffness * asymptoteValue, falling));
+    }
+};
+
+}  // namespace
+
+/// Up to four tyres of one body, each in its own lane, which take their slices together: what Tyre does one by one.
+class TyreLanes {
+public:
+    static constexpr int kWidth = 4;
+
+    TyreLanes() = default;
+    explicit TyreLanes(std::span<Tyre> some) : tyres(some) {
+        // Lanes beyond the last tyre repeat it, and are never read back.
+        const Tyre* at[kWidth];
+        for (std::size_t i = 0; i < kWidth; ++i) at[i] = &tyres[std::min(i, tyres.size() - 1)];
+        const auto gather = [&](auto read) {
+            return F4{_mm_setr_ps(read(*at[0]), read(*at[1]), read(*at[2]), read(*at[3]))};
+        };
+        const auto curve = [&](auto pick) {
+            return Curve4{gather([&](const Tyre& t) { return pick(t).extremumSlip; }),
+                          gather([&](const Tyre& t) { return pick(t).extremumValue; }),
+                          gather([&](const Tyre& t) { return pick(t).asymptoteSlip; }),
+                          gather([&](const Tyre& t) { return pick(t).asymptoteValue; }),
+                          gather([&](const Tyre& t) { return pick(t).stiffness; })};
+        };
+        forwardCurve =
+            curve([](const Tyre& t) -> const WheelFrictionCurve& { return t.wheel->collider.forwardFriction; });
+        sidewaysCurve =
+            curve([](const Tyre& t) -> const WheelFrictionCurve& { return t.wheel->collider.sidewaysFriction; });
+        radius = gather([](const Tyre& t) { return t.wheel->collider.radius; });
+        spring = gather([](const Tyre& t) { return t.wheel->collider.suspensionSpring.spring; });
+        brakeTorque = gather([](const Tyre& t) { return t.wheel->collider.brakeTorque; });
+        weight = gather([](const Tyre& t) { return t.weight; });
+        inertia = gather([](const Tyre& t) { return t.inertia; });
+        droop = gather([](const Tyre& t) { return t.droop; });
+        bump = gather([](const Tyre& t) { return t.bump; });
+        peakSlipX = gather([](const Tyre& t) { return t.peakSlip.x; });
+        peakSlipY = gather([](const Tyre& t) { return t.peakSlip.y; });
+        peakGripX = gather([](const Tyre& t) { return t.peakGrip.x; });
+        peakGripY = gather([](const Tyre& t) { return t.peakGrip.y; });
+        tilt = gather([](const Tyre& t) { return t.tilt; });
+        for (int axis = 0; axis < 3; ++axis) {
+            arm[axis] = gather([&](const Tyre& t) { return t.arm[axis]; });
+            normal[axis] = gather([&](const Tyre& t) { return t.normal[axis]; });
+            forward[axis] = gather([&](const Tyre& t) { return t.forward[axis]; });
+            sideways[axis] = gather([&](const Tyre& t) { return t.sideways[axis]; });
+            groundVelocity[axis] = gather([&](const Tyre& t) { return t.wheel->groundVelocity[axis]; });
+            rubbed[axis] = gather([&](const Tyre& t) { return t.rubbed[axis]; });
+        }
+        complianceX = gather([](const Tyre& t) { return t.compliance.x; });
+        complianceY = gather([](const Tyre& t) { return t.compliance.y; });
+        rollingComplianceX = gather([](const Tyre& t) { return t.rollingCompliance.x; });
+        rollingComplianceY = gather([](const Tyre& t) { return t.rollingCompliance.y; });
+        damping = gather([](const Tyre& t) { return t.damping; });
+        stopDamping = gather([](const Tyre& t) { return t.stopDamping; });
+        mostLoad = gather([](const Tyre& t) { return t.mostLoad; });
+        mostGrippingLoad = gather([](const Tyre& t) { return t.mostGrippingLoad; });
+        drive = gather([](const Tyre& t) { return t.drive; });
+        spinHold = gather([](const Tyre& t) { return t.spinHold; });
+        freeBrake = gather([](const Tyre& t) { return t.freeBrake; });
+        lift = gather([](const Tyre& t) { return t.lift; });
+        riseSpeed = gather([](const Tyre& t) { return t.riseSpeed; });
+        groundSpeedX = gather([](const Tyre& t) { return t.groundSpeed.x; });
+        groundSpeedY = gather([](const Tyre& t) { return t.groundSpeed.y; });
+        carried = gather([](const Tyre& t) { return t.carried; });
+        spin = gather([](const Tyre& t) { return t.wheel->spin; });
+        stretchX = gather([](const Tyre& t) { return t.wheel->stretch.x; });
+        stretchY = gather([](const Tyre& t) { return t.wheel->stretch.y; });
+        slice = tyres.front().slice;
+        undone = kStretchUndone / slice;
+    }
+
+    /// What the ground gives the body in the next slice, and its turn about the centre, by lane.
+    void Push(bool parked, float* push, float* turn) {
+        const F4 load = Load();
+        const Mask air = load <= F4::All(0);
+        const F4 driven = Traction(Min(load, mostGrippingLoad), parked);
+        if (Any(air)) {
+            // As SpinFreely, whose motor and bearing are those that Traction applied.
+            const F4 braking = freeBrake / inertia;
+            const F4 left = F4::All(0) - driven;
+            const F4 free = Select(Abs(left) <= braking, F4::All(0), driven + Sign(left) * braking);
+            spin = Select(air, free, spin);
+            stretchX = Select(air, F4::All(0), stretchX);
+            stretchY = Select(air, F4::All(0), stretchY);
+        }
+        const F4 share = load * F4::All(slice);
+        F4 out[3];
+        for (int axis = 0; axis < 3; ++axis) {
+            const F4 rub = forward[axis] * tractionX + sideways[axis] * tractionY;
+            rubbed[axis] = Select(air, rubbed[axis], rubbed[axis] + rub);
+            out[axis] = Select(air, F4::All(0), normal[axis] * share + rub);
+            _mm_storeu_ps(push + axis * kLanes, out[axis].v);
+        }
+        carried = Select(air, carried, carried + share);
+        _mm_storeu_ps(turn, (arm[1] * out[2] - out[1] * arm[2]).v);
+        _mm_storeu_ps(turn + kLanes, (arm[2] * out[0] - out[2] * arm[0]).v);
+        _mm_storeu_ps(turn + 2 * kLanes, (arm[0] * out[1] - out[0] * arm[1]).v);
+    }
+
+    /// Catches up with the body's new velocity.
+    void Follow(Vec3 linear, Vec3 angular) {
+        const F4 w[3] = {F4::All(angular.x), F4::All(angular.y), F4::All(angular.z)};
+        const F4 across[3] = {w[1] * arm[2] - arm[1] * w[2], w[2] * arm[0] - arm[2] * w[0],
+                              w[0] * arm[1] - arm[0] * w[1]};
+        F4 velocity[3];
+        for (int axis = 0; axis < 3; ++axis) {
+            velocity[axis] = F4::All(linear[axis]) + across[axis] - groundVelocity[axis];
+        }
+        const auto dot = [&](const F4* v) { return velocity[0] * v[0] + velocity[1] * v[1] + velocity[2] * v[2]; };
+        riseSpeed = dot(normal) / tilt;
+        groundSpeedX = dot(forward);
+        groundSpeedY = dot(sideways);
+        const F4 step = F4::All(slice);
+        lift = lift - riseSpeed * step;
+        stretchX = stretchX + (spin * radius - groundSpeedX) * step;
+        stretchY = stretchY + (F4::All(0) - groundSpeedY) * step;
+    }
+
+    /// Hands the lanes back to their tyres and wheels.
+    void Store() const {
+        const auto scatter = [&](F4 lanes, auto write) {
+            alignas(16) float values[kWidth];
+            _mm_store_ps(values, lanes.v);
+            for (std::size_t i = 0; i < tyres.size(); ++i) write(tyres[i], values[i]);
+        };
+        scatter(lift, [](Tyre& t, float x) { t.lift = x; });
+        scatter(riseSpeed, [](Tyre& t, float x) { t.riseSpeed = x; });
+        scatter(groundSpeedX, [](Tyre& t, float x) { t.groundSpeed.x = x; });
+        scatter(groundSpeedY, [](Tyre& t, float x) { t.groundSpeed.y = x; });
+        scatter(carried, [](Tyre& t, float x) { t.carried = x; });
+        for (int axis = 0; axis < 3; ++axis) scatter(rubbed[axis], [&](Tyre& t, float x) { t.rubbed[axis] = x; });
+        scatter(spin, [](Tyre& t, float x) { t.wheel->spin = x; });
+        scatter(stretchX, [](Tyre& t, float x) { t.wheel->stretch.x = x; });
+        scatter(stretchY, [](Tyre& t, float x) { t.wheel->stretch.y = x; });
+    }
+
+    static constexpr int kLanes = kWidth;
+
+private:
+    F4 Load() const {
+        const F4 beyond = lift - bump;
+        F4 load = weight + spring * Min(lift, bump) - damping * riseSpeed;
+        const F4 recovery = Min(beyond * F4::All(kStopRecovery), F4::All(kFastestRecovery));
+        load = Select(beyond > F4::All(0), load + stopDamping * Max(recovery - riseSpeed, F4::All(0)), load);
+        return Select(lift < -droop, F4::All(0), Clamp(load, F4::All(0), mostLoad));
+    }
+
+    /// The tread's impulse for the sliding, as Tread::Impulse.
+    void Impulse(F4 slidingX, F4 slidingY, F4 givingX, F4 givingY, F4& x, F4& y) const {
+        x = rateX * slidingX / (F4::All(1) + rateX * givingX);
+        y = rateY * slidingY / (F4::All(1) + rateY * givingY);
+        const F4 excess = Excess(x, y);
+        x = x / excess;
+        y = y / excess;
+        if (!Any(sticking)) return;
+        F4 heldX = (slidingX + pullBackX) / givingX;
+        F4 heldY = (slidingY + pullBackY) / givingY;
+        const F4 heldExcess = Excess(heldX, heldY);
+        heldX = heldX / heldExcess;
+        heldY = heldY / heldExcess;
+        x = Select(sticking, x + (heldX - x) * stick, x);
+        y = Select(sticking, y + (heldY - y) * stick, y);
+    }
+    F4 Excess(F4 x, F4 y) const { return Max(Length(x / mostX, y / mostY), F4::All(1)); }
+
+    /// As Tyre::Traction; leaves the impulse in tractionX and tractionY, and gives the spin after the motor.
+    F4 Traction(F4 load, bool parked) {
+        const F4 step = F4::All(slice);
+        const F4 tread = spin * radius;
+        const F4 pace = Max(Length(groundSpeedX, groundSpeedY), Abs(tread));
+        const F4 rolling = Max(Abs(groundSpeedX), F4::All(kLeastRollingSpeed));
+        const F4 slipX = (tread - groundSpeedX) / rolling;
+        const F4 slipY = groundSpeedY / rolling;
+        const F4 joint = Max(Length(slipX / peakSlipX, slipY / peakSlipY), F4::All(1e-3f));
+        const F4 jointX = peakSlipX * joint;
+        const F4 jointY = peakSlipY * joint;
+        const F4 perSlip = load * step / rolling;
+        rateX = forwardCurve.Evaluate(jointX) / jointX * perSlip;
+        rateY = sidewaysCurve.Evaluate(jointY) / jointY * perSlip;
+        const F4 gripping = load * step;
+        mostX = peakGripX * gripping;
+        mostY = peakGripY * gripping;
+        stick = Clamp01((pace - F4::All(kRollSpeed)) / F4::All(kStickSpeed - kRollSpeed));
+        sticking = _mm_cmpneq_ps(stick.v, _mm_setzero_ps());
+
+        // The stretch that the tread held lets go as far as the grip cannot keep it.
+        const Mask turning = _mm_cmpneq_ps(spin.v, _mm_setzero_ps());
+        const F4 giveX = Select(turning, rollingComplianceX, complianceX);
+        const F4 undo = F4::All(undone);
+        const F4 let = Excess(stretchX * undo / giveX, stretchY * undo / complianceY);
+        stretchX = Select(sticking, stretchX / let, F4::All(0));
+        stretchY = Select(sticking, stretchY / let, F4::All(0));
+        pullBackX = Select(sticking, stretchX * undo, F4::All(0));
+        pullBackY = Select(sticking, stretchY * undo, F4::All(0));
+
+        const F4 driven = Clamp((spin * inertia + drive) / spinHold, F4::All(-kFastestSpin), F4::All(kFastestSpin));
+        const F4 brake = parked ? Max(brakeTorque, F4::All(kParkedHold) * load * radius) * step : freeBrake;
+        const Mask braking = brake > F4::All(0);
+        F4 turned = driven;
+        Mask holds = _mm_setzero_ps();
+        F4 lockedX, lockedY;
+        if (Any(braking)) {
+            Impulse(-groundSpeedX, -groundSpeedY, complianceX, complianceY, lockedX, lockedY);
+            const F4 needed = driven * inertia - lockedX * radius;
+            holds = _mm_and_ps(braking, Abs(needed) <= brake);
+            turned = Select(braking, driven - Sign(needed) * brake / inertia, driven);
+        }
+        F4 x, y;
+        Impulse(turned * radius - groundSpeedX, F4::All(0) - groundSpeedY, rollingComplianceX, rollingComplianceY, x,
+                y);
+        spin = Select(holds, F4::All(0), turned - x * radius / inertia);
+        tractionX = Select(holds, lockedX, x);
+        tractionY = Select(holds, lockedY, y);
+        return driven;
+    }
+
+    std::span<Tyre> tyres;
+    float slice = 0;
+    float undone = 0;  // of the stretch, for each second
+    Curve4 forwardCurve, sidewaysCurve;
+    F4 radius, spring, brakeTorque;
+    F4 weight, inertia, droop, bump;
+    F4 peakSlipX, peakSlipY, peakGripX, peakGripY;
+    F4 tilt;
+    F4 arm[3], normal[3], forward[3], sideways[3], groundVelocity[3];
+    F4 complianceX, complianceY, rollingComplianceX, rollingComplianceY;
+    F4 damping, stopDamping, mostLoad, mostGrippingLoad, drive, spinHold, freeBrake;
+    // What changes from slice to slice.
+    F4 lift, riseSpeed, groundSpeedX, groundSpeedY, carried, rubbed[3], spin, stretchX, stretchY;
+    // Of the slice under way.
+    F4 rateX, rateY, mostX, mostY, stick, pullBackX, pullBackY, tractionX, tractionY;
+    Mask sticking;
+};
+
+namespace {
+
+constexpr std::size_t kLanedTyres = 2 * TyreLanes::kWidth;
+std::atomic<bool> slicesOneByOne = false;
+
+}  // namespace
+
+Wheel::Forecast RunSlices(Body& body, std::span<Tyre> tyres, int slices, const Gain& stepGain) {
+    if (tyres.empty() || tyres.size() > kLanedTyres || slicesOneByOne.load(std::memory_order_relaxed)) {
+        return RunSlicesOneByOne(body, tyres, slices, stepGain);
+    }
+    const bool driven = std::ranges::any_of(body.wheels, [](const Wheel* w) { return w->collider.motorTorque != 0; });
+    const bool parked = !driven && std::ranges::all_of(tyres, &Tyre::IsStanding);
+    const float slice = Time::kFixedStep / static_cast<float>(slices);
+    const Vec3 inverseMass = body.InverseMass();
+    Wheel::Forecast forecast;
+    const Vec3 gain = stepGain.linear / static_cast<float>(slices);
+    const Vec3 angularGain = stepGain.angular / static_cast<float>(slices);
+    constexpr int kWidth = TyreLanes::kWidth;
+    const std::size_t groups = (tyres.size() + kWidth - 1) / kWidth;
+    std::array<TyreLanes, kLanedTyres / kWidth> lanes;
+    for (std::size_t g = 0; g < groups; ++g)
+        lanes[g] = TyreLanes(tyres.subspan(g * kWidth, std::min<std::size_t>(kWidth, tyres.size() - g * kWidth)));
+    for (int i = 0; i < slices; ++i) {
+        // By axis, then lane, a group after another.
+        alignas(16) float push[kLanedTyres / kWidth][3 * kWidth], turn[kLanedTyres / kWidth][3 * kWidth];
+        for (std::size_t g = 0; g < groups; ++g) lanes[g].Push(parked, push[g], turn[g]);
+        Vec3 impulse, angularImpulse;
+        for (std::size_t t = 0; t < tyres.size(); ++t) {
+            const std::size_t g = t / kWidth, lane = t % kWidth;
+            impulse += Vec3(push[g][lane], push[g][kWidth + lane], push[g][2 * kWidth + lane]);
+            angularImpulse += Vec3(turn[g][lane], turn[g][kWidth + lane], turn[g][2 * kWidth + lane]);
+        }
+        body.velocity += gain + impulse * inverseMass;
+        body.angularVelocity += angularGain + body.inverseInertia * angularImpulse;
+        forecast.travel += body.velocity * slice;
+        forecast.turn += body.angularVelocity * slice;
+        for (std::size_t g = 0; g < groups; ++g) lanes[g].Follow(body.velocity, body.angularVelocity);
+    }
+    for (std::size_t g = 0; g < groups; ++g) lanes[g].Store();
+    forecast.velocity = body.velocity;
+    forecast.angularVelocity = body.angularVelocity;
+    return forecast;
+}
+
+void TakeSlicesOneByOne(bool oneByOne) { slicesOneByOne = oneByOne; }
 
 void SpinFreely(Wheel& wheel, float seconds) {
     const float inertia = wheel.Inertia();

@@ -27,6 +27,7 @@ public:
     void Finish(Simulation& simulation);
 
 private:
+    friend class TyreLanes;
     float Load() const;
     Vec2 Slip() const;
     Vec2 Traction(float load, bool parked);
@@ -69,6 +70,9 @@ struct Gain {
 
 /// Replays the step's forces slice by slice, with the tyres answering them as they go.
 Wheel::Forecast RunSlices(Body& body, std::span<Tyre> tyres, int slices, const Gain& stepGain);
+
+/// A body's tyres take their slices side by side, or with this one by one, which moves every body the same to the bit.
+void TakeSlicesOneByOne(bool oneByOne);
 
 /// Turns a wheel that touches nothing.
 void SpinFreely(Wheel& wheel, float seconds);

@@ -22,7 +22,18 @@ constexpr std::size_t kLeastSharedRolls = 8;
 /// Searches down the strut for the ground, along the way that the wheel goes in this step.
 class GroundProbe {
 public:
-    GroundProbe(const Wheel& probed, const PhysicsSettings& rules) : wheel(probed), settings(rules) {
+    /// The ground that the wheel may feel in this step, in the order of the body's own lists.
+    struct Nearby {
+        struct Ground {
+            Fixture* fixture;
+            std::size_t start, end;  // of its triangles
+        };
+        std::vector<Ground> grounds;
+        std::vector<const Triangle*> triangles;
+    };
+
+    GroundProbe(const Wheel& probed, const PhysicsSettings& rules, Nearby& nearby)
+        : wheel(probed), settings(rules), near(nearby) {
         const Body& body = *wheel.body;
         const Pose& hub = wheel.hub;
         up = hub.rotation * kUp;
@@ -31,6 +42,7 @@ public:
         const Vec3 motion = (body.VelocityAt(hub.position) - wheel.groundVelocity) * kStep;
         way = motion - up * Dot(motion, up);
         depth = wheel.collider.suspensionDistance + std::max(-Dot(motion, up), 0.0f);
+        GatherNearby();
     }
 
     Footing Find() const {
@@ -59,9 +71,35 @@ private:
         return glm::normalize(Lerp(start.normal, end.normal, blend));
     }
 
+    Bounds Region(Vec3 hub) const {
+        const float radius = wheel.collider.radius;
+        return Swept({hub, glm::abs(ahead) * (radius * kFeelers[1].x) + 0.01f}, -up * (depth + radius));
+    }
+
+    /// Each search below is along the way, so what meets none of its regions, or is no ground to the wheel, is passed
+    /// by once for all three. The margin outgrows the rounding of the regions between the ends.
+    void GatherNearby() const {
+        near.grounds.clear();
+        near.triangles.clear();
+        const int layer = wheel.Layer();
+        const Bounds along =
+            wheel.body->triangles.empty() ? Bounds() : Grown(Merged(Region(top), Region(top + way)), 0.01f);
+        for (const Neighbour& neighbour : wheel.body->neighbours) {
+            Fixture* fixture = neighbour.fixture;
+            if (fixture->isTrigger || !settings.Collide(layer, fixture->Layer())) continue;
+            const std::size_t start = near.triangles.size();
+            if (!neighbour.triangles.empty() && Overlap(along, fixture->bounds)) {
+                for (const Triangle& triangle : neighbour.triangles) {
+                    if (Overlap(along, triangle.bounds)) near.triangles.push_back(&triangle);
+                }
+            }
+            near.grounds.push_back({fixture, start, near.triangles.size()});
+        }
+    }
+
     Ground Feel(Vec3 hub, std::span<const Vec2> feelers) const {
         const float radius = wheel.collider.radius;
-        const Bounds region = Swept({hub, glm::abs(ahead) * (radius * kFeelers[1].x) + 0.01f}, -up * (depth + radius));
+        const Bounds region = Region(hub);
         Ground highest{.depth = depth};
         const auto feel = [&](const auto& surface, Fixture& fixture) {
             for (const Vec2 feeler : feelers) {
@@ -72,12 +110,11 @@ private:
                 }
             }
         };
-        for (const auto& [fixture, triangles] : wheel.body->neighbours) {
-            if (!Overlap(region, fixture->bounds) || fixture->isTrigger) continue;
-            if (!settings.Collide(wheel.Layer(), fixture->Layer())) continue;
+        for (const auto& [fixture, start, end] : near.grounds) {
+            if (!Overlap(region, fixture->bounds)) continue;
             if (fixture->shape.IsConvex()) feel(ParallelRays(fixture->convex, -up, fixture->planes), *fixture);
-            for (const Triangle& triangle : triangles) {
-                if (Overlap(region, triangle.bounds)) feel(triangle, *fixture);
+            for (std::size_t t = start; t < end; ++t) {
+                if (Overlap(region, near.triangles[t]->bounds)) feel(*near.triangles[t], *fixture);
             }
         }
         return highest;
@@ -85,6 +122,7 @@ private:
 
     const Wheel& wheel;
     const PhysicsSettings& settings;
+    Nearby& near;
     Vec3 up, ahead;
     Vec3 top;  // the hub at the top of its travel
     Vec3 way;  // across the strut
@@ -95,6 +133,7 @@ private:
 struct Scratch {
     std::vector<std::pair<Wheel*, Footing>> footings;
     std::vector<Tyre> tyres;
+    GroundProbe::Nearby nearby;
 };
 
 void RollOnGround(Body& body, Scratch& scratch, const PhysicsSettings& settings) {
@@ -129,7 +168,7 @@ bool StartRoll(Body& body, Scratch& scratch, const PhysicsSettings& settings, bo
         if (!wheel->collider.IsActiveAndEnabled()) continue;
         if (body.kinematic) {
             wheel->spin = wheel->lift = 0;
-        } else if (const Footing footing = GroundProbe(*wheel, settings).Find(); footing.fixture) {
+        } else if (const Footing footing = GroundProbe(*wheel, settings, scratch.nearby).Find(); footing.fixture) {
             scratch.footings.emplace_back(wheel, footing);
         } else {
             SpinFreely(*wheel, kStep);

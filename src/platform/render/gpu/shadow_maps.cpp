@@ -12,8 +12,10 @@ namespace {
 
 constexpr float kFarWidth = 520;       // metres
 constexpr float kFarMapTravel = 60;    // metres that the camera may come before the far map is drawn again
-constexpr float kFarMapReach = 150;    // metres beyond which it is drawn again at once, as after a jump
+constexpr float kFarMapReach = 150;    // metres beyond which the old map no longer serves, as after a jump
 constexpr int kFarMapPictures = 10;    // over which the next far map's casters are shared out
+constexpr int kJumpPictures = 3;       // over which the far map is drawn again after a jump, the nearest first
+constexpr float kJumpBand = 50;        // metres: casters this much nearer are drawn sooner, the rest as they come
 constexpr float kSunTravel = 0.25f;    // degrees, likewise
 constexpr float kDepthRange = 1000;    // metres along the light
 constexpr float kNarrowestNear = 12;   // metres
@@ -70,9 +72,10 @@ void ShadowMaps::Aim(DrawQueue& queue, const StaticBatches& statics) {
     if (!IsOn()) return;
 
     farIsStale = farIsStale || farVersion != statics.Version() || farLayers != queue.layers ||
-                 queue.DistanceTo(farOrigin) > kFarMapReach ||
                  Angle(towardsSun, queue.lighting.towardsSun) > kSunTravel;
-    if (farIsStale) {
+    if (!farIsStale && queue.DistanceTo(farOrigin) > kFarMapReach) {
+        BeginFarAfterJump(queue.eye.position, statics);
+    } else if (farIsStale) {
         nextFar.reset();
         nextFarIsDrawn = false;
         towardsSun = queue.lighting.towardsSun;
@@ -108,14 +111,30 @@ void ShadowMaps::BeginNextFar(Vec3 eye, const StaticBatches& statics) {
     nextFar = std::make_unique<NextFar>();
     NextFar& next = *nextFar;
     next.origin = eye;
+    next.share = kFarMapPictures;
     next.area = AreaRound(eye, kFarWidth);
     next.casters = statics.FarCasters(Frustum(WorldToClip(next.area, eye)), farLayers);
     for (const SurfaceDraw& caster : next.casters) next.corners += caster.range.count;
 }
 
+// Where the camera has come too far for the old map to serve, the map is drawn again in place over a few pictures,
+// what is nearest the camera first, which spares one picture all the casters and leaves the rest bare only briefly.
+void ShadowMaps::BeginFarAfterJump(Vec3 eye, const StaticBatches& statics) {
+    BeginNextFar(eye, statics);
+    NextFar& next = *nextFar;
+    next.layer = kFar;
+    next.share = kJumpPictures;
+    std::ranges::stable_sort(next.casters, {}, [&](const SurfaceDraw& caster) {
+        return static_cast<int>(Distance(caster.bounds.center, eye) / kJumpBand);
+    });
+    farOrigin = next.origin;
+    far = next.area;
+    nextFarIsDrawn = false;
+}
+
 void ShadowMaps::PaintNextFar(Gpu& gpu) {
     NextFar& next = *nextFar;
-    if (!next.map) {
+    if (next.layer == kNextFar && !next.map) {
         // On a unit that reads no layers of depth, so that the maps in use stay bound.
         next.map = ShadowMapLayers(size, 1);
         glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
@@ -123,19 +142,25 @@ void ShadowMaps::PaintNextFar(Gpu& gpu) {
         glBindFramebuffer(GL_FRAMEBUFFER, next.framebuffer);
         glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, next.map, 0, 0);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, next.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, next.layer == kNextFar ? next.framebuffer : framebuffers[next.layer]);
     glViewport(0, 0, size, size);
     if (next.drawn == 0) {
         gpu.modes.Set({.depthBias = -1});
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    const std::int64_t due = next.corners * static_cast<std::int64_t>(++next.pictures) / kFarMapPictures;
+    const std::int64_t due =
+        next.corners * static_cast<std::int64_t>(++next.pictures) / static_cast<std::int64_t>(next.share);
     const std::size_t first = next.drawn;
-    while (next.drawn < next.casters.size() && (next.cornersDrawn < due || next.pictures >= kFarMapPictures))
+    while (next.drawn < next.casters.size() && (next.cornersDrawn < due || next.pictures >= next.share))
         next.cornersDrawn += next.casters[next.drawn++].range.count;
     PaintCasters(gpu, kFar, WorldToClip(next.area, next.origin),
                  std::span(next.casters).subspan(first, next.drawn - first));
-    nextFarIsDrawn = next.drawn == next.casters.size();
+    if (next.drawn < next.casters.size()) return;
+    if (next.layer == kFar) {
+        nextFar.reset();
+    } else {
+        nextFarIsDrawn = true;
+    }
 }
 
 // Before the picture's view is sent, so that its surfaces and the near map are placed by the new origin.

@@ -17,7 +17,8 @@ GlObject ShadowMapLayers(int side, int layers = 2);
 /// drawn every frame. The far one holds only static things, and is drawn again when the camera has come a long way:
 /// a few casters a picture into a map of its own, which takes the far one's place once all are in, so that no one
 /// picture pays for all of them. That map is made only for the pictures that draw it, and then freed: at the largest
-/// size it is 8 MiB.
+/// size it is 8 MiB. After a jump, which the old map no longer covers, it is drawn again in place over a few pictures,
+/// the nearest casters first.
 class ShadowMaps {
 public:
     /// Places the maps for the queue's camera, and tells the queue which casters to collect.
@@ -38,10 +39,10 @@ private:
         Vec2 centre;
         float width = 0;
     };
-    enum Layer { kNear, kFar };
+    enum Layer { kNear, kFar, kNextFar };  // the last, a map of its own, is drawn into while the far one serves
     /// The next far map while its casters are being drawn.
     struct NextFar {
-        GlObject map;  // a layer of its own, made in its first picture
+        GlObject map;  // of its own, made in its first picture
         GlObject framebuffer;
         Area area;
         Vec3 origin;
@@ -50,6 +51,8 @@ private:
         std::size_t pictures = 0;  // that have drawn some
         std::int64_t corners = 0;  // of all the casters, which each picture takes a like share of
         std::int64_t cornersDrawn = 0;
+        Layer layer = kNextFar;  // or the far one itself, drawn again in place after a jump
+        std::size_t share = 0;   // pictures
     };
 
     void Resize(int newSize);
@@ -57,6 +60,7 @@ private:
     Mat4 WorldToClip(const Area& area) const { return WorldToClip(area, farOrigin); }
     Mat4 WorldToClip(const Area& area, Vec3 origin) const;
     void BeginNextFar(Vec3 eye, const StaticBatches& statics);
+    void BeginFarAfterJump(Vec3 eye, const StaticBatches& statics);
     void PaintNextFar(Gpu& gpu);
     void PaintCasters(Gpu& gpu, Layer layer, const Mat4& toClip, std::span<const SurfaceDraw> casters) const;
     void PaintLayer(Gpu& gpu, Layer layer, const Area& area, std::span<const SurfaceDraw> casters) const;
