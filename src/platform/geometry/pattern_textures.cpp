@@ -41,9 +41,8 @@ public:
             for (int y = 0; y < size; ++y) paintRow(y);
         } else {
             // Every pixel depends on its place alone, so the rows are shared out.
-            Workers::ForLoads().ForEach(static_cast<std::size_t>(size), [&](std::size_t y) {
-                paintRow(static_cast<int>(y));
-            });
+            Workers::ForLoads().ForEach(static_cast<std::size_t>(size),
+                                        [&](std::size_t y) { paintRow(static_cast<int>(y)); });
         }
         SetBitmap(std::move(pixels));
     }

@@ -187,7 +187,7 @@ void StaticBatches::RebuildAll(std::span<Chunk* const> stale) {
     std::vector<std::pair<Chunk*, GpuMesh::Packed>> ready;
     std::vector<std::pair<Chunk*, GpuMesh::Packed>> sending;
     std::vector<std::vector<std::uint32_t>> spare;  // the helpers' renumbering tables, between chunks
-    int merging = 0;                                 // by helpers, under `mutex`
+    int merging = 0;                                // by helpers, under `mutex`
     const auto sendReady = [&] {
         {
             std::unique_lock lock(mutex);
