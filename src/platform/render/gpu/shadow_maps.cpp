@@ -46,7 +46,7 @@ void ShadowMaps::Resize(int newSize) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     maps = ShadowMapLayers(size, static_cast<int>(framebuffers.size()));
     glActiveTexture(GL_TEXTURE0 + kPictureUnit);
-    for (const Layer layer : {kNear, kFar}) {
+    for (const Layer layer : {kNear, kFar, kNextFar}) {
         framebuffers[layer] = GlObject(GlObject::Kind::Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[layer]);
         glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, maps, 0, layer);
@@ -134,15 +134,7 @@ void ShadowMaps::BeginFarAfterJump(Vec3 eye, const StaticBatches& statics) {
 
 void ShadowMaps::PaintNextFar(Gpu& gpu) {
     NextFar& next = *nextFar;
-    if (next.layer == kNextFar && !next.map) {
-        // On a unit that reads no layers of depth, so that the maps in use stay bound.
-        next.map = ShadowMapLayers(size, 1);
-        glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
-        next.framebuffer = GlObject(GlObject::Kind::Framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, next.framebuffer);
-        glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, next.map, 0, 0);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, next.layer == kNextFar ? next.framebuffer : framebuffers[next.layer]);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[next.layer]);
     glViewport(0, 0, size, size);
     if (next.drawn == 0) {
         gpu.modes.Set({.depthBias = -1});
@@ -167,7 +159,7 @@ void ShadowMaps::PaintNextFar(Gpu& gpu) {
 void ShadowMaps::TakeNextFar() {
     if (!std::exchange(nextFarIsDrawn, false) || !nextFar) return;
     const NextFar& next = *nextFar;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, next.framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[kNextFar]);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[kFar]);
     glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

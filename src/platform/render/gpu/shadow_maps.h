@@ -16,9 +16,8 @@ GlObject ShadowMapLayers(int side, int layers = 2);
 /// The sun's shadows, in two maps of which each pixel reads one. The near map is tight round what is just ahead and is
 /// drawn every frame. The far one holds only static things, and is drawn again when the camera has come a long way:
 /// a few casters a picture into a map of its own, which takes the far one's place once all are in, so that no one
-/// picture pays for all of them. That map is made only for the pictures that draw it, and then freed: at the largest
-/// size it is 8 MiB. After a jump, which the old map no longer covers, it is drawn again in place over a few pictures,
-/// the nearest casters first.
+/// picture pays for all of them. After a jump, which the old map no longer covers, it is drawn again in place over a
+/// few pictures, the nearest casters first.
 class ShadowMaps {
 public:
     /// Places the maps for the queue's camera, and tells the queue which casters to collect.
@@ -39,11 +38,9 @@ private:
         Vec2 centre;
         float width = 0;
     };
-    enum Layer { kNear, kFar, kNextFar };  // the last, a map of its own, is drawn into while the far one serves
+    enum Layer { kNear, kFar, kNextFar };  // the last is drawn into while the far one serves
     /// The next far map while its casters are being drawn.
     struct NextFar {
-        GlObject map;  // of its own, made in its first picture
-        GlObject framebuffer;
         Area area;
         Vec3 origin;
         std::vector<SurfaceDraw> casters;
@@ -67,7 +64,7 @@ private:
 
     int size = 0;
     GlObject maps;
-    std::array<GlObject, 2> framebuffers;  // of the near and the far map
+    std::array<GlObject, 3> framebuffers;
     float strength = 0;
     Vec3 towardsSun;
     Quat toSun;
