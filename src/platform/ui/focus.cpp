@@ -68,6 +68,8 @@ struct FocusState {
     Held held;
     int stickDirection = -1;
     Vec2 mouse{-1};
+    Ref<Selectable> told;  // what `changed` last said
+    Event<const Ref<Selectable>&> changed;
 };
 
 FocusState& State() { return RunState<FocusState>(); }
@@ -77,21 +79,32 @@ bool GameHasKeys() {
     return !State().drivers.empty();
 }
 
+/// Tells whoever listens where the focus stands now, if that is not what they were last told.
+void Tell(FocusState& state) {
+    const Ref<Selectable> now = state.shown ? state.current : nullptr;
+    if (now == state.told) return;
+    state.told = now;
+    state.changed.Raise(now);
+}
+
 /// The keys take over from the mouse, if they had not already.
 void Show(FocusState& state, Ref<Selectable> control) {
     if (state.current != control && state.current) state.current->SetFocused(false);
     state.current = control;
     state.shown = true;
-    if (!control) return;
-    control->SetFocused(true);
-    if (const Ref<ScrollRect> scroll = control->GetComponentInParent<ScrollRect>()) {
-        scroll->ScrollTo(control->rectTransform());
+    if (control) {
+        control->SetFocused(true);
+        if (const Ref<ScrollRect> scroll = control->GetComponentInParent<ScrollRect>()) {
+            scroll->ScrollTo(control->rectTransform());
+        }
     }
+    Tell(state);
 }
 
 void Hide(FocusState& state) {
     if (state.current) state.current->SetFocused(false);
     state.shown = false;
+    Tell(state);
 }
 
 /// The mouse and fingers take over from the keys.
@@ -216,11 +229,13 @@ void StepSlider(Slider& slider, int direction) {
     slider.SetValue(Clamp(slider.Value() + kDirections[direction].x * step, slider.MinValue(), slider.MaxValue()));
 }
 
-/// Returns whether the arrow was used.
+/// The key that an arrow stands for: the stick leans as the pad's cross would press.
+KeyCode KeyOf(const Held& arrow) { return arrow.key != KeyCode::None ? arrow.key : kArrowKeys[arrow.direction][1]; }
+
+/// Returns whether the arrow was used; otherwise it goes to the control that holds its key.
 bool Move(FocusState& state, const FocusCandidates& found, const Held& arrow) {
     // On the level's buttons, the keys are lent to the focus, even those of the driving controls.
-    const bool heldElsewhere =
-        !state.onHud && !found.heldPanel && arrow.key != KeyCode::None && InputState::Get().ControlHolds(arrow.key);
+    const bool heldElsewhere = !state.onHud && !found.heldPanel && InputState::Get().ControlHolds(KeyOf(arrow));
     const Vec2 towards = kDirections[arrow.direction];
     if (!state.shown || !found.Has(state.current)) {
         if (heldElsewhere) return false;
@@ -311,16 +326,17 @@ void FollowScreen(FocusState& state, const FocusCandidates& found) {
     });
 }
 
-/// What the player leads the focus to, it keeps.
-void LeadTo(FocusState& state) {
+/// What the player leads the focus to, it keeps. Within a dialog (`onFloor`), the screen under it keeps the game's
+/// choice for when the dialog goes, as the card just played under the rating's question, closed by Enter on its Close.
+void LeadTo(FocusState& state, bool onFloor = false) {
     state.picked = false;
     state.lostAt.reset();
-    state.preferred = nullptr;
+    if (!onFloor) state.preferred = nullptr;
 }
 
 void Press(FocusState& state, InputState& input, const FocusCandidates& found, KeyCode key) {
     if (!state.shown) Show(state, DefaultOf(state, found));
-    LeadTo(state);
+    LeadTo(state, found.floor != 0);
     state.pressed = state.current;
     state.pressedOnFloor = found.floor;
     if (state.current && !state.current.As<Slider>()) PressNow(state, *state.current, key);
@@ -334,6 +350,7 @@ void ToggleHud(FocusState& state, InputState& input) {
     state.shown = true;
     state.picked = true;
     input.Take(kHudKey);
+    Tell(state);
 }
 
 void Remember(FocusState& state, const FocusCandidates& found) {
@@ -376,8 +393,15 @@ void Navigate() {
     if (arrow && !found.Has(state.current) && AwaitsPreferred(state, found)) {
         if (arrow->key != KeyCode::None) input.Take(arrow->key);
     } else if (arrow) {
-        if (Move(state, found, *arrow) && arrow->key != KeyCode::None) input.Take(arrow->key);
-        if (state.shown) LeadTo(state);
+        if (Move(state, found, *arrow)) {
+            if (arrow->key != KeyCode::None) input.Take(arrow->key);
+        } else if (arrow->key == KeyCode::None) {
+            // The stick presses what the cross would, as the garage's car arrows, for one step.
+            const KeyCode cross = KeyOf(*arrow);
+            input.held.set(InputState::Index(cross));
+            input.Queue([cross](InputState& later) { return later.SetKey(cross, false); });
+        }
+        if (state.shown) LeadTo(state, found.floor != 0);
     }
     if (press && (state.shown || !input.ControlHolds(*press))) Press(state, input, found, *press);
     if (back && !InputCapture::Current() && GoBack(state, input, found, *back)) input.Take(*back);
@@ -402,6 +426,7 @@ void HoldsKeys::OnDisable() {
 }
 
 Ref<Selectable> Focus::Current() { return State().shown ? State().current : nullptr; }
+Event<const Ref<Selectable>&>& Focus::Changed() { return State().changed; }
 bool Focus::IsShown() { return State().shown && State().current; }
 void Focus::Set(Ref<Selectable> control) {
     LeadTo(State());

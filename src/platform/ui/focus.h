@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/event.h"
 #include "platform/ui/selectable.h"
 
 namespace dentwell {
@@ -26,6 +27,9 @@ void StartOn(const Ref<Selectable>& control);
 /// While `owner` lives and drives, the keys and the pad belong to the game wherever no menu covers the screen with a
 /// backdrop, as in a level.
 void KeysDriveGame(const Tracked& owner, bool drive);
+/// Raised as soon as `Current()` changes, with what it is now: the ring moved, showed or hid, by the keys, the mouse or
+/// the game. A handler that moves the focus again is told again at once.
+Event<const Ref<Selectable>&>& Changed();
 
 }  // namespace Focus
 

@@ -96,6 +96,9 @@ std::optional<float> Cost(const Rect& from, const Rect& to, Vec2 towards) {
     // Sideways, a control must lie beside, within a row's height, not in a corner far above or below: Right at the end
     // of the bottom row goes nowhere rather than up to the top bar. Up and down may cross the screen to the next row.
     if (towards.x != 0 && gapAcross > std::max(from.size.y, to.size.y)) return std::nullopt;
+    // Nor is one beside that shares none of its height and stands over it rather than past its edge: Right from the
+    // last card of the menu's row does not climb to the button above that card's end.
+    if (towards.x != 0 && gapAcross > 0 && gapAhead <= 0) return std::nullopt;
     return gapAhead + kAcrossWeight * gapAcross + 0.25f * offset + 0.1f * ahead;
 }
 

@@ -36,7 +36,7 @@ void ConsumableItemsPanel::OnEnable() {
         item->OnBuyClick.Add(this, &ConsumableItemsPanel::TryToBuyConsumable);
         item->OnUseClick.Add(this, &ConsumableItemsPanel::ConsumableUseClick);
     }
-    openButton->onClick.Add(this, &ConsumableItemsPanel::Show);
+    openButton->onClick.Add(this, &ConsumableItemsPanel::Open);
     closeButton->onClick.Add(this, &ConsumableItemsPanel::Hide);
     watchRewardPanel->OnYesButtonClick.Add(this, &ConsumableItemsPanel::ShowRewarded);
 }
@@ -68,16 +68,21 @@ void ConsumableItemsPanel::Start() {
     if (save.Consumables.size() > recordsBefore) save.Save();
 }
 
-void ConsumableItemsPanel::Show() {
-    if (std::exchange(isShown, true)) return;
-    gameObject().SetActive(true);
-    // The keys start on the first boost rather than on the drawer's own way back, which opens where they stood.
+// Opened by the player, the drawer has the keys on its first boost rather than on its own way back, which opens where
+// they stood. Shown by the garage on arrival, it leaves them to the screen, whose Enter plays: Enter must not buy.
+void ConsumableItemsPanel::Open() {
     for (const Ref<ConsumableItem>& item : consumableItems) {
         if (const Ref<Selectable> button = item->ShownButton()) {
             Focus::StartOn(button);
             break;
         }
     }
+    Show();
+}
+
+void ConsumableItemsPanel::Show() {
+    if (std::exchange(isShown, true)) return;
+    gameObject().SetActive(true);
     movePanel->Show({this, [this] {
                          openButton->gameObject().SetActive(false);
                          closeButton->gameObject().SetActive(true);

@@ -37,6 +37,7 @@ private:
     void OnDisable() override;
 
     void ConsumableUseClick(ConsumableItem& item) { OnConsumableUseClick.Raise(item); }
+    void Open();
     void ShowRewardedPanel();
     void ShowRewarded();
     /// Without saving.

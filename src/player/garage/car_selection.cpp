@@ -88,6 +88,7 @@ void CarSelection::OnEnable() {
     carForSkillTestPanel->OnLaunchSkillTestClick.Add(this, &CarSelection::SelectDefaultCar);
     carForDriftPointsPanel->OnCarForSkillTestButtonClick.Add(this, &CarSelection::SelectDefaultCar);
     customizationPanelsManager->OnCustomizationSelect.Add(this, &CarSelection::CustomizationSelected);
+    Focus::Changed().Add(this, &CarSelection::FocusMoved);
 }
 
 void CarSelection::OnDisable() {
@@ -97,6 +98,7 @@ void CarSelection::OnDisable() {
     if (carForSkillTestPanel) carForSkillTestPanel->OnLaunchSkillTestClick.RemoveAll(this);
     if (carForDriftPointsPanel) carForDriftPointsPanel->OnCarForSkillTestButtonClick.RemoveAll(this);
     if (customizationPanelsManager) customizationPanelsManager->OnCustomizationSelect.RemoveAll(this);
+    Focus::Changed().RemoveAll(this);
 }
 
 void CarSelection::Start() {
@@ -129,10 +131,8 @@ void CarSelection::AddCarButton(const CarInfo& car) {
 
 // The keys' ring on a car's card shows that car, as a tap on the card would; a ring that only passes over the cards on
 // its way elsewhere shows each in turn, as the arrows under the strip do.
-void CarSelection::Update() {
-    const Ref<Selectable> focused = Focus::Current();
-    if (focused == focusedBefore) return;
-    focusedBefore = focused;
+void CarSelection::FocusMoved(const Ref<Selectable>& focused) {
+    if (!focused || carButtons.empty()) return;
     if (const Ref<CarButton> card = FocusedCard(); card && card != selectedCarButton) SelectCar(*card);
 }
 

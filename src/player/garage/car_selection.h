@@ -71,7 +71,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
-    void Update() override;
+    void FocusMoved(const Ref<Selectable>& focused);
 
     void AddCarButton(const CarInfo& car);
     void SelectCar(CarButton& button);
@@ -126,7 +126,6 @@ private:
     CarButtons carButtonsForDriftPoints;
     Ref<CarButton> selectedCarButton;
     Ref<CarButton> chosenCarButton;  // the last selected that could be driven
-    Ref<Selectable> focusedBefore;   // where the keys' ring stood in the last frame
     Ref<Vorn::CarController> selectedCar;
     std::set<std::string, std::less<>> unlockedForReward;  // for this visit only
     bool selectionComplete = false;

@@ -140,6 +140,18 @@ TEST_F(KeysFocus, SidewaysTheArrowsGoOnlyToWhatLiesBesideWhileUpAndDownCrossTheS
     EXPECT_EQ(After(KeyCode::Up), "Settings");
     EXPECT_EQ(After(KeyCode::Left), "Settings");
     EXPECT_EQ(After(KeyCode::Down), "Two");
+
+    // A button that stands over the end of the last card, not past it, as the menu's drift cars over its card row.
+    Destroy(FindObject("Screen"));
+    engine.Frames();
+    Show(R"([{name: Row, Rect: {anchor: Bottom, size: [400, 80], margin: 20}, HorizontalLayoutGroup: {spacing: 20},
+              children: [{name: One, Rect: {size: [190, 80]}, Image: {}, Button: {}},
+                         {name: Two, Rect: {size: [190, 80]}, Image: {}, Button: {}}]},
+             {name: Over, Rect: {anchor: Bottom, size: [100, 50], margin: 20, offset: [200, 120]}, Image: {}, Button: {}}])");
+    Focus::Set(TestEngine::Find<Selectable>("Two"));
+    EXPECT_EQ(After(KeyCode::Right), "Two") << "not up to the button over its end";
+    EXPECT_EQ(After(KeyCode::Up), "Over");
+    EXPECT_EQ(After(KeyCode::Down), "Two");
 }
 
 TEST_F(KeysFocus, ADialogWhoseCloseIsNotReadyYetKeepsEscapeFromTheScreenBehindIt) {
@@ -348,6 +360,29 @@ TEST_F(KeysFocus, AcrossAColumnTheArrowsLeaveItRatherThanReachARowFarBelow) {
         {KeyCode::Right, "Russian"}, {KeyCode::Up, "Exit"},      {KeyCode::Right, "Aside"},
     };
     for (const auto& [key, focused] : steps) EXPECT_EQ(After(key), focused) << EnumName(key);
+}
+
+TEST_F(KeysFocus, EveryChangeOfTheFocusIsToldOnceAsItHappens) {
+    Show(kScreen);
+    std::string told;
+    const int owner = 0;
+    const auto name = [](const Ref<Selectable>& control) { return control ? control->gameObject().Name() : "-"; };
+    Focus::Changed().Add(&owner, [&](const Ref<Selectable>& control) {
+        told += name(control) + " ";
+        // A listener that moves it on at once is told that too.
+        if (name(control) == "C") Focus::Set(TestEngine::Find<Selectable>("B"));
+    });
+    PressKey(engine, KeyCode::Down);                // shows the ring
+    PressKey(engine, KeyCode::Right);               // moves it
+    PressKey(engine, KeyCode::Right);               // along nothing: no change
+    Focus::Set(TestEngine::Find<Selectable>("A"));  // the game places it
+    Focus::Set(TestEngine::Find<Selectable>("A"));  // where it already stands
+    InputFeed::PointerMove(Input::kMouseFinger, {10, 10});
+    engine.Frames(2);  // the mouse hides it
+    Focus::Set(TestEngine::Find<Selectable>("C"));
+    EXPECT_EQ(told, "Big Above A - C B ");
+    EXPECT_EQ(Focused(), "B");
+    Focus::Changed().RemoveAll(&owner);
 }
 
 }  // namespace

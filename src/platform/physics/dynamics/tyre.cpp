@@ -32,42 +32,128 @@ float PeakOf(const WheelFrictionCurve& curve) {
     return std::max(std::max(curve.extremumValue, curve.asymptoteValue) * curve.stiffness, 1e-6f);
 }
 
+// The slice maths below is written once for a number type that is either one tyre's float or four tyres' floats side
+// by side. A choice is a mask rather than a branch, and every operation rounds as the float one does, so a lane ends
+// to the bit where one tyre alone would.
+
+/// Four floats side by side, one for each of four tyres.
+struct F4 {
+    __m128 v;
+    F4() = default;
+    F4(__m128 lanes) : v(lanes) {}
+    F4(float x) : v(_mm_set1_ps(x)) {}
+};
+/// Which of four lanes a comparison holds for.
+using Mask4 = __m128;
+inline F4 operator+(F4 a, F4 b) { return _mm_add_ps(a.v, b.v); }
+inline F4 operator-(F4 a, F4 b) { return _mm_sub_ps(a.v, b.v); }
+inline F4 operator*(F4 a, F4 b) { return _mm_mul_ps(a.v, b.v); }
+inline F4 operator/(F4 a, F4 b) { return _mm_div_ps(a.v, b.v); }
+inline F4 operator-(F4 a) { return _mm_xor_ps(a.v, _mm_set1_ps(-0.0f)); }
+inline Mask4 operator<(F4 a, F4 b) { return _mm_cmplt_ps(a.v, b.v); }
+inline Mask4 operator<=(F4 a, F4 b) { return _mm_cmple_ps(a.v, b.v); }
+inline Mask4 operator>(F4 a, F4 b) { return _mm_cmpgt_ps(a.v, b.v); }
+inline Mask4 operator>=(F4 a, F4 b) { return _mm_cmpge_ps(a.v, b.v); }
+inline Mask4 operator==(F4 a, F4 b) { return _mm_cmpeq_ps(a.v, b.v); }
+inline Mask4 operator!=(F4 a, F4 b) { return _mm_cmpneq_ps(a.v, b.v); }
+inline Mask4 Both(Mask4 a, Mask4 b) { return _mm_and_ps(a, b); }
+inline bool Any(Mask4 m) { return _mm_movemask_ps(m) != 0; }
+inline F4 Select(Mask4 m, F4 a, F4 b) { return _mm_or_ps(_mm_and_ps(m, a.v), _mm_andnot_ps(m, b.v)); }
+// As std::min, std::max and Clamp choose, also for a NaN.
+inline F4 Min(F4 a, F4 b) { return Select(b < a, b, a); }
+inline F4 Max(F4 a, F4 b) { return Select(a < b, b, a); }
+inline F4 Clamp(F4 value, F4 low, F4 high) { return Select(value < low, low, Select(value > high, high, value)); }
+inline F4 Abs(F4 a) { return _mm_andnot_ps(_mm_set1_ps(-0.0f), a.v); }
+inline F4 Sqrt(F4 a) { return _mm_sqrt_ps(a.v); }
+inline void Spread(F4 lanes, float* values) { _mm_storeu_ps(values, lanes.v); }
+/// Reads each of four things into its lane.
+template <class Thing, class Read>
+void Gather(F4& lanes, const Thing* const* things, Read read) {
+    lanes = _mm_setr_ps(read(*things[0]), read(*things[1]), read(*things[2]), read(*things[3]));
+}
+
+// The same for one tyre.
+using dentwell::Clamp;
+using dentwell::Length;
+inline bool Both(bool a, bool b) { return a && b; }
+inline bool Any(bool m) { return m; }
+inline float Select(bool m, float a, float b) { return m ? a : b; }
+inline float Min(float a, float b) { return std::min(a, b); }
+inline float Max(float a, float b) { return std::max(a, b); }
+inline float Abs(float a) { return std::abs(a); }
+inline float Sqrt(float a) { return std::sqrt(a); }
+inline void Spread(float lane, float* values) { values[0] = lane; }
+template <class Thing, class Read>
+void Gather(float& lane, const Thing* const* things, Read read) {
+    lane = read(*things[0]);
+}
+
+template <class T>
+T Clamp01(T value) {
+    return Clamp(value, T(0), T(1));
+}
+template <class T>
+T Sign(T value) {
+    return Select(value >= T(0), T(1), T(-1));
+}
+/// Of a vector across the ground, forward and sideways.
+template <class T>
+T Length(T x, T y) {
+    return Sqrt(x * x + y * y);
+}
+
 /// The spin after the motor and the bearing have had their say: `drive` is the motor's torque times the time, and
 /// `hold` the inertia plus the bearing's drag times the time.
-float DrivenSpin(float spin, float inertia, float drive, float hold) {
-    return Clamp((spin * inertia + drive) / hold, -kFastestSpin, kFastestSpin);
+template <class T>
+T DrivenSpin(T spin, T inertia, T drive, T hold) {
+    return Clamp((spin * inertia + drive) / hold, T(-kFastestSpin), T(kFastestSpin));
 }
 
-float DrivenSpin(const Wheel& wheel, float seconds, float inertia) {
-    const WheelCollider& collider = wheel.collider;
-    return DrivenSpin(wheel.spin, inertia, collider.motorTorque * seconds,
-                      inertia + collider.wheelDampingRate * seconds);
+/// The driven spin of a wheel that touches nothing, once its brake has slowed it by as much as `braking`.
+template <class T>
+T FreeSpin(T driven, T braking) {
+    const T left = T(0) - driven;
+    return Select(Abs(left) <= braking, T(0), driven + Sign(left) * braking);
 }
 
-/// How the tread answers sliding during one slice. Its vectors are forward, then sideways.
-struct Tread {
-    Vec2 rate;      // impulse for each m/s of sliding, by the curves
-    Vec2 most;      // impulse
-    float stick;    // 0..1
-    Vec2 pullBack;  // m/s
+/// Slip, forward and sideways, of a tread that turns at `tread` m/s over ground that passes at `ground`.
+template <class T>
+void SlipOf(T tread, T groundX, T groundY, T& x, T& y) {
+    const T rolling = Max(Abs(groundX), T(kLeastRollingSpeed));
+    x = (tread - groundX) / rolling;
+    y = groundY / rolling;
+}
 
-    float Excess(Vec2 impulse) const { return std::max(Length(impulse / most), 1.0f); }
+/// The velocity at the tread over the ground's: up the strut, forward and sideways.
+template <class T, class V3>
+void MeasureVelocity(Vec3 linear, Vec3 angular, const V3& arm, const V3& groundVelocity, const V3& normal,
+                     const V3& forward, const V3& sideways, T tilt, T& rise, T& along, T& across) {
+    const T w[3] = {T(angular.x), T(angular.y), T(angular.z)};
+    const T turning[3] = {w[1] * arm[2] - arm[1] * w[2], w[2] * arm[0] - arm[2] * w[0], w[0] * arm[1] - arm[0] * w[1]};
+    T velocity[3];
+    for (int axis = 0; axis < 3; ++axis) velocity[axis] = T(linear[axis]) + turning[axis] - groundVelocity[axis];
+    const auto dot = [&](const V3& v) { return velocity[0] * v[0] + velocity[1] * v[1] + velocity[2] * v[2]; };
+    rise = dot(normal) / tilt;
+    along = dot(forward);
+    across = dot(sideways);
+}
 
-    /// It reckons with the sliding that is left afterwards, so it never overshoots however stiff it is.
-    Vec2 Impulse(Vec2 sliding, Vec2 compliance) const {
-        Vec2 impulse = rate * sliding / (1.0f + rate * compliance);
-        impulse /= Excess(impulse);
-        if (stick == 0) return impulse;
-        const Vec2 held = (sliding + pullBack) / compliance;
-        return LerpUnclamped(impulse, held / Excess(held), stick);
+/// A WheelFrictionCurve, read to the bit as its Evaluate reads it, but with masks for its branches.
+template <class T>
+struct FrictionCurve {
+    T extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, stiffness;
+
+    T Evaluate(T slip) const {
+        slip = Abs(slip);
+        const T rise = slip / extremumSlip;
+        const T rising = stiffness * extremumValue * rise * (T(2) - rise);
+        const T fall = Select(extremumSlip == asymptoteSlip, T(0),
+                              Clamp01((slip - extremumSlip) / (asymptoteSlip - extremumSlip)));
+        const T eased = Clamp01(fall * fall * (T(3) - T(2) * fall));
+        const T falling = stiffness * (extremumValue + (asymptoteValue - extremumValue) * eased);
+        return Select(slip < extremumSlip, rising, Select(slip >= asymptoteSlip, stiffness * asymptoteValue, falling));
     }
 };
-
-/// Grip for each unit of slip. Both directions read their curves at the joint slip, and so share one grip.
-Vec2 GripPerSlip(const WheelCollider& collider, Vec2 peakSlip, Vec2 slip) {
-    const Vec2 joint = peakSlip * std::max(Length(slip / peakSlip), 1e-3f);
-    return Vec2(collider.forwardFriction.Evaluate(joint.x), collider.sidewaysFriction.Evaluate(joint.y)) / joint;
-}
 
 }  // namespace
 
@@ -111,90 +197,18 @@ Tyre::Tyre(Wheel& rolled, const Footing& footing, float sliceSeconds, int sharer
     drive = collider.motorTorque * slice;
     spinHold = inertia + collider.wheelDampingRate * slice;
     freeBrake = std::max(collider.brakeTorque, 0.0f) * slice;
-    MeasureVelocity();
+    MeasureVelocity(body.velocity, body.angularVelocity, arm, wheel->groundVelocity, normal, forward, sideways, tilt,
+                    riseSpeed, groundSpeed.x, groundSpeed.y);
 }
 
 bool Tyre::IsStanding() const { return Length(groundSpeed) < kStandingSpeed; }
-
-inline void Tyre::MeasureVelocity() {
-    const Body& body = *wheel->body;
-    const Vec3 velocity = body.velocity + Cross(body.angularVelocity, arm) - wheel->groundVelocity;
-    riseSpeed = Dot(velocity, normal) / tilt;
-    groundSpeed = {Dot(velocity, forward), Dot(velocity, sideways)};
-}
-
-inline float Tyre::Load() const {
-    if (lift < -droop) return 0;
-    const SuspensionSpring& strut = wheel->collider.suspensionSpring;
-    const float beyond = lift - bump;
-    // The damper feels the body's speed and not the hub's, so a kerb's edge reaches the body through the spring alone.
-    float load = weight + strut.spring * std::min(lift, bump) - damping * riseSpeed;
-    if (beyond > 0) {
-        const float recovery = std::min(beyond * kStopRecovery, kFastestRecovery);
-        load += stopDamping * std::max(recovery - riseSpeed, 0.0f);
-    }
-    return Clamp(load, 0, mostLoad);
-}
-
-inline Vec2 Tyre::Slip() const {
-    const Vec2 sliding(wheel->spin * wheel->collider.radius - groundSpeed.x, groundSpeed.y);
-    return sliding / std::max(std::abs(groundSpeed.x), kLeastRollingSpeed);
-}
-
-inline Vec3 Tyre::Push(bool parked) {
-    const float load = Load();
-    if (load <= 0) {
-        SpinFreely(*wheel, slice);
-        return {};
-    }
-    const Vec2 traction = Traction(std::min(load, mostGrippingLoad), parked);
-    const Vec3 rub = forward * traction.x + sideways * traction.y;
-    carried += load * slice;
-    rubbed += rub;
-    return normal * (load * slice) + rub;
-}
-
-inline Vec2 Tyre::Traction(float load, bool parked) {
-    const WheelCollider& collider = wheel->collider;
-    const float radius = collider.radius;
-    const float pace = std::max(Length(groundSpeed), std::abs(wheel->spin * radius));
-    Tread tread{GripPerSlip(collider, peakSlip, Slip()) *
-                    (load * slice / std::max(std::abs(groundSpeed.x), kLeastRollingSpeed)),
-                peakGrip * (load * slice), InverseLerp(kRollSpeed, kStickSpeed, pace)};
-    const auto holding = [&](Vec2 give) -> Vec2 {
-        if (tread.stick == 0) return wheel->stretch = {};
-        wheel->stretch /= tread.Excess(wheel->stretch * (kStretchUndone / slice) / give);
-        return wheel->stretch * (kStretchUndone / slice);
-    };
-
-    float spin = DrivenSpin(wheel->spin, inertia, drive, spinHold);
-    const float brake = parked ? std::max(collider.brakeTorque, kParkedHold * load * radius) * slice : freeBrake;
-    tread.pullBack = holding(wheel->spin == 0 ? compliance : rollingCompliance);
-    if (brake > 0) {
-        const Vec2 locked = tread.Impulse(-groundSpeed, compliance);
-        const float needed = spin * inertia - locked.x * radius;
-        if (std::abs(needed) <= brake) {
-            wheel->spin = 0;
-            return locked;
-        }
-        spin -= Sign(needed) * brake / inertia;
-    }
-    const Vec2 impulse = tread.Impulse(Vec2(spin * radius, 0) - groundSpeed, rollingCompliance);
-    wheel->spin = spin - impulse.x * radius / inertia;
-    return impulse;
-}
-
-inline void Tyre::Follow() {
-    MeasureVelocity();
-    lift -= riseSpeed * slice;
-    wheel->stretch += (Vec2(wheel->spin * wheel->collider.radius, 0) - groundSpeed) * slice;
-}
 
 void Tyre::Finish(Simulation& simulation) {
     wheel->lift = std::max(lift, -droop);
     if (carried == 0 && lift < -droop) return;
     const Body& body = *wheel->body;
-    const Vec2 slip = Slip();
+    Vec2 slip;
+    SlipOf(wheel->spin * wheel->collider.radius, groundSpeed.x, groundSpeed.y, slip.x, slip.y);
     const Vec3 along = (forward * groundSpeed.x + sideways * groundSpeed.y + wheel->groundVelocity) * Time::kFixedStep;
     wheel->hit = {ground->collider,           point + along, normal,           forward, sideways,
                   carried / Time::kFixedStep, slip.x,        std::atan(slip.y)};
@@ -210,105 +224,30 @@ void Tyre::Finish(Simulation& simulation) {
         -normal * carried * Clamp01(massThere / wheel->sprungMass) - rubbed * Clamp01(massThere / body.mass), point);
 }
 
-namespace {
-
-Wheel::Forecast RunSlicesOneByOne(Body& body, std::span<Tyre> tyres, int slices, const Gain& stepGain) {
-    const bool driven = std::ranges::any_of(body.wheels, [](const Wheel* w) { return w->collider.motorTorque != 0; });
-    const bool parked = !driven && std::ranges::all_of(tyres, &Tyre::IsStanding);
-    const float slice = Time::kFixedStep / static_cast<float>(slices);
-    const Vec3 inverseMass = body.InverseMass();
-    Wheel::Forecast forecast;
-    const Vec3 gain = stepGain.linear / static_cast<float>(slices);
-    const Vec3 angularGain = stepGain.angular / static_cast<float>(slices);
-    for (int i = 0; i < slices; ++i) {
-        Vec3 impulse, angularImpulse;
-        for (Tyre& tyre : tyres) {
-            const Vec3 push = tyre.Push(parked);
-            impulse += push;
-            angularImpulse += Cross(tyre.Arm(), push);
-        }
-        body.velocity += gain + impulse * inverseMass;
-        body.angularVelocity += angularGain + body.inverseInertia * angularImpulse;
-        forecast.travel += body.velocity * slice;
-        forecast.turn += body.angularVelocity * slice;
-        for (Tyre& tyre : tyres) tyre.Follow();
-    }
-    forecast.velocity = body.velocity;
-    forecast.angularVelocity = body.angularVelocity;
-    return forecast;
-}
-
-}  // namespace
-
-namespace {
-
-/// Four floats side by side, one for each of four tyres. Every operation rounds as its one-by-one counterpart does,
-/// and a choice is a mask rather than a branch, so a lane ends to the bit where one tyre alone would.
-struct F4 {
-    __m128 v;
-    static F4 All(float x) { return {_mm_set1_ps(x)}; }
-};
-using Mask = __m128;
-inline F4 operator+(F4 a, F4 b) { return {_mm_add_ps(a.v, b.v)}; }
-inline F4 operator-(F4 a, F4 b) { return {_mm_sub_ps(a.v, b.v)}; }
-inline F4 operator*(F4 a, F4 b) { return {_mm_mul_ps(a.v, b.v)}; }
-inline F4 operator/(F4 a, F4 b) { return {_mm_div_ps(a.v, b.v)}; }
-inline F4 operator-(F4 a) { return {_mm_xor_ps(a.v, _mm_set1_ps(-0.0f))}; }
-inline Mask operator<(F4 a, F4 b) { return _mm_cmplt_ps(a.v, b.v); }
-inline Mask operator<=(F4 a, F4 b) { return _mm_cmple_ps(a.v, b.v); }
-inline Mask operator>(F4 a, F4 b) { return _mm_cmpgt_ps(a.v, b.v); }
-inline Mask operator>=(F4 a, F4 b) { return _mm_cmpge_ps(a.v, b.v); }
-inline Mask operator==(F4 a, F4 b) { return _mm_cmpeq_ps(a.v, b.v); }
-inline bool Any(Mask m) { return _mm_movemask_ps(m) != 0; }
-inline F4 Select(Mask m, F4 a, F4 b) { return {_mm_or_ps(_mm_and_ps(m, a.v), _mm_andnot_ps(m, b.v))}; }
-// As std::min, std::max and the scalar Clamp choose, also for a NaN.
-inline F4 Min(F4 a, F4 b) { return Select(b < a, b, a); }
-inline F4 Max(F4 a, F4 b) { return Select(a < b, b, a); }
-inline F4 Clamp(F4 value, F4 low, F4 high) { return Select(value < low, low, Select(value > high, high, value)); }
-inline F4 Clamp01(F4 value) { return Clamp(value, F4::All(0), F4::All(1)); }
-inline F4 Abs(F4 a) { return {_mm_andnot_ps(_mm_set1_ps(-0.0f), a.v)}; }
-inline F4 Sqrt(F4 a) { return {_mm_sqrt_ps(a.v)}; }
-inline F4 Sign(F4 a) { return Select(a >= F4::All(0), F4::All(1), F4::All(-1)); }
-/// As Length of a Vec2.
-inline F4 Length(F4 x, F4 y) { return Sqrt(x * x + y * y); }
-
-struct Curve4 {
-    F4 extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, stiffness;
-
-    /// As WheelFrictionCurve::Evaluate.
-    F4 Evaluate(F4 slip) const {
-        slip = Abs(slip);
-        const F4 rise = slip / extremumSlip;
-        const F4 rising = stiffness * extremumValue * rise * (F4::All(2) - rise);
-        const F4 fall = Select(extremumSlip == asymptoteSlip, F4::All(0),
-                               Clamp01((slip - extremumSlip) / (asymptoteSlip - extremumSlip)));
-        const F4 eased = Clamp01(fall * fall * (F4::All(3) - F4::All(2) * fall));
-        const F4 falling = stiffness * (extremumValue + (asymptoteValue - extremumValue) * eased);
-        return Select(slip < extremumSlip, rising, Select(slip >= asymptoteSlip, stiffness * asymptoteValue, falling));
-    }
-};
-
-}  // namespace
-
-/// Up to four tyres of one body, each in its own lane, which take their slices together: what Tyre does one by one.
+/// The tyres of one body that take their slices together: four side by side when `T` is F4, or one alone when it is a
+/// float. Each tyre has a lane; lanes beyond the last tyre repeat it, and are never read back. The gathering, the push
+/// and the storing stay out of line: folded into the loop of slices, the four-wide lanes ran out of registers.
+template <class T>
 class TyreLanes {
 public:
-    static constexpr int kWidth = 4;
+    static constexpr std::size_t kWidth = sizeof(T) / sizeof(float);
+    using Mask = decltype(T() < T());
 
     TyreLanes() = default;
-    explicit TyreLanes(std::span<Tyre> some) : tyres(some) {
-        // Lanes beyond the last tyre repeat it, and are never read back.
+    [[gnu::noinline]] explicit TyreLanes(std::span<Tyre> some) : tyres(some) {
         const Tyre* at[kWidth];
         for (std::size_t i = 0; i < kWidth; ++i) at[i] = &tyres[std::min(i, tyres.size() - 1)];
         const auto gather = [&](auto read) {
-            return F4{_mm_setr_ps(read(*at[0]), read(*at[1]), read(*at[2]), read(*at[3]))};
+            T lanes;
+            Gather(lanes, at, read);
+            return lanes;
         };
         const auto curve = [&](auto pick) {
-            return Curve4{gather([&](const Tyre& t) { return pick(t).extremumSlip; }),
-                          gather([&](const Tyre& t) { return pick(t).extremumValue; }),
-                          gather([&](const Tyre& t) { return pick(t).asymptoteSlip; }),
-                          gather([&](const Tyre& t) { return pick(t).asymptoteValue; }),
-                          gather([&](const Tyre& t) { return pick(t).stiffness; })};
+            return FrictionCurve<T>{gather([&](const Tyre& t) { return pick(t).extremumSlip; }),
+                                    gather([&](const Tyre& t) { return pick(t).extremumValue; }),
+                                    gather([&](const Tyre& t) { return pick(t).asymptoteSlip; }),
+                                    gather([&](const Tyre& t) { return pick(t).asymptoteValue; }),
+                                    gather([&](const Tyre& t) { return pick(t).stiffness; })};
         };
         forwardCurve =
             curve([](const Tyre& t) -> const WheelFrictionCurve& { return t.wheel->collider.forwardFriction; });
@@ -357,58 +296,49 @@ public:
         undone = kStretchUndone / slice;
     }
 
-    /// What the ground gives the body in the next slice, and its turn about the centre, by lane.
-    void Push(bool parked, float* push, float* turn) {
-        const F4 load = Load();
-        const Mask air = load <= F4::All(0);
-        const F4 driven = Traction(Min(load, mostGrippingLoad), parked);
+    std::size_t Count() const { return tyres.size(); }
+
+    /// What the ground gives the body in the next slice, and its turn about the centre, by axis and then lane. A
+    /// `parked` wheel holds a little without a brake.
+    [[gnu::noinline]] void Push(bool parked, float* push, float* turn) {
+        const T load = Load();
+        const Mask air = load <= T(0);
+        const T driven = Traction(Min(load, mostGrippingLoad), parked);
         if (Any(air)) {
             // As SpinFreely, whose motor and bearing are those that Traction applied.
-            const F4 braking = freeBrake / inertia;
-            const F4 left = F4::All(0) - driven;
-            const F4 free = Select(Abs(left) <= braking, F4::All(0), driven + Sign(left) * braking);
-            spin = Select(air, free, spin);
-            stretchX = Select(air, F4::All(0), stretchX);
-            stretchY = Select(air, F4::All(0), stretchY);
+            spin = Select(air, FreeSpin(driven, freeBrake / inertia), spin);
+            stretchX = Select(air, T(0), stretchX);
+            stretchY = Select(air, T(0), stretchY);
         }
-        const F4 share = load * F4::All(slice);
-        F4 out[3];
+        const T share = load * T(slice);
+        T out[3];
         for (int axis = 0; axis < 3; ++axis) {
-            const F4 rub = forward[axis] * tractionX + sideways[axis] * tractionY;
+            const T rub = forward[axis] * tractionX + sideways[axis] * tractionY;
             rubbed[axis] = Select(air, rubbed[axis], rubbed[axis] + rub);
-            out[axis] = Select(air, F4::All(0), normal[axis] * share + rub);
-            _mm_storeu_ps(push + axis * kLanes, out[axis].v);
+            out[axis] = Select(air, T(0), normal[axis] * share + rub);
+            Spread(out[axis], push + axis * kWidth);
         }
         carried = Select(air, carried, carried + share);
-        _mm_storeu_ps(turn, (arm[1] * out[2] - out[1] * arm[2]).v);
-        _mm_storeu_ps(turn + kLanes, (arm[2] * out[0] - out[2] * arm[0]).v);
-        _mm_storeu_ps(turn + 2 * kLanes, (arm[0] * out[1] - out[0] * arm[1]).v);
+        Spread(arm[1] * out[2] - out[1] * arm[2], turn);
+        Spread(arm[2] * out[0] - out[2] * arm[0], turn + kWidth);
+        Spread(arm[0] * out[1] - out[0] * arm[1], turn + 2 * kWidth);
     }
 
     /// Catches up with the body's new velocity.
     void Follow(Vec3 linear, Vec3 angular) {
-        const F4 w[3] = {F4::All(angular.x), F4::All(angular.y), F4::All(angular.z)};
-        const F4 across[3] = {w[1] * arm[2] - arm[1] * w[2], w[2] * arm[0] - arm[2] * w[0],
-                              w[0] * arm[1] - arm[0] * w[1]};
-        F4 velocity[3];
-        for (int axis = 0; axis < 3; ++axis) {
-            velocity[axis] = F4::All(linear[axis]) + across[axis] - groundVelocity[axis];
-        }
-        const auto dot = [&](const F4* v) { return velocity[0] * v[0] + velocity[1] * v[1] + velocity[2] * v[2]; };
-        riseSpeed = dot(normal) / tilt;
-        groundSpeedX = dot(forward);
-        groundSpeedY = dot(sideways);
-        const F4 step = F4::All(slice);
+        MeasureVelocity(linear, angular, arm, groundVelocity, normal, forward, sideways, tilt, riseSpeed, groundSpeedX,
+                        groundSpeedY);
+        const T step = T(slice);
         lift = lift - riseSpeed * step;
         stretchX = stretchX + (spin * radius - groundSpeedX) * step;
-        stretchY = stretchY + (F4::All(0) - groundSpeedY) * step;
+        stretchY = stretchY + (T(0) - groundSpeedY) * step;
     }
 
     /// Hands the lanes back to their tyres and wheels.
-    void Store() const {
-        const auto scatter = [&](F4 lanes, auto write) {
-            alignas(16) float values[kWidth];
-            _mm_store_ps(values, lanes.v);
+    [[gnu::noinline]] void Store() const {
+        const auto scatter = [&](T lanes, auto write) {
+            float values[kWidth];
+            Spread(lanes, values);
             for (std::size_t i = 0; i < tyres.size(); ++i) write(tyres[i], values[i]);
         };
         scatter(lift, [](Tyre& t, float x) { t.lift = x; });
@@ -422,81 +352,81 @@ public:
         scatter(stretchY, [](Tyre& t, float x) { t.wheel->stretch.y = x; });
     }
 
-    static constexpr int kLanes = kWidth;
-
 private:
-    F4 Load() const {
-        const F4 beyond = lift - bump;
-        F4 load = weight + spring * Min(lift, bump) - damping * riseSpeed;
-        const F4 recovery = Min(beyond * F4::All(kStopRecovery), F4::All(kFastestRecovery));
-        load = Select(beyond > F4::All(0), load + stopDamping * Max(recovery - riseSpeed, F4::All(0)), load);
-        return Select(lift < -droop, F4::All(0), Clamp(load, F4::All(0), mostLoad));
+    T Load() const {
+        const T beyond = lift - bump;
+        // The damper feels the body's speed and not the hub's, so a kerb's edge reaches the body through the spring
+        // alone.
+        T load = weight + spring * Min(lift, bump) - damping * riseSpeed;
+        const T recovery = Min(beyond * T(kStopRecovery), T(kFastestRecovery));
+        load = Select(beyond > T(0), load + stopDamping * Max(recovery - riseSpeed, T(0)), load);
+        return Select(lift < -droop, T(0), Clamp(load, T(0), mostLoad));
     }
 
-    /// The tread's impulse for the sliding, as Tread::Impulse.
-    void Impulse(F4 slidingX, F4 slidingY, F4 givingX, F4 givingY, F4& x, F4& y) const {
-        x = rateX * slidingX / (F4::All(1) + rateX * givingX);
-        y = rateY * slidingY / (F4::All(1) + rateY * givingY);
-        const F4 excess = Excess(x, y);
+    /// The tread's impulse for the sliding, which reckons with the sliding that is left afterwards, so it never
+    /// overshoots however stiff the tread is. `giving` is the body's compliance.
+    void Impulse(T slidingX, T slidingY, T givingX, T givingY, T& x, T& y) const {
+        x = rateX * slidingX / (T(1) + rateX * givingX);
+        y = rateY * slidingY / (T(1) + rateY * givingY);
+        const T excess = Excess(x, y);
         x = x / excess;
         y = y / excess;
         if (!Any(sticking)) return;
-        F4 heldX = (slidingX + pullBackX) / givingX;
-        F4 heldY = (slidingY + pullBackY) / givingY;
-        const F4 heldExcess = Excess(heldX, heldY);
+        T heldX = (slidingX + pullBackX) / givingX;
+        T heldY = (slidingY + pullBackY) / givingY;
+        const T heldExcess = Excess(heldX, heldY);
         heldX = heldX / heldExcess;
         heldY = heldY / heldExcess;
         x = Select(sticking, x + (heldX - x) * stick, x);
         y = Select(sticking, y + (heldY - y) * stick, y);
     }
-    F4 Excess(F4 x, F4 y) const { return Max(Length(x / mostX, y / mostY), F4::All(1)); }
+    T Excess(T x, T y) const { return Max(Length(x / mostX, y / mostY), T(1)); }
 
-    /// As Tyre::Traction; leaves the impulse in tractionX and tractionY, and gives the spin after the motor.
-    F4 Traction(F4 load, bool parked) {
-        const F4 step = F4::All(slice);
-        const F4 tread = spin * radius;
-        const F4 pace = Max(Length(groundSpeedX, groundSpeedY), Abs(tread));
-        const F4 rolling = Max(Abs(groundSpeedX), F4::All(kLeastRollingSpeed));
-        const F4 slipX = (tread - groundSpeedX) / rolling;
-        const F4 slipY = groundSpeedY / rolling;
-        const F4 joint = Max(Length(slipX / peakSlipX, slipY / peakSlipY), F4::All(1e-3f));
-        const F4 jointX = peakSlipX * joint;
-        const F4 jointY = peakSlipY * joint;
-        const F4 perSlip = load * step / rolling;
+    /// Leaves the impulse in tractionX and tractionY, and gives the spin after the motor.
+    T Traction(T load, bool parked) {
+        const T step = T(slice);
+        const T tread = spin * radius;
+        const T pace = Max(Length(groundSpeedX, groundSpeedY), Abs(tread));
+        // Both directions read their curves at the joint slip, and so share one grip.
+        T slipX, slipY;
+        SlipOf(tread, groundSpeedX, groundSpeedY, slipX, slipY);
+        const T rolling = Max(Abs(groundSpeedX), T(kLeastRollingSpeed));
+        const T joint = Max(Length(slipX / peakSlipX, slipY / peakSlipY), T(1e-3f));
+        const T jointX = peakSlipX * joint;
+        const T jointY = peakSlipY * joint;
+        const T perSlip = load * step / rolling;
         rateX = forwardCurve.Evaluate(jointX) / jointX * perSlip;
         rateY = sidewaysCurve.Evaluate(jointY) / jointY * perSlip;
-        const F4 gripping = load * step;
+        const T gripping = load * step;
         mostX = peakGripX * gripping;
         mostY = peakGripY * gripping;
-        stick = Clamp01((pace - F4::All(kRollSpeed)) / F4::All(kStickSpeed - kRollSpeed));
-        sticking = _mm_cmpneq_ps(stick.v, _mm_setzero_ps());
+        stick = Clamp01((pace - T(kRollSpeed)) / T(kStickSpeed - kRollSpeed));
+        sticking = stick != T(0);
 
         // The stretch that the tread held lets go as far as the grip cannot keep it.
-        const Mask turning = _mm_cmpneq_ps(spin.v, _mm_setzero_ps());
-        const F4 giveX = Select(turning, rollingComplianceX, complianceX);
-        const F4 undo = F4::All(undone);
-        const F4 let = Excess(stretchX * undo / giveX, stretchY * undo / complianceY);
-        stretchX = Select(sticking, stretchX / let, F4::All(0));
-        stretchY = Select(sticking, stretchY / let, F4::All(0));
-        pullBackX = Select(sticking, stretchX * undo, F4::All(0));
-        pullBackY = Select(sticking, stretchY * undo, F4::All(0));
+        const T giveX = Select(spin != T(0), rollingComplianceX, complianceX);
+        const T undo = T(undone);
+        const T let = Excess(stretchX * undo / giveX, stretchY * undo / complianceY);
+        stretchX = Select(sticking, stretchX / let, T(0));
+        stretchY = Select(sticking, stretchY / let, T(0));
+        pullBackX = Select(sticking, stretchX * undo, T(0));
+        pullBackY = Select(sticking, stretchY * undo, T(0));
 
-        const F4 driven = Clamp((spin * inertia + drive) / spinHold, F4::All(-kFastestSpin), F4::All(kFastestSpin));
-        const F4 brake = parked ? Max(brakeTorque, F4::All(kParkedHold) * load * radius) * step : freeBrake;
-        const Mask braking = brake > F4::All(0);
-        F4 turned = driven;
-        Mask holds = _mm_setzero_ps();
-        F4 lockedX, lockedY;
+        const T driven = DrivenSpin(spin, inertia, drive, spinHold);
+        const T brake = parked ? Max(brakeTorque, T(kParkedHold) * load * radius) * step : freeBrake;
+        const Mask braking = brake > T(0);
+        T turned = driven;
+        Mask holds{};
+        T lockedX, lockedY;
         if (Any(braking)) {
             Impulse(-groundSpeedX, -groundSpeedY, complianceX, complianceY, lockedX, lockedY);
-            const F4 needed = driven * inertia - lockedX * radius;
-            holds = _mm_and_ps(braking, Abs(needed) <= brake);
+            const T needed = driven * inertia - lockedX * radius;
+            holds = Both(braking, Abs(needed) <= brake);
             turned = Select(braking, driven - Sign(needed) * brake / inertia, driven);
         }
-        F4 x, y;
-        Impulse(turned * radius - groundSpeedX, F4::All(0) - groundSpeedY, rollingComplianceX, rollingComplianceY, x,
-                y);
-        spin = Select(holds, F4::All(0), turned - x * radius / inertia);
+        T x, y;
+        Impulse(turned * radius - groundSpeedX, T(0) - groundSpeedY, rollingComplianceX, rollingComplianceY, x, y);
+        spin = Select(holds, T(0), turned - x * radius / inertia);
         tractionX = Select(holds, lockedX, x);
         tractionY = Select(holds, lockedY, y);
         return driven;
@@ -505,32 +435,31 @@ private:
     std::span<Tyre> tyres;
     float slice = 0;
     float undone = 0;  // of the stretch, for each second
-    Curve4 forwardCurve, sidewaysCurve;
-    F4 radius, spring, brakeTorque;
-    F4 weight, inertia, droop, bump;
-    F4 peakSlipX, peakSlipY, peakGripX, peakGripY;
-    F4 tilt;
-    F4 arm[3], normal[3], forward[3], sideways[3], groundVelocity[3];
-    F4 complianceX, complianceY, rollingComplianceX, rollingComplianceY;
-    F4 damping, stopDamping, mostLoad, mostGrippingLoad, drive, spinHold, freeBrake;
+    FrictionCurve<T> forwardCurve, sidewaysCurve;
+    T radius, spring, brakeTorque;
+    T weight, inertia, droop, bump;
+    T peakSlipX, peakSlipY, peakGripX, peakGripY;
+    T tilt;
+    T arm[3], normal[3], forward[3], sideways[3], groundVelocity[3];
+    T complianceX, complianceY, rollingComplianceX, rollingComplianceY;
+    T damping, stopDamping, mostLoad, mostGrippingLoad, drive, spinHold, freeBrake;
     // What changes from slice to slice.
-    F4 lift, riseSpeed, groundSpeedX, groundSpeedY, carried, rubbed[3], spin, stretchX, stretchY;
+    T lift, riseSpeed, groundSpeedX, groundSpeedY, carried, rubbed[3], spin, stretchX, stretchY;
     // Of the slice under way.
-    F4 rateX, rateY, mostX, mostY, stick, pullBackX, pullBackY, tractionX, tractionY;
+    T rateX, rateY, mostX, mostY, stick, pullBackX, pullBackY, tractionX, tractionY;
     Mask sticking;
 };
 
 namespace {
 
-constexpr std::size_t kLanedTyres = 2 * TyreLanes::kWidth;
+constexpr std::size_t kLanedTyres = 2 * TyreLanes<F4>::kWidth;
 std::atomic<bool> slicesOneByOne = false;
 
-}  // namespace
-
-Wheel::Forecast RunSlices(Body& body, std::span<Tyre> tyres, int slices, const Gain& stepGain) {
-    if (tyres.empty() || tyres.size() > kLanedTyres || slicesOneByOne.load(std::memory_order_relaxed)) {
-        return RunSlicesOneByOne(body, tyres, slices, stepGain);
-    }
+/// Replays the step's slices with the tyres in `lanes`, a group after another.
+template <class T>
+[[gnu::noinline]] Wheel::Forecast RunLanes(Body& body, std::span<Tyre> tyres, std::span<TyreLanes<T>> lanes, int slices,
+                                           const Gain& stepGain) {
+    constexpr std::size_t kWidth = TyreLanes<T>::kWidth;
     const bool driven = std::ranges::any_of(body.wheels, [](const Wheel* w) { return w->collider.motorTorque != 0; });
     const bool parked = !driven && std::ranges::all_of(tyres, &Tyre::IsStanding);
     const float slice = Time::kFixedStep / static_cast<float>(slices);
@@ -538,39 +467,54 @@ Wheel::Forecast RunSlices(Body& body, std::span<Tyre> tyres, int slices, const G
     Wheel::Forecast forecast;
     const Vec3 gain = stepGain.linear / static_cast<float>(slices);
     const Vec3 angularGain = stepGain.angular / static_cast<float>(slices);
-    constexpr int kWidth = TyreLanes::kWidth;
-    const std::size_t groups = (tyres.size() + kWidth - 1) / kWidth;
-    std::array<TyreLanes, kLanedTyres / kWidth> lanes;
-    for (std::size_t g = 0; g < groups; ++g)
-        lanes[g] = TyreLanes(tyres.subspan(g * kWidth, std::min<std::size_t>(kWidth, tyres.size() - g * kWidth)));
+    for (std::size_t g = 0; g < lanes.size(); ++g)
+        lanes[g] = TyreLanes<T>(tyres.subspan(g * kWidth, std::min(kWidth, tyres.size() - g * kWidth)));
     for (int i = 0; i < slices; ++i) {
-        // By axis, then lane, a group after another.
-        alignas(16) float push[kLanedTyres / kWidth][3 * kWidth], turn[kLanedTyres / kWidth][3 * kWidth];
-        for (std::size_t g = 0; g < groups; ++g) lanes[g].Push(parked, push[g], turn[g]);
         Vec3 impulse, angularImpulse;
-        for (std::size_t t = 0; t < tyres.size(); ++t) {
-            const std::size_t g = t / kWidth, lane = t % kWidth;
-            impulse += Vec3(push[g][lane], push[g][kWidth + lane], push[g][2 * kWidth + lane]);
-            angularImpulse += Vec3(turn[g][lane], turn[g][kWidth + lane], turn[g][2 * kWidth + lane]);
+        for (TyreLanes<T>& group : lanes) {
+            alignas(16) float push[3 * kWidth], turn[3 * kWidth];
+            group.Push(parked, push, turn);
+            for (std::size_t lane = 0; lane < group.Count(); ++lane) {
+                impulse += Vec3(push[lane], push[kWidth + lane], push[2 * kWidth + lane]);
+                angularImpulse += Vec3(turn[lane], turn[kWidth + lane], turn[2 * kWidth + lane]);
+            }
         }
         body.velocity += gain + impulse * inverseMass;
         body.angularVelocity += angularGain + body.inverseInertia * angularImpulse;
         forecast.travel += body.velocity * slice;
         forecast.turn += body.angularVelocity * slice;
-        for (std::size_t g = 0; g < groups; ++g) lanes[g].Follow(body.velocity, body.angularVelocity);
+        for (TyreLanes<T>& group : lanes) group.Follow(body.velocity, body.angularVelocity);
     }
-    for (std::size_t g = 0; g < groups; ++g) lanes[g].Store();
+    for (const TyreLanes<T>& group : lanes) group.Store();
     forecast.velocity = body.velocity;
     forecast.angularVelocity = body.angularVelocity;
     return forecast;
+}
+
+}  // namespace
+
+Wheel::Forecast RunSlices(Body& body, std::span<Tyre> tyres, int slices, const Gain& stepGain) {
+    if (tyres.size() <= kLanedTyres && !slicesOneByOne.load(std::memory_order_relaxed)) {
+        std::array<TyreLanes<F4>, kLanedTyres / TyreLanes<F4>::kWidth> lanes;
+        const std::size_t groups = (tyres.size() + TyreLanes<F4>::kWidth - 1) / TyreLanes<F4>::kWidth;
+        return RunLanes<F4>(body, tyres, std::span(lanes).first(groups), slices, stepGain);
+    }
+    if (tyres.size() <= kLanedTyres) {
+        std::array<TyreLanes<float>, kLanedTyres> lanes;
+        return RunLanes<float>(body, tyres, std::span(lanes).first(tyres.size()), slices, stepGain);
+    }
+    std::vector<TyreLanes<float>> lanes(tyres.size());
+    return RunLanes<float>(body, tyres, lanes, slices, stepGain);
 }
 
 void TakeSlicesOneByOne(bool oneByOne) { slicesOneByOne = oneByOne; }
 
 void SpinFreely(Wheel& wheel, float seconds) {
     const float inertia = wheel.Inertia();
-    wheel.spin = MoveTowards(DrivenSpin(wheel, seconds, inertia), 0,
-                             std::max(wheel.collider.brakeTorque, 0.0f) * seconds / inertia);
+    const WheelCollider& collider = wheel.collider;
+    const float driven =
+        DrivenSpin(wheel.spin, inertia, collider.motorTorque * seconds, inertia + collider.wheelDampingRate * seconds);
+    wheel.spin = FreeSpin(driven, std::max(collider.brakeTorque, 0.0f) * seconds / inertia);
     wheel.stretch = {};
 }
 

@@ -11,27 +11,20 @@ struct Footing {
     float lift = 0;  // of the hub above its rest when the tread just touches, m
 };
 
-/// One wheel on or just above the ground during one step, which it takes in slices of `slice` seconds.
+/// One wheel on or just above the ground during one step, which it takes in slices of `slice` seconds, with the
+/// body's other tyres.
 class Tyre {
 public:
     /// `sharers` is how many tyres push the body at once.
     Tyre(Wheel& rolled, const Footing& footing, float sliceSeconds, int sharers, float gravity);
 
-    Vec3 Arm() const { return arm; }
     bool IsStanding() const;
-    /// What the ground gives the body in the next slice. A `parked` wheel holds a little without a brake.
-    Vec3 Push(bool parked);
-    /// Catches up with the body's new velocity.
-    void Follow();
     /// Reports to the wheel, and pushes back on the ground.
     void Finish(Simulation& simulation);
 
 private:
+    template <class T>
     friend class TyreLanes;
-    float Load() const;
-    Vec2 Slip() const;
-    Vec2 Traction(float load, bool parked);
-    void MeasureVelocity();
 
     Wheel* wheel;
     Fixture* ground;
