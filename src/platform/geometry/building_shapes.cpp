@@ -138,6 +138,63 @@ void AddFins(MeshBuilder& builder, const Part& part, const Plan& plan) {
     }
 }
 
+/// Balconies on the floors above the first, each a slab in the trim's colour with a dark iron railing as high as the
+/// windows' sills.
+void AddBalconies(MeshBuilder& builder, const Part& part, const Plan& plan) {
+    constexpr float kDepth = 0.9f;
+    constexpr float kSlab = 0.18f;
+    constexpr float kBalustrade = 0.8f;
+    constexpr Color kIron{0.17f, 0.2f, 0.21f};
+    const float storey = plan.storey;
+    const float width = storey * 0.64f;
+    for (int index = 0; index < 4; ++index) {
+        if (!plan.onStreet[index]) continue;
+        const Side side = SideOf(part, index);
+        const int bays = std::max(1, RoundToInt(side.width / storey));
+        if (bays < 3) continue;
+        for (int bay = 0; bay < bays; ++bay) {
+            const bool middle = bay == (bays - 1) / 2 || bay == bays / 2;
+            if (plan.balconies == Balconies::Middle ? !middle : bay % 2 == 0) continue;
+            const float along = side.width * (static_cast<float>(bay) + 0.5f) / static_cast<float>(bays);
+            const Vec2 span(along - width / 2, along + width / 2);
+            for (float floor = part.from + storey; floor < part.to - 0.5f; floor += storey) {
+                builder.SetSlot(kTrimSlot).SetColor(plan.trim);
+                AddBox(builder, side.At(span.x, floor - kSlab, 0), side.At(span.y, floor, kDepth), {-side.normal});
+                builder.SetColor(kIron);
+                AddPanel(builder, side, span, {floor, floor + kBalustrade}, kDepth);
+                for (const float end : {span.x, span.y}) {
+                    AddFacing(builder,
+                              {side.At(end, floor, kOff), side.At(end, floor + kBalustrade, kOff),
+                               side.At(end, floor + kBalustrade, kDepth), side.At(end, floor, kDepth)},
+                              side.right * (end == span.x ? -1.0f : 1.0f));
+                }
+            }
+        }
+    }
+}
+
+/// Boxes of flowers under the windows of the first floor above the ground, on the fronts to a street.
+void AddWindowBoxes(MeshBuilder& builder, const Part& part, const Plan& plan, Color flowers) {
+    constexpr Color kPlanter{0.2f, 0.32f, 0.22f};
+    const float storey = plan.storey;
+    const float width = storey * 0.5f;
+    const float floor = part.from + storey * 1.16f;  // under the sill of the window's surround
+    for (int index = 0; index < 4; ++index) {
+        if (!plan.onStreet[index]) continue;
+        const Side side = SideOf(part, index);
+        const int bays = std::max(1, RoundToInt(side.width / storey));
+        for (int bay = 0; bay < bays; ++bay) {
+            const float along = side.width * (static_cast<float>(bay) + 0.5f) / static_cast<float>(bays);
+            builder.SetSlot(kTrimSlot).SetColor(kPlanter);
+            AddBox(builder, side.At(along - width / 2, floor - 0.36f, 0), side.At(along + width / 2, floor, 0.44f),
+                   {-side.normal});
+            builder.SetColor(flowers);
+            AddBox(builder, side.At(along - width / 2 + 0.06f, floor, 0.04f),
+                   side.At(along + width / 2 - 0.06f, floor + 0.34f, 0.4f), {-side.normal, -kUp});
+        }
+    }
+}
+
 /// A ledge right round a part at a height, standing out by `out`.
 void AddRing(MeshBuilder& builder, const Part& part, float middle, float height, float out) {
     const Vec3 reach(part.half.x + out, height / 2, part.half.y + out);
@@ -411,6 +468,8 @@ void AddBuilding(Meshes& meshes, const Plan& plan, RandomStream& random) {
         if (plan.facade == Facade::Fins) AddFins(near, part, plan);
         if (plan.facade == Facade::Bands) AddBands(near, part, plan.storey);
     }
+    if (plan.balconies != Balconies::None) AddBalconies(near, upper, plan);
+    if (plan.flowers) AddWindowBoxes(near, body, plan, *plan.flowers);
     if (plan.shops) AddShops(near, {foot, half, 0, plan.storey}, plan, random);
     // After the shops that stand in front of it, so that it is not shaded where they hide it.
     addPlinth(near);

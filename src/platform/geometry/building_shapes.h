@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/core/color.h"
 #include "platform/core/random.h"
@@ -17,6 +18,9 @@ inline constexpr int kGlowSlot = 2;  // lit shop windows and signs
 /// What sets one facade apart from the next.
 enum class Facade { Plain, Fins, Bands };  // in that order, as plans draw them
 
+/// Where the balconies of the floors above the ground floor stand, on the fronts to a street.
+enum class Balconies { None, Middle, Alternate };  // in the middle bay or two, or in every other bay
+
 struct Plan {
     Vec3 base;  // the middle of its foot
     Vec3 size;  // whole storeys tall
@@ -31,6 +35,8 @@ struct Plan {
     float setback = 0;     // metres on each side that it steps in by
     std::array<bool, 4> onStreet{};  // the sides towards -x, +x, -z and +z that front a street
     bool shops = false;              // on the ground floor of those sides, or else a plinth
+    Balconies balconies = Balconies::None;
+    std::optional<Color> flowers;  // in boxes under the windows of the first floor above the ground, if any
 };
 
 struct Meshes {

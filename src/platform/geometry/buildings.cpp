@@ -17,7 +17,10 @@ constexpr float kNarrowestCrown = 8;  // metres
 constexpr int kBandedUpTo = 10;       // storeys
 constexpr int kMansardFrom = 3;       // storeys of the lowest flats that may have a mansard roof
 constexpr int kMansardUpTo = 9;
+const std::array<Color, 4> kFlowers{
+    {{0.86f, 0.2f, 0.22f}, {0.93f, 0.42f, 0.62f}, {0.98f, 0.78f, 0.22f}, {0.95f, 0.93f, 0.9f}}};
 
+using BuildingShapes::Balconies;
 using BuildingShapes::Facade;
 using BuildingShapes::Plan;
 
@@ -45,6 +48,9 @@ class Buildings : public Component {
         fields.Optional("falloff", falloff);
         fields.Optional("farDistance", farDistance);
         fields.Optional("cullDistance", cullDistance);
+        fields.Optional("castShadows", castShadows);
+        fields.Optional("balconies", balconies);
+        fields.Optional("windowBoxes", windowBoxes);
         fields.Optional("seed", seed);
     }
 
@@ -57,15 +63,16 @@ class Buildings : public Component {
         if (!grid) grid = GetComponentInParent<StreetGrid>();
         if (!grid) throw Error("buildings need a street grid, named or above them");
         RandomStream random(seed);
+        RandomStream details(seed + 7919);  // for the small things, which then leave the rest of each plan as it is
         const std::vector<Rect> blocks = grid->Blocks();
         for (std::size_t index = 0; index < blocks.size(); ++index) {
-            const std::vector<Plan> lot = PlanLot(grid->Lot(blocks[index]), random);
+            const std::vector<Plan> lot = PlanLot(grid->Lot(blocks[index]), random, details);
             if (std::ranges::find(skip, static_cast<float>(index)) != skip.end()) continue;
             Build(fmt::format("Block{}", index), lot, random);
         }
     }
 
-    std::vector<Plan> PlanLot(const Rect& lot, RandomStream& random) const {
+    std::vector<Plan> PlanLot(const Rect& lot, RandomStream& random, RandomStream& details) const {
         const int across = std::clamp(RoundToInt(lot.size.x / frontage), 1, kMostAcross);
         const int deep = std::clamp(RoundToInt(lot.size.y / frontage), 1, kMostAcross);
         const Vec2 cell = lot.size / Vec2(across, deep);
@@ -93,6 +100,11 @@ class Buildings : public Component {
                 }
                 // A band on every storey would cost a tower more than the rest of its front.
                 plan.facade = static_cast<Facade>(random.Range(0, storeys <= kBandedUpTo ? 3 : 2));
+                if (storeys <= kMansardUpTo && plan.facade != Facade::Fins && details.Chance(balconies)) {
+                    plan.balconies = details.Chance(0.5f) ? Balconies::Middle : Balconies::Alternate;
+                } else if (storeys <= kMansardUpTo && plan.shops && details.Chance(windowBoxes)) {
+                    plan.flowers = kFlowers[details.Range(0, static_cast<int>(kFlowers.size()))];
+                }
                 const float setback = std::min(foot.x, foot.y) * random.Range(0.12f, 0.2f);
                 if (storeys >= kCrownedFrom && random.Chance(kCrownChance) &&
                     std::min(foot.x, foot.y) - 2 * setback >= kNarrowestCrown) {
@@ -124,6 +136,7 @@ class Buildings : public Component {
             renderer.farDistance = farDistance;
             renderer.cullDistance = cullDistance;
             renderer.isStatic = true;
+            renderer.castShadows = castShadows;
         });
         AddMeshCollider(block, meshes.walls.BuildAsset());
     }
@@ -147,6 +160,9 @@ class Buildings : public Component {
     float falloff = 0;        // metres from the peak to the lowest; 0 mixes them everywhere
     float farDistance = 160;  // metres
     float cullDistance = 0;   // metres; 0 keeps a skyline in sight as far as it shows
+    bool castShadows = true;
+    float balconies = 0;    // the share of the flats of up to nine storeys, without fins, that have balconies
+    float windowBoxes = 0;  // the share of the other flats over shops with flowers under their first floor's windows
     int seed = 1;
 };
 

@@ -33,7 +33,7 @@ public:
         const auto paintRow = [&](int y) {
             for (int x = 0; x < size; ++x) {
                 const float shade = 1 - grain * HashNoise(x, y, seed);
-                const Color paint = color.Evaluate(Value((Vec2(x, y) + 0.5f) / static_cast<float>(size)));
+                const Color paint = Paint((Vec2(x, y) + 0.5f) / static_cast<float>(size));
                 pixels.At(x, y) = Pixel::From(paint * Color{shade, shade, shade});
             }
         };
@@ -63,6 +63,8 @@ private:
     virtual void DescribePattern(Fields& fields) = 0;
     /// The place on `color`, in 0..1, of a point of the unit square.
     virtual float Value(Vec2 uv) const = 0;
+    /// The colour of a point of the unit square, before the grain.
+    virtual Color Paint(Vec2 uv) const { return color.Evaluate(Value(uv)); }
 
     Gradient color{{{0, kBlack}, {1, kWhite}}};
     float grain = 0;  // each pixel is up to this share darker
@@ -268,12 +270,139 @@ class TilesTexture : public PatternTexture {
     float stains = 0;      // how dark the blotches of weather and oil that run across the joints are
 };
 
+/// Windows in a wall, one in each square cell, for a material that lies over the wall's colour (`decal`): clear where
+/// the wall shows, and elsewhere the window's surround, sill and head, the shaded reveals of its recess, and panes that
+/// catch the sky behind glazing bars. Some are curtained, some have a blind half down and a few are lit. The cells'
+/// bottoms are their floors.
+class WindowsTexture : public PatternTexture {
+    void DescribePattern(Fields& fields) override {
+        fields.Optional("count", count);
+        fields.Optional("opening", opening);
+        fields.Optional("sill", sill);
+        fields.Optional("surround", surround);
+        fields.Optional("frame", frame);
+        fields.Optional("glass", glass);
+        fields.Optional("bars", bars);
+        fields.Optional("curtains", curtains);
+        fields.Optional("blinds", blinds);
+        fields.Optional("lit", lit);
+        fields.Optional("courses", courses);
+    }
+
+    float Value(Vec2) const override { return 0; }
+
+    Color Paint(Vec2 uv) const override {
+        const Vec2 inCells = uv * static_cast<float>(count);
+        const glm::ivec2 cell = glm::floor(inCells);
+        const Vec2 at = inCells - Vec2(cell);
+        const float pixel = static_cast<float>(count) / static_cast<float>(size);
+        // How much of the pixel lies in a rectangle, with edges a pixel soft.
+        const auto inside = [&](Vec2 from, Vec2 to) {
+            const Vec2 share = glm::clamp(glm::min(at - from, to - at) / pixel + 0.5f, 0.0f, 1.0f);
+            return share.x * share.y;
+        };
+        // Layers, from the wall out, each over what lies beneath.
+        Color layered = kClear;  // premultiplied
+        const auto over = [&](Color paint, float coverage) {
+            const float alpha = Clamp01(paint.a * coverage);
+            layered = Color{paint.r * alpha, paint.g * alpha, paint.b * alpha, alpha} + layered * (1 - alpha);
+        };
+        const float own = HashNoise(cell.x, cell.y, seed);
+        const Vec2 low(0.5f - opening.x / 2, sill);
+        const Vec2 high(0.5f + opening.x / 2, sill + opening.y);
+        const float band = surround;
+        const Color shadow{0, 0, 0, 1};
+        // The joints between the courses of the wall's stone or brick, staggered, a pixel wide.
+        if (courses > 0) {
+            const float rows = 8;
+            const float course = at.y * rows;
+            const float stagger = std::fmod(std::floor(course), 2.0f) * 0.5f;
+            const float joint = std::max(Band01(course + 0.5f * pixel * rows, pixel * rows),
+                                         Band01(at.x * rows / 2 + stagger + 0.5f * pixel * rows / 2, pixel * rows / 2));
+            over(shadow.WithAlpha(courses), joint);
+        }
+        // Beneath the sill the wall is in its shadow, fading downwards.
+        const float dripDepth = band * 1.2f;
+        const float drip =
+            inside({low.x - band * 1.6f, low.y - band - dripDepth}, {high.x + band * 1.6f, low.y - band});
+        over(shadow.WithAlpha(0.28f * Clamp01((at.y - (low.y - band - dripDepth)) / dripDepth)), drip);
+        // The head over the window, with a keystone.
+        over(Shaded(frame, 0.9f),
+             inside({low.x - band * 1.5f, high.y + band * 0.9f}, {high.x + band * 1.5f, high.y + band * 1.9f}));
+        over(frame, inside({0.5f - band * 0.7f, high.y - band * 0.2f}, {0.5f + band * 0.7f, high.y + band * 2.1f}));
+        // The surround, and the sill standing out beneath it, lit on top.
+        over(frame, inside(low - band, high + band));
+        over(Shaded(frame, 0.82f),
+             inside({low.x - band * 1.6f, low.y - band * 1.1f}, {high.x + band * 1.6f, low.y - band * 0.3f}));
+        over(Shaded(frame, 1.08f),
+             inside({low.x - band * 1.6f, low.y - band * 0.3f}, {high.x + band * 1.6f, low.y + band * 0.15f}));
+        // The recess: the wall's own colour in the reveals, darkest under the head and on the side away from the sun.
+        const float recess = inside(low + Vec2(0, band * 0.15f), high);
+        layered = layered * (1 - recess);
+        over(shadow.WithAlpha(0.3f), recess);
+        over(shadow.WithAlpha(0.55f), inside({low.x, high.y - band * 1.1f}, high));
+        over(shadow.WithAlpha(0.2f), inside({low.x, low.y}, {low.x + band * 0.8f, high.y}));
+        // The panes: the sky's reflection over the room behind, and what hangs in the window.
+        const Vec2 paneLow = low + Vec2(band * 0.8f, band * 0.35f);
+        const Vec2 paneHigh = high - Vec2(band * 0.45f, band * 1.1f);
+        const float up = Clamp01((at.y - paneLow.y) / (paneHigh.y - paneLow.y));
+        const float across = Clamp01((at.x - paneLow.x) / (paneHigh.x - paneLow.x));
+        Color pane = glass.Evaluate(up);
+        pane = Shaded(pane, 0.9f + 0.2f * HashNoise(cell.x, cell.y, seed + 5));
+        const float glint = Band01(across * 0.9f + up * 0.55f + own * 0.3f, 0.16f) * 0.6f +
+                            Band01(across * 0.9f + up * 0.55f + own * 0.3f + 0.28f, 0.05f) * 0.4f;
+        pane = Color{Lerp(pane.r, 1.0f, glint * 0.22f), Lerp(pane.g, 1.0f, glint * 0.22f),
+                     Lerp(pane.b, 1.0f, glint * 0.22f), 1};
+        const float kind = HashNoise(cell.x, cell.y, seed + 3);
+        if (kind < lit) {
+            pane = Color{Lerp(0.93f, 0.8f, up), Lerp(0.74f, 0.58f, up), Lerp(0.44f, 0.36f, up), 1};
+        } else if (kind < lit + blinds) {
+            const float drop = 0.35f + 0.4f * own;
+            if (up > 1 - drop) {
+                const float slat = 0.82f + 0.1f * Band01((1 - up) * 24, 0.5f);
+                pane = Shaded(Color{0.93f, 0.9f, 0.83f, 1}, slat);
+            }
+        } else if (kind < lit + blinds + curtains) {
+            const float drawn = 0.18f + 0.16f * own;
+            if (across < drawn || across > 1 - drawn) {
+                const Color cloth = own < 0.5f ? Color{0.93f, 0.88f, 0.79f, 1} : Color{0.8f, 0.45f, 0.38f, 1};
+                pane = Shaded(cloth, 0.88f + 0.12f * Band01(across * 14, 0.5f));
+            }
+        }
+        over(pane, inside(paneLow, paneHigh));
+        // Glazing bars: one up the middle and a transom under the top lights.
+        const float bar = bars * 0.5f;
+        over(frame, inside({0.5f - bar, paneLow.y}, {0.5f + bar, paneHigh.y}));
+        const float transom = Lerp(paneLow.y, paneHigh.y, 0.72f);
+        over(frame, inside({paneLow.x, transom - bar}, {paneHigh.x, transom + bar}));
+        if (layered.a <= 0) return kClear;
+        return {layered.r / layered.a, layered.g / layered.a, layered.b / layered.a, layered.a};
+    }
+
+    /// 1 in the first `share` of each whole step of `phase`.
+    static float Band01(float phase, float share) { return Fraction(phase) < share ? 1.0f : 0.0f; }
+    static Color Shaded(Color color, float by) { return {color.r * by, color.g * by, color.b * by, color.a}; }
+
+    int count = 4;                     // cells across
+    Vec2 opening{0.36f, 0.58f};        // of the window, as a share of a cell
+    float sill = 0.24f;                // its height above the cell's floor
+    float surround = 0.045f;           // the width of the surround
+    Color frame{0.95f, 0.93f, 0.88f};  // of the surround, the sill, the head and the bars
+    Gradient glass{{{0, Color{0.2f, 0.27f, 0.34f}}, {1, Color{0.52f, 0.66f, 0.78f}}}};  // from the bottom of a pane up
+    float bars = 0.018f;                                                                // their width
+    float curtains = 0.2f;                                                              // shares of the windows
+    float blinds = 0.12f;
+    float lit = 0.06f;
+    float courses = 0;  // how dark the joints between the courses of the wall are; 0 leaves it plain
+};
+
 const Registered<NoiseTexture> kNoise{"Noise"};
 const Registered<StripesTexture> kStripes{"Stripes"};
 const Registered<ChevronsTexture> kChevrons{"Chevrons"};
 const Registered<CheckerTexture> kChecker{"Checker"};
 const Registered<TilesTexture> kTiles{"Tiles"};
 const Registered<RadialTexture> kRadial{"Radial"};
+const Registered<WindowsTexture> kWindows{"Windows"};
 
 }  // namespace
 }  // namespace dentwell

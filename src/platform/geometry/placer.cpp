@@ -23,21 +23,31 @@ bool IsOnlySolids(const GameObject& object) {
     return !solids.empty() && object.GetComponentsInChildren<Component>(Inactive::Include).size() == expected;
 }
 
-/// `reach` multiplies the cull distance, since larger copies show from further away.
-void Draw(GameObject& holder, const Solid& solid, std::span<const Mat4> placements, bool thinning, float reach) {
+/// `reach` multiplies the cull distance, since larger copies show from further away. The cleared copies keep their
+/// turns, so that the others are drawn as far as they would be without them.
+void Draw(GameObject& holder, const Solid& solid, std::span<const Mat4> placements, const std::vector<bool>& cleared,
+          bool thinning, float reach) {
     const std::size_t ranks = thinning && solid.cullDistance > 0 ? kThinning.size() : 1;
     for (std::size_t rank = 0; rank < std::min(ranks, placements.size()); ++rank) {
+        std::vector<Mat4> copies;
+        for (std::size_t i = rank; i < placements.size(); i += ranks) {
+            if (!cleared[i]) copies.push_back(placements[i]);
+        }
+        if (copies.empty()) continue;  // a renderer without copies would draw its mesh once where it stands
         holder.AddComponent<MeshRenderer>([&](MeshRenderer& renderer) {
             solid.Dress(renderer);
             renderer.cullDistance *= kThinning[rank] * reach;
-            for (std::size_t i = rank; i < placements.size(); i += ranks) renderer.copies.push_back(placements[i]);
+            renderer.copies = std::move(copies);
         });
     }
 }
 
-void Collide(GameObject& holder, const Mesh& shape, std::span<const Mat4> placements) {
+void Collide(GameObject& holder, const Mesh& shape, std::span<const Mat4> placements,
+             const std::vector<bool>& cleared) {
     MeshBuilder all;
-    for (const Mat4& placement : placements) all.Append(shape, placement);
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        if (!cleared[i]) all.Append(shape, placements[i]);
+    }
     AddMeshCollider(holder, all.BuildAsset());
 }
 
@@ -52,6 +62,7 @@ void Placer::Describe(Fields& fields) {
     fields.Optional("thinning", thinning);
     fields.Optional("solid", solid);
     fields.Optional("seed", seed);
+    fields.Optional("clear", clear);
 }
 
 void Placer::OnLoaded() {
@@ -64,11 +75,16 @@ void Placer::OnLoaded() {
         pose.rotation = pose.rotation * Euler(0, random.Range(-spin, spin), 0);
         Vec3 size(random.Range(scale.x, scale.y));
         size.y *= random.Range(stretch.x, stretch.y);
-        copies[shuffled ? random.Range(0, kinds) : turn++ % kinds].push_back({pose, size});
+        const Vec3 local = pose.position - transform().Position();
+        const bool cleared = std::ranges::any_of(clear, [&](const Area& area) {
+            return area.Weight({local.x, local.z}, transform().Position()) > 0.5f;
+        });
+        copies[shuffled ? random.Range(0, kinds) : turn++ % kinds].push_back({pose, size, cleared});
     }
     for (int kind = 0; kind < kinds; ++kind) {
         if (Merge(templates[kind], copies[kind])) continue;
         for (const Copy& copy : copies[kind]) {
+            if (copy.cleared) continue;
             Transform& placed = Instantiate(templates[kind], transform())->transform();
             const Pose authored = placed.LocalPose();
             placed.SetWorldPose(
@@ -88,13 +104,15 @@ bool Placer::Merge(const Template& source, std::span<const Copy> copies) {
         if (!part->mesh && !shape) continue;  // nothing to draw and nothing to collide with
         const Mat4 inModel = toLocal * part->transform().LocalToWorld();
         std::vector<Mat4> placements;
+        std::vector<bool> cleared;
         for (const Copy& copy : copies) {
             placements.push_back(toLocal * Placement(copy.pose.position, copy.pose.rotation, copy.scale) * inModel);
+            cleared.push_back(copy.cleared);
         }
         GameObject& holder = AddGeneratedChild(*this, part->Name());
         holder.SetLayer(part->gameObject().Layer());
-        if (part->mesh) Draw(holder, *part, placements, thinning, (scale.x + scale.y) / 2);
-        if (shape) Collide(holder, *shape, placements);
+        if (part->mesh) Draw(holder, *part, placements, cleared, thinning, (scale.x + scale.y) / 2);
+        if (shape) Collide(holder, *shape, placements, cleared);
     }
     DestroyNow(model);
     return merged;

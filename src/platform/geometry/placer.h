@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/random.h"
+#include "platform/geometry/area.h"
 #include "platform/scene/instantiate.h"
 
 namespace dentwell {
@@ -25,6 +26,7 @@ private:
     struct Copy {
         Pose pose;
         Vec3 scale;
+        bool cleared = false;  // placed, and so counted, but left out
     };
 
     void OnLoaded() final;
@@ -36,6 +38,8 @@ private:
     Vec2 stretch{1};  // likewise, for the height alone
     bool solid = true;
     int seed = 1;
+    /// Emptied once the copies are placed, so that the others stay as they were without it.
+    std::vector<Area> clear;
 };
 
 }  // namespace dentwell

@@ -58,6 +58,7 @@ void StreetGrid::Describe(Fields& fields) {
     fields.Optional("kerb", kerb);
     fields.Optional("border", border);
     fields.Optional("dash", dash);
+    fields.Optional("cullDistance", cullDistance);
 }
 
 Rect StreetGrid::Extent() const {
@@ -188,6 +189,7 @@ void StreetGrid::OnLoaded() {
             renderer.SetMaterials(materials);
             renderer.isStatic = true;
             renderer.castShadows = false;
+            renderer.cullDistance = cullDistance;
         });
         return part;
     };

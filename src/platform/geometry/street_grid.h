@@ -53,6 +53,7 @@ private:
     float kerb = 0.15f;                      // the height of the pavement
     float border = 0;                        // asphalt beyond the outer streets
     float dash = 3;                          // the length of a dash of the middle line, and of the gap after it
+    float cullDistance = 0;                  // metres, scaled by the quality level; 0 draws them as far as they show
     std::vector<Asset<Material>> materials;  // asphalt, pavement, markings, kerbs
 };
 

@@ -23,14 +23,21 @@ void FollowWindow() {
     if (DrawsEveryFrame()) Painter().Context().FollowWindow();
 }
 
-// A frame's picture is finished as the next one begins to be drawn, and shown once the next one's 3D part is sent: a
-// software rasteriser's threads fill the one's 3D part while the game gathers its overlay and runs the next steps, and
-// stretch and overlay it while the game sends the next, where they would otherwise wait for the game and it for them.
+// A frame's picture is finished as the next one begins to be drawn, and shown just before that: a software
+// rasteriser's threads fill the one's 3D part while the game gathers its overlay, runs the next frame's steps and
+// gathers that frame's draws, and stretch and overlay it while the game sends the next one's 3D part, where they would
+// otherwise wait for the game and it for them. Showing waits for all that was sent, the 3D part of the next picture
+// too once it is.
 void DrawFrame() {
     if (!DrawsEveryFrame()) return;
+    if (Application::IsPaused()) {
+        Painter().FinishPicture();
+        Painter().ShowPainted();
+        return;
+    }
+    Painter().GatherNext();
     Painter().FinishPicture();
-    if (!Application::IsPaused()) Painter().BeginPicture();
-    Painter().ShowPainted();
+    Painter().BeginPicture();
 }
 
 // The window must stand before input starts, and its size is known once the frame's events have been read.

@@ -21,6 +21,7 @@ constexpr float kRepeat = 0.11f;       // seconds between repeats
 constexpr float kStickOn = 0.55f;      // how far the stick goes over before it counts as an arrow
 constexpr float kStickOff = 0.35f;     // and how far back before it is let go
 constexpr float kStickRest = 0.05f;    // below which a stick that a menu holds counts as let go
+constexpr float kPadInUse = 0.5f;      // a stick or trigger pushed this far tells that the player is on the pad
 constexpr float kSliderSteps = 10;     // a slider's range takes this many presses
 constexpr float kAwaitPreferred = 1;   // seconds that the focus waits for the game's choice to come into reach
 constexpr std::array kDirections{Vec2(0, 1), Vec2(0, -1), Vec2(-1, 0), Vec2(1, 0)};
@@ -48,8 +49,9 @@ struct Opener {
 struct FocusState {
     Ref<Selectable> current;
     bool shown = false;
-    bool picked = false;  // by the game rather than by the player, so it follows the screen while it builds up
-    bool onHud = false;   // Tab has lent the keys from the driving to the level's buttons
+    bool picked = false;    // by the game rather than by the player, so it follows the screen while it builds up
+    bool onHud = false;     // Tab has lent the keys from the driving to the level's buttons
+    bool keysLast = false;  // the keys or the pad were used last rather than the mouse or a finger
     std::map<std::uint64_t, Ref<Selectable>> lastOnFloor;  // by the life of what lies under each menu
     Ref<Selectable> preferred;  // where the game would have it start, until the player leads it
     float preferredAt = 0;      // unscaled seconds
@@ -114,8 +116,21 @@ void FollowPointers(FocusState& state, const InputState& input) {
         return touch.phase == TouchPhase::Began && touch.fingerId != kFocusFinger;
     });
     state.mouse = input.mouseInside ? input.mouse : state.mouse;
-    if (moved || touched) Hide(state);
+    if (moved || touched) {
+        Hide(state);
+        state.keysLast = false;
+    }
 }
+
+/// Whether a key or a pad's button went down in this frame, or a stick or trigger is pushed, as while driving.
+bool KeysInUse(const InputState& input) {
+    if ((input.held & ~input.wasHeld).any()) return true;
+    if (std::ranges::any_of(input.pad, [](float value) { return std::abs(value) > kPadInUse; })) return true;
+    return std::ranges::any_of(input.axes, [](const auto& axis) { return std::abs(axis.second.fed) > kPadInUse; });
+}
+
+/// A dialog, or a panel over the driving, that the focus may stand on: what opens in front of the player.
+bool PanelOpen(const FocusCandidates& found) { return !found.all.empty() && (found.floor || found.heldPanel); }
 
 float StickReach(const InputState& input) {
     return std::max(std::abs(input.pad[static_cast<int>(PadAxis::LeftX)]),
@@ -372,7 +387,9 @@ void Navigate() {
     const bool hudKey = input.WentDown(kHudKey);
     const bool driving = GameHasKeys();
     const bool stickLeans = driving && StickReach(input) > kStickRest;
-    if (!arrow && !press && !back && !hudKey && !state.shown && !stickLeans) return;
+    state.keysLast |= KeysInUse(input);
+    const bool idle = !arrow && !press && !back && !hudKey && !state.shown && !stickLeans;
+    if (idle && !state.keysLast) return;
 
     if (hudKey && driving) ToggleHud(state, input);
     state.onHud &= driving;
@@ -380,6 +397,13 @@ void Navigate() {
     found.Find(!driving      ? FocusCandidates::Scope::Screen
                : state.onHud ? FocusCandidates::Scope::Hud
                              : FocusCandidates::Scope::Menus);
+    // On the keys or the pad, a panel that opens shows the ring at once on what Enter or A would press, as the pause or
+    // the end of a level; for the mouse or a finger it stays hidden.
+    if (idle) {
+        if (!PanelOpen(found)) return;
+        state.shown = true;
+        state.picked = true;
+    }
     FollowScreen(state, found);
     if (found.all.empty()) {
         if (back && !InputCapture::Current() && WayBackComing(found)) input.Take(*back);

@@ -5,6 +5,7 @@
 #include "platform/core/hook.h"
 #include "platform/prelude.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/text.h"
 
@@ -24,6 +25,7 @@ struct KeyFingers {
     std::list<KeyFinger> all;  // a press may bring new controls
     int nextId = -1;
     bool padLabels = false;  // the labels name the pad's buttons
+    Ref<Selectable> ring;    // where the keys' focus showed when the labels last looked
 };
 
 bool LiesOver(const Rect& cover, const Rect& control) {
@@ -53,7 +55,8 @@ void Move(KeyFinger& finger, const InputState& input) {
 void MoveFingers() {
     const InputState& input = InputState::Get();
     KeyFingers& all = RunState<KeyFingers>();
-    if (std::exchange(all.padLabels, input.padLast) != input.padLast) {
+    const Ref<Selectable> ring = Focus::Current();
+    if (std::exchange(all.padLabels, input.padLast) != input.padLast || std::exchange(all.ring, ring) != ring) {
         for (const KeyFinger& finger : all.all) {
             if (finger.control) finger.control->ShowKeyLabel();
         }
@@ -110,7 +113,19 @@ void KeyedControl::Enlist() {
 }
 
 void KeyedControl::ShowKeyLabel() {
-    if (keyLabel) keyLabel->SetText(Input::KeyLabel(button));
+    if (!keyLabel) return;
+    keyLabel->SetText(Input::KeyLabel(button));
+    // Enter, or the pad's A, presses the control that the ring stands on: a label that names it elsewhere would lie.
+    InputState& input = InputState::Get();
+    const KeyCode named = input.padLast ? KeyCode::PadA : KeyCode::Return;
+    const InputState::NamedButton& keys = input.ButtonNamed(button);
+    const bool namesPress = input.padLast ? keys.keys[InputState::Index(named)] : keys.firstKey == named;
+    const Ref<Selectable> ring = Focus::Current();
+    const bool pressesOther = namesPress && ring && &ring->gameObject() != &gameObject();
+    // The label stands on a cap of its own, which goes with it.
+    const Ref<Transform> cap = keyLabel->transform().Parent();
+    GameObject& shown = cap && cap.Get() != &transform() ? cap->gameObject() : keyLabel->gameObject();
+    if (shown.ActiveSelf() == pressesOther) shown.SetActive(!pressesOther);
 }
 
 }  // namespace dentwell

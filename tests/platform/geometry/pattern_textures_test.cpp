@@ -85,5 +85,32 @@ TEST(PatternTextures, AreLightAndDarkInTheRightPlaces) {
     }
 }
 
+TEST(PatternTextures, WindowsLieOverTheWallWithClearWallBetween) {
+    const TestEngine engine;
+    // Two cells of 100 pixels across; an opening 40 wide and 60 tall, 10 above each cell's floor, in a surround of 5.
+    const char* kCells = "size: 200, count: 2, opening: [0.4, 0.6], sill: 0.1, surround: 0.05, frame: '#ffffff'";
+    const Bitmap glass = Pattern(fmt::format("Windows: {{{}, curtains: 0, blinds: 0, lit: 0}}", kCells));
+    const Bitmap lit = Pattern(fmt::format("Windows: {{{}, curtains: 0, blinds: 0, lit: 1}}", kCells));
+    for (const glm::ivec2 cell : {glm::ivec2(0, 0), glm::ivec2(100, 100)}) {
+        const auto at = [&](const Bitmap& bitmap, int x, int y) { return bitmap.At(cell.x + x, cell.y + y); };
+        // The wall shows through beside the window and above its head.
+        for (const glm::ivec2 wall : {glm::ivec2(8, 50), glm::ivec2(92, 50), glm::ivec2(50, 92)}) {
+            EXPECT_EQ(at(glass, wall.x, wall.y).a, 0) << wall.x << ", " << wall.y;
+        }
+        // The surround is the frame's white, and the panes the sky's blue or, lit, a warm room.
+        const Pixel surround = at(glass, 28, 50);
+        EXPECT_EQ(surround.a, 255);
+        EXPECT_GT(std::min({surround.r, surround.g, surround.b}), 200);
+        const Pixel pane = at(glass, 40, 45);
+        EXPECT_EQ(pane.a, 255);
+        EXPECT_GT(pane.b, pane.r + 20);
+        const Pixel room = at(lit, 40, 45);
+        EXPECT_GT(room.r, room.b + 60);
+        // The opening stands on its sill, low in the cell: rows count up from the floor.
+        EXPECT_EQ(at(glass, 40, 15).a, 255);
+        EXPECT_EQ(at(glass, 40, 85).a, 0);
+    }
+}
+
 }  // namespace
 }  // namespace dentwell

@@ -166,6 +166,35 @@ TEST(Buildings, GiveTheLowestRoofsOfTwoSlopesNearAndFar) {
     EXPECT_GT(block->farMesh->LocalBounds().Max().y, walls->point.y + 3) << "the far version keeps its roof";
 }
 
+TEST(Buildings, HangBalconiesOnTheUpperFloorsOfStreetFrontsWithoutStoppingACar) {
+    // The two feet are 22.5 m square, from x = -11.25 to 11.25, either side of the alley at z = 0.
+    constexpr float kWall = 11.25f, kAlley = 0.75f;
+    const auto outward = [&](std::string_view balconies) {
+        const TestEngine engine;
+        const Ref<MeshRenderer> block = BuildingsOfOneBlock(fmt::format(
+            "materials: [city/materials/flats, city/materials/trim], height: [20, 32], balconies: {}", balconies));
+        // What stands well out of the walls, above the ground floor's awnings, and no further than a balcony.
+        std::vector<Vec3> out;
+        const Mesh& mesh = *block->SharedMesh();
+        for (const std::uint32_t index : mesh.slots.at(BuildingShapes::kTrimSlot)) {
+            const Vec3 p = mesh.positions[index];
+            if (p.y > 3.5f && std::abs(p.x) > kWall + 0.5f) out.push_back(p);
+        }
+        // A car meets the walls, not the balconies.
+        const std::optional<RaycastHit> hit = Physics::Raycast({30, 8.5f, 12}, -kRight, 100);
+        EXPECT_TRUE(hit && std::abs(hit->point.x - kWall) < 0.05f) << balconies;
+        return out;
+    };
+    EXPECT_TRUE(outward("0").empty());
+    const std::vector<Vec3> balconies = outward("1");
+    ASSERT_FALSE(balconies.empty());
+    for (const Vec3& p : balconies) {
+        EXPECT_LE(std::abs(p.x), kWall + 1);
+        EXPECT_GT(std::abs(p.z), kAlley + 1) << "on the front towards the alley";
+        EXPECT_NEAR(std::fmod(p.y - 0.15f + 0.5f, 4.0f), 0.5f, 0.9f) << "about a floor";
+    }
+}
+
 TEST(Buildings, NeedTheirLitWindowsForShops) {
     const TestEngine engine;
     EXPECT_THAT([] { BuildingsOfOneBlock("materials: [city/materials/offices, city/materials/trim], shops: true"); },

@@ -116,6 +116,39 @@ children:
     EXPECT_FALSE(crates[0]->GetComponent<MeshRenderer>()->isStatic);
 }
 
+// Cleared copies are gone, but the rest are drawn as far as they were without the clearing.
+TEST(Row, ClearsAnAreaWithoutReshufflingTheOtherCopies) {
+    const auto drawn = [](std::string_view clear) {
+        TestEngine engine;
+        TestEngine::Spawn(fmt::format(R"(
+name: Posts
+Row:
+  count: 9
+  step: [0, 0, 10]
+  thinning: true
+  clear: {}
+  of: [{{Solid: {{cullDistance: 100, mesh: {{Box: {{size: [1, 4, 1], standing: true}}}}}}}}])",
+                                      clear));
+        std::map<float, std::vector<float>> reach;  // the copies' places along z, by how far they are drawn
+        for (const Ref<MeshRenderer>& renderer : FindObject("Posts")->GetComponentsInChildren<MeshRenderer>()) {
+            for (const Mat4& copy : renderer->copies) reach[renderer->cullDistance].push_back(copy[3].z);
+        }
+        const bool stops = DropOn({0, 0, 30}).has_value();
+        return std::pair(reach, stops);
+    };
+    const auto [all, allStop] = drawn("[]");
+    const auto [some, clearedStop] = drawn("[{at: [0, 35], size: [4, 12]}]");
+    EXPECT_TRUE(allStop);
+    EXPECT_FALSE(clearedStop) << "a cleared copy still collides";
+    ASSERT_EQ(all.size(), 3);
+    ASSERT_EQ(some.size(), 3);
+    for (const auto& [cull, places] : all) {
+        std::vector<float> kept;
+        std::ranges::copy_if(places, std::back_inserter(kept), [](float z) { return z != 30 && z != 40; });
+        EXPECT_EQ(some.at(cull), kept) << cull;
+    }
+}
+
 // A part that is only a collider, as a tree's crown on the camera's own layer, merges with the rest: every copy has it
 // at its place, drawn by nothing and unseen by the default probes.
 TEST(Row, MergesAPartThatIsOnlyACollider) {

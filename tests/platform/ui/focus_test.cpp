@@ -249,7 +249,8 @@ TEST_F(KeysFocus, WhileTheGameDrivesOnlyAMenuOverItTakesTheArrows) {
 
     TestEngine::Spawn(fmt::format("{{name: Over, Canvas: {{sortingOrder: 5}}, children: [{}]}}", kDialog));
     engine.Frames();
-    EXPECT_EQ(After(KeyCode::Up), "First");
+    EXPECT_EQ(Focused(), "First") << "the keys drove last, so the ring shows as the dialog opens";
+    EXPECT_EQ(After(KeyCode::Up), "Close");
     EXPECT_EQ(Input::GetAxis("Vertical"), 0);
 
     Destroy(FindObject("Over"));

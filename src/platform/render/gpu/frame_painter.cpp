@@ -39,6 +39,25 @@ std::vector<const Camera*> ScreenCameras() {
 
 FramePainter::FramePainter() : context(OpenContext()) {}
 
+void FramePainter::GatherNext() {
+    gathered = nullptr;
+    if (Video::IsPlaying() || !std::ranges::all_of(Camera::All(), [](const Camera* camera) { return !camera->target; }))
+        return;
+    const std::vector<const Camera*> cameras = ScreenCameras();
+    if (cameras.empty()) return;
+    // What the queue takes from the static scenery must be built first; drawing the picture builds nothing more.
+    statics.Update();
+    const QualityLevel& quality = Quality::Current();
+    const bool direct = quality.resolutionScale == 1 && quality.samples <= 1 && !quality.smoothEdges;
+    const glm::ivec2 size =
+        direct ? Screen::Size()
+               : glm::ivec2(glm::round(Vec2(Screen::Size()) * (quality.samples > 1 ? 1 : quality.resolutionScale)));
+    if (size.x <= 0 || size.y <= 0) return;
+    gatheredAspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    GatherQueue(*cameras.front(), gatheredAspect, Shadows::Place);
+    gathered = cameras.front();
+}
+
 void FramePainter::BeginFrame() {
     gpu.shaders.BeginFrame();
     gpu.cache.DropUnused();
@@ -140,6 +159,7 @@ void FramePainter::ShowScene(unsigned features) {
 }
 
 Bitmap FramePainter::Photograph(const Camera& camera, glm::ivec2 size) {
+    gathered = nullptr;
     BeginFrame();
     RenderTarget sampled;
     RenderTarget resolved;
@@ -152,13 +172,19 @@ Bitmap FramePainter::Photograph(const Camera& camera, glm::ivec2 size) {
 
 void FramePainter::PaintCamera(const Camera& camera, const RenderTarget& target, Shadows shadowRole) {
     const float aspect = static_cast<float>(target.Size().x) / static_cast<float>(target.Size().y);
-    queue.Begin(camera, aspect);
-    if (shadowRole == Shadows::Place) shadows.Aim(queue, statics);
-    FillQueue(camera);
+    const bool ready =
+        std::exchange(gathered, nullptr) == &camera && aspect == gatheredAspect && shadowRole == Shadows::Place;
+    if (!ready) GatherQueue(camera, aspect, shadowRole);
     SendView(camera, aspect);
     if (shadowRole == Shadows::Place) shadows.Paint(gpu, queue, statics);
     Clear(target, camera.backdrop == Backdrop::Color ? std::optional(camera.background) : std::nullopt);
     PaintQueue(camera);
+}
+
+void FramePainter::GatherQueue(const Camera& camera, float aspect, Shadows shadowRole) {
+    queue.Begin(camera, aspect);
+    if (shadowRole == Shadows::Place) shadows.Aim(queue, statics);
+    FillQueue(camera);
 }
 
 void FramePainter::FillQueue(const Camera& camera) {

@@ -23,6 +23,9 @@ public:
     void BeginPicture();
     /// Stretches or resolves the begun picture to the screen and draws its overlay there; nothing without one.
     void FinishPicture();
+    /// Gathers what the next picture's first camera draws, as `BeginPicture` would, while the rasteriser may still be
+    /// filling the last one: the processor's share of the queue is then off the way from one 3D part to the next.
+    void GatherNext();
     /// Hands the last finished picture to the context once, when it is filled. Whatever draws on the screen's target
     /// shows the picture on it first, so a finished picture may wait while the next one's 3D part is sent.
     void ShowPainted();
@@ -42,6 +45,8 @@ private:
     void PaintCamera(const Camera& camera, const RenderTarget& target, Shadows shadowRole);
     /// Stretches the scene's picture over the screen, smoothing its edges unless `features` has kPlain.
     void ShowScene(unsigned features);
+    /// Starts the queue for a camera, aims the shadow maps if it places them, and fills it.
+    void GatherQueue(const Camera& camera, float aspect, Shadows shadowRole);
     void FillQueue(const Camera& camera);
     void SendView(const Camera& camera, float aspect);
     void PaintQueue(const Camera& camera);
@@ -63,6 +68,8 @@ private:
     DrawList overlay;
     std::vector<PlacedDrawList> canvases;
     std::pair<std::uint64_t, int> warmedFor;  // a scene and a quality level
+    const Camera* gathered = nullptr;         // whose draws the queue holds ahead of its picture, and at what aspect
+    float gatheredAspect = 0;
     Ending ending = Ending::None;
     bool begun = false;    // and not yet finished
     bool painted = false;  // and not yet shown
