@@ -200,8 +200,20 @@ void StaticBatches::RebuildAll(std::span<Chunk* const> stale) {
         for (const auto& [chunk, packed] : sending) send(*chunk, packed);
         sending.clear();
     };
+    // This thread's own, kept from chunk to chunk: made afresh for each, they left holes between the GPU's buffers in
+    // its heap, where a level's drive then grew it by some 15 MiB.
+    std::vector<SurfaceVertex> callerVertices;
+    std::vector<std::uint32_t> callerIndices;
     const auto mergeOne = [&](std::size_t i) {
-        if (std::this_thread::get_id() == caller) return send(*stale[i], merge(*stale[i], renumbered));
+        if (std::this_thread::get_id() == caller) {
+            callerVertices.clear();
+            callerIndices.clear();
+            Merge(*stale[i], renumbered, callerVertices, callerIndices);
+            GpuMesh::Packed packed = GpuMesh::Pack(std::move(callerVertices), callerIndices, GpuMesh::Normals::Short);
+            send(*stale[i], packed);
+            callerVertices = std::move(packed.vertices);
+            return;
+        }
         std::vector<std::uint32_t> scratch;
         {
             const std::scoped_lock lock(mutex);
