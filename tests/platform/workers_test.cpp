@@ -1,5 +1,7 @@
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -10,6 +12,10 @@
 
 namespace dentwell {
 namespace {
+
+std::ptrdiff_t ThreadCount() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+}
 
 TEST(Workers, EachIterationRunsOnceWhateverTheCountAndTheHelpers) {
     for (const int helpers : {0, 1, 3}) {
@@ -53,6 +59,7 @@ TEST(Workers, TheHelpersShareALoopAndAThrowReachesTheCallerAfterAllTheRest) {
 
 TEST(Workers, FarApartEveryLoopIsSharedAndALoopWithinACallStaysOnItsThread) {
     Workers workers(3, Workers::Pace::FarApart);
+    const std::ptrdiff_t threadsBefore = ThreadCount();
     for (int loop = 0; loop < 2; ++loop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));  // long enough for the helpers to fall asleep
         std::mutex lock;
@@ -74,6 +81,7 @@ TEST(Workers, FarApartEveryLoopIsSharedAndALoopWithinACallStaysOnItsThread) {
         EXPECT_GT(threads.size(), 1u) << loop;
         EXPECT_EQ(inner, 32) << loop;
         EXPECT_TRUE(innerStayed) << loop;
+        EXPECT_EQ(ThreadCount(), threadsBefore) << loop;  // the helpers, and the memory they hold, end with the loop
     }
 }
 

@@ -186,6 +186,9 @@ void Workers::Run(std::size_t count, void (*call)(void*, std::size_t), void* con
     job->AwaitAll(pace, meanwhile, meanwhileContext);
     state->Withdraw();
     lastLoop = Clock::now();
+    // Each thread keeps some of the memory it has freed for its next use, where it counts as taken: loops far apart
+    // would leave a level's worth of it with helpers that sleep until the next load, so they end with the loop.
+    if (pace == Pace::FarApart) Stop();
     if (job->failure) std::rethrow_exception(job->failure);
 }
 

@@ -15,8 +15,8 @@ public:
     enum class Pace {
         /// Short loops, as a simulation's steps: helpers are woken only for one that comes soon after the last.
         Steps,
-        /// Loops far apart whose calls take long, as a load's: the helpers are woken for each, and the caller sleeps
-        /// while the last calls finish on other threads.
+        /// Loops far apart whose calls take long, as a load's: the helpers are started for each and end with it, and
+        /// the caller sleeps while the last calls finish on other threads.
         FarApart,
     };
 
