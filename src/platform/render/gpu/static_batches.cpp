@@ -177,9 +177,10 @@ void StaticBatches::RebuildAll(std::span<Chunk* const> stale) {
     if (stale.empty()) return;
     // Each chunk's vertices depend on its own pieces alone, so the chunks are shared out, and this thread sends each
     // as soon as it is ready, in whatever order: on a busy machine, where the helpers wait for a processor, it goes on
-    // as if alone. Sending is the slower part, and a chunk's vertices wait in memory until they are sent, so a helper
-    // waits while a few others' do.
-    constexpr std::size_t kMostWaiting = 4;
+    // as if alone. Sending is the slower part, and a chunk's vertices stay in memory from the start of its merging until
+    // it is sent, so a helper starts one only while few others' are merging or waiting: on a machine of many processors,
+    // one merging on each held some 20 MB at once in the city.
+    constexpr std::size_t kMostInMemory = 4;
     const std::thread::id caller = std::this_thread::get_id();
     std::mutex mutex;  // over `ready` and `spare`
     std::condition_variable readied;
@@ -216,7 +217,8 @@ void StaticBatches::RebuildAll(std::span<Chunk* const> stale) {
         }
         std::vector<std::uint32_t> scratch;
         {
-            const std::scoped_lock lock(mutex);
+            std::unique_lock lock(mutex);
+            taken.wait(lock, [&] { return static_cast<std::size_t>(merging) + ready.size() < kMostInMemory; });
             ++merging;
             if (!spare.empty()) {
                 scratch = std::move(spare.back());
@@ -224,9 +226,8 @@ void StaticBatches::RebuildAll(std::span<Chunk* const> stale) {
             }
         }
         GpuMesh::Packed packed = merge(*stale[i], scratch);
-        std::unique_lock lock(mutex);
+        const std::scoped_lock lock(mutex);
         spare.push_back(std::move(scratch));
-        taken.wait(lock, [&] { return ready.size() < kMostWaiting; });
         ready.emplace_back(stale[i], std::move(packed));
         --merging;
         readied.notify_one();
