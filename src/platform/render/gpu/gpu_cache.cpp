@@ -83,7 +83,8 @@ void GpuCache::Upload(Texture& texture, TextureEntry& entry) {
     if (parts.size() == 1 && parts.front().corner == glm::ivec2(0) && parts.front().size == image.size) {
         if (std::vector<Pixel> pixels = texture.TakeReleasablePixels(); !pixels.empty()) {
             Premultiply(pixels);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                            pixels.data());
             parts.clear();
         }
     }

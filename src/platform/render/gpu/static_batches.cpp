@@ -177,9 +177,9 @@ void StaticBatches::RebuildAll(std::span<Chunk* const> stale) {
     if (stale.empty()) return;
     // Each chunk's vertices depend on its own pieces alone, so the chunks are shared out, and this thread sends each
     // as soon as it is ready, in whatever order: on a busy machine, where the helpers wait for a processor, it goes on
-    // as if alone. Sending is the slower part, and a chunk's vertices stay in memory from the start of its merging until
-    // it is sent, so a helper starts one only while few others' are merging or waiting: on a machine of many processors,
-    // one merging on each held some 20 MB at once in the city.
+    // as if alone. Sending is the slower part, and a chunk's vertices stay in memory from the start of its merging
+    // until it is sent, so a helper starts one only while few others' are merging or waiting: on a machine of many
+    // processors, one merging on each held some 20 MB at once in the city.
     constexpr std::size_t kMostInMemory = 4;
     const std::thread::id caller = std::this_thread::get_id();
     std::mutex mutex;  // over `ready` and `spare`
