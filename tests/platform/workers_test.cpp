@@ -1,5 +1,7 @@
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -10,6 +12,10 @@
 
 namespace dentwell {
 namespace {
+
+std::ptrdiff_t ThreadCount() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+}
 
 TEST(Workers, EachIterationRunsOnceWhateverTheCountAndTheHelpers) {
     for (const int helpers : {0, 1, 3}) {
@@ -49,6 +55,34 @@ TEST(Workers, TheHelpersShareALoopAndAThrowReachesTheCallerAfterAllTheRest) {
     workers.SetHelpers(0);
     const std::thread::id caller = std::this_thread::get_id();
     workers.ForEach(3, [&](std::size_t) { EXPECT_EQ(std::this_thread::get_id(), caller); });
+}
+
+TEST(Workers, FarApartEveryLoopIsSharedAndALoopWithinACallStaysOnItsThread) {
+    Workers workers(3, Workers::Pace::FarApart);
+    const std::ptrdiff_t threadsBefore = ThreadCount();
+    for (int loop = 0; loop < 2; ++loop) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // long enough for the helpers to fall asleep
+        std::mutex lock;
+        std::set<std::thread::id> threads;
+        std::atomic<int> inner = 0;
+        std::atomic<bool> innerStayed = true;
+        workers.ForEach(8, [&](std::size_t) {
+            const std::thread::id self = std::this_thread::get_id();
+            {
+                const std::scoped_lock held(lock);
+                threads.insert(self);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));  // calls that last, which the caller waits out
+            workers.ForEach(4, [&](std::size_t) {
+                ++inner;
+                if (std::this_thread::get_id() != self) innerStayed = false;
+            });
+        });
+        EXPECT_GT(threads.size(), 1u) << loop;
+        EXPECT_EQ(inner, 32) << loop;
+        EXPECT_TRUE(innerStayed) << loop;
+        EXPECT_EQ(ThreadCount(), threadsBefore) << loop;  // the helpers, and the memory they hold, end with the loop
+    }
 }
 
 }  // namespace

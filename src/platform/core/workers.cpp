@@ -27,6 +27,9 @@ inline void Pause() {
 #endif
 }
 
+/// Whether this thread is in a call of a loop, where another loop cannot be shared out without waiting on itself.
+thread_local bool inLoop = false;
+
 }  // namespace
 
 /// One loop. Every thread that holds it keeps it alive, so a helper that comes late finds it used up and harmless.
@@ -39,21 +42,38 @@ struct Workers::Job {
     std::mutex failureLock;
     std::exception_ptr failure;
 
-    void Work() {
+    void Work(void (*meanwhile)(void*) = nullptr, void* meanwhileContext = nullptr) {
+        inLoop = true;
         for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;) {
-            try {
-                call(context, i);
-            } catch (...) {
-                const std::scoped_lock held(failureLock);
-                if (!failure) failure = std::current_exception();
-            }
-            done.fetch_add(1, std::memory_order_release);
+            Guard([&] { call(context, i); });
+            if (done.fetch_add(1, std::memory_order_release) + 1 == count) done.notify_all();
+            if (meanwhile) Guard([&] { meanwhile(meanwhileContext); });
+        }
+        inLoop = false;
+    }
+
+    /// Keeps the first exception for the caller, so that no thread leaves the loop before the others.
+    void Guard(const auto& step) {
+        try {
+            step();
+        } catch (...) {
+            const std::scoped_lock held(failureLock);
+            if (!failure) failure = std::current_exception();
         }
     }
 
-    /// The calls left are already under way on other threads, and take a few microseconds each.
-    void AwaitAll() const {
-        while (done.load(std::memory_order_acquire) < count) Pause();
+    /// The calls left are already under way on other threads: at the pace of steps they take a few microseconds
+    /// each, and far apart they may take many milliseconds, which this thread sleeps through.
+    void AwaitAll(Pace pace, void (*meanwhile)(void*), void* meanwhileContext) {
+        for (std::size_t seen; (seen = done.load(std::memory_order_acquire)) < count;) {
+            if (meanwhile) {
+                Guard([&] { meanwhile(meanwhileContext); });
+            } else if (pace == Pace::FarApart) {
+                done.wait(seen, std::memory_order_acquire);
+            } else {
+                Pause();
+            }
+        }
     }
 };
 
@@ -114,7 +134,14 @@ Workers& Workers::Shared() {
     return RunState<Owned>().workers;
 }
 
-Workers::Workers(int helperCount) : helpers(std::max(helperCount, 0)) {}
+Workers& Workers::ForLoads() {
+    struct Owned {
+        Workers workers{std::max(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0), Pace::FarApart};
+    };
+    return RunState<Owned>().workers;
+}
+
+Workers::Workers(int helperCount, Pace loopPace) : helpers(std::max(helperCount, 0)), pace(loopPace) {}
 
 Workers::~Workers() { Stop(); }
 
@@ -132,12 +159,17 @@ void Workers::Stop() {
     state.reset();
 }
 
-void Workers::Run(std::size_t count, void (*call)(void*, std::size_t), void* context) {
+void Workers::Run(std::size_t count, void (*call)(void*, std::size_t), void* context, void (*meanwhile)(void*),
+                  void* meanwhileContext) {
     if (count == 0) return;
-    const bool soon = Clock::now() - lastLoop < kStayAwake;
-    if (helpers == 0 || count == 1 || !soon) {
-        for (std::size_t i = 0; i < count; ++i) call(context, i);
-        lastLoop = Clock::now();
+    const bool soon = pace == Pace::FarApart || Clock::now() - lastLoop < kStayAwake;
+    const bool alone = helpers == 0 || count == 1 || !soon || inLoop;
+    if (alone) {
+        for (std::size_t i = 0; i < count; ++i) {
+            call(context, i);
+            if (meanwhile) meanwhile(meanwhileContext);
+        }
+        if (!inLoop) lastLoop = Clock::now();
         return;
     }
     if (!state) {
@@ -149,10 +181,14 @@ void Workers::Run(std::size_t count, void (*call)(void*, std::size_t), void* con
     job->call = call;
     job->context = context;
     state->Publish(job);
-    job->Work();  // on a busy machine the helpers may wait a while for a processor, so this thread never waits idle
-    job->AwaitAll();
+    // On a busy machine the helpers may wait a while for a processor, so this thread never waits idle.
+    job->Work(meanwhile, meanwhileContext);
+    job->AwaitAll(pace, meanwhile, meanwhileContext);
     state->Withdraw();
     lastLoop = Clock::now();
+    // Each thread keeps some of the memory it has freed for its next use, where it counts as taken: loops far apart
+    // would leave a level's worth of it with helpers that sleep until the next load, so they end with the loop.
+    if (pace == Pace::FarApart) Stop();
     if (job->failure) std::rethrow_exception(job->failure);
 }
 

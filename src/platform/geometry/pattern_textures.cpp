@@ -1,10 +1,10 @@
-#include <atomic>
-#include <thread>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/content/fields.h"
 #include "platform/content/registry.h"
 #include "platform/core/error.h"
-#include "platform/device/hardware.h"
+#include "platform/core/workers.h"
 #include "platform/geometry/noise.h"
 #include "platform/render/texture.h"
 
@@ -37,18 +37,12 @@ public:
                 pixels.At(x, y) = Pixel::From(paint * Color{shade, shade, shade});
             }
         };
-        const int threads = std::min<int>(size * size / (kRowsWorthAThread * 128), Hardware::ProcessorCount());
-        if (threads < 2) {
+        if (size * size < 2 * kRowsWorthAThread * 128) {
             for (int y = 0; y < size; ++y) paintRow(y);
         } else {
             // Every pixel depends on its place alone, so the rows are shared out.
-            std::atomic<int> next = 0;
-            std::vector<std::jthread> workers(threads);
-            for (std::jthread& worker : workers) {
-                worker = std::jthread([&] {
-                    for (int y = next++; y < size; y = next++) paintRow(y);
-                });
-            }
+            Workers::ForLoads().ForEach(static_cast<std::size_t>(size),
+                                        [&](std::size_t y) { paintRow(static_cast<int>(y)); });
         }
         SetBitmap(std::move(pixels));
     }

@@ -47,10 +47,12 @@ void Texture::Remake() {
     changed = std::move(keptChanges);
 }
 
-void Texture::ReleasePixels() {
-    if ((!RemakesPixels() && !blank) || released) return;
-    image.pixels = std::vector<Pixel>();
+void Texture::ReleasePixels() { TakeReleasablePixels(); }
+
+std::vector<Pixel> Texture::TakeReleasablePixels() {
+    if ((!RemakesPixels() && !blank) || released) return {};
     released = true;
+    return std::exchange(image.pixels, {});
 }
 
 void Texture::SetSizeAlone(glm::ivec2 size) {

@@ -51,6 +51,9 @@ public:
     std::vector<Part> TakeChangedParts();
     /// For the GPU, once its copy is made: lets go of the pixels where `OnLoaded` can make them again.
     void ReleasePixels();
+    /// The pixels that `ReleasePixels` would let go of, to be changed at will, as the GPU takes its copy; none when it
+    /// keeps them.
+    std::vector<Pixel> TakeReleasablePixels();
 
 protected:
     /// True where `MakePixels` makes them from the fields alone.

@@ -1,10 +1,9 @@
 #include "platform/physics/shapes/shape.h"
 
-#include <atomic>
-#include <thread>
 #include <unordered_map>
 
 #include "platform/core/run_state.h"
+#include "platform/core/workers.h"
 #include "platform/geometry/mesh.h"
 
 namespace dentwell::physics {
@@ -15,7 +14,7 @@ constexpr float kGoldenAngle = 2.39996323f;
 constexpr float kThinnestHull = 0.002f;  // m
 /// In the hull's own space, where it spans about -1..1.
 constexpr float kFlatHull = 0.01f;
-/// Fewer triangles are sooner put in order than a thread is started.
+/// Fewer triangles are sooner put in order than the helpers are woken.
 constexpr int kTrianglesWorthAThread = 2000;
 
 /// Squeezed into about -1..1, so that boxes and hulls are scaled, rounded and shrunk alike.
@@ -114,20 +113,9 @@ std::vector<std::shared_ptr<const TriangleSet>> Shape::PrepareTriangles(std::spa
     }
     // Small meshes share a thread; the largest go first, so that the threads finish together.
     std::ranges::stable_sort(wanted, std::greater{}, &Mesh::TriangleCount);
-    const std::size_t threads =
-        std::min<std::size_t>({wanted.size(), triangles / kTrianglesWorthAThread, std::thread::hardware_concurrency()});
     std::vector<std::shared_ptr<const TriangleSet>> built(wanted.size());
-    if (threads < 2) return built;  // each is built where it is needed
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < wanted.size(); i = next++) built[i] = TriangleSet::Of(*wanted[i]);
-    };
-    {
-        // This thread takes its share too: on a busy machine the others may wait a while for a processor.
-        std::vector<std::jthread> helpers(threads - 1);
-        for (std::jthread& helper : helpers) helper = std::jthread(work);
-        work();
-    }
+    if (wanted.size() < 2 || triangles < 2 * kTrianglesWorthAThread) return built;  // each is built where it is needed
+    Workers::ForLoads().ForEach(wanted.size(), [&](std::size_t i) { built[i] = TriangleSet::Of(*wanted[i]); });
     for (std::size_t i = 0; i < wanted.size(); ++i) known.Add(*wanted[i], built[i]);
     return built;
 }

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <span>
+
 #include "platform/geometry/mesh.h"
 #include "platform/render/quality.h"
 
@@ -19,6 +21,12 @@ Pixel Premultiplied(Pixel pixel) {
 }
 
 /// Filtering straight alpha would bleed the colour of clear pixels into the edges.
+void Premultiply(std::span<Pixel> pixels) {
+    for (Pixel& pixel : pixels) {
+        if (pixel.a != 255) pixel = Premultiplied(pixel);
+    }
+}
+
 std::vector<Pixel> PremultipliedPart(const Bitmap& image, const Texture::Part& part) {
     std::vector<Pixel> pixels;
     pixels.reserve(static_cast<std::size_t>(part.Pixels()));
@@ -26,9 +34,7 @@ std::vector<Pixel> PremultipliedPart(const Bitmap& image, const Texture::Part& p
         const auto row = image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.size.x + part.corner.x;
         pixels.insert(pixels.end(), row, row + part.size.x);
     }
-    for (Pixel& pixel : pixels) {
-        if (pixel.a != 255) pixel = Premultiplied(pixel);
-    }
+    Premultiply(pixels);
     return pixels;
 }
 
@@ -72,6 +78,15 @@ void GpuCache::Upload(Texture& texture, TextureEntry& entry) {
     if (entry.size != image.size) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         parts = {{{0, 0}, image.size}};
+    }
+    // A whole picture that is let go of once sent is premultiplied where it lies: a copy beside it raised the peak.
+    if (parts.size() == 1 && parts.front().corner == glm::ivec2(0) && parts.front().size == image.size) {
+        if (std::vector<Pixel> pixels = texture.TakeReleasablePixels(); !pixels.empty()) {
+            Premultiply(pixels);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                            pixels.data());
+            parts.clear();
+        }
     }
     for (const Texture::Part& part : parts) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, part.corner.x, part.corner.y, part.size.x, part.size.y, GL_RGBA,

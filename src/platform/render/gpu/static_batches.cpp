@@ -1,12 +1,12 @@
 #include "platform/render/gpu/static_batches.h"
 
-#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <limits>
 #include <mutex>
 #include <thread>
 
-#include "platform/device/hardware.h"
+#include "platform/core/workers.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_scene.h"
 #include "platform/scene/game_object.h"
@@ -175,49 +175,65 @@ void StaticBatches::RebuildAll(std::span<Chunk* const> stale) {
         chunk.stale = false;
     };
     if (stale.empty()) return;
-    const std::size_t helperCount =
-        std::min(static_cast<std::size_t>(std::max(Hardware::ProcessorCount(), 1)), stale.size()) - 1;
-    if (helperCount == 0) {
-        for (Chunk* chunk : stale) send(*chunk, merge(*chunk, renumbered));
-        return;
-    }
     // Each chunk's vertices depend on its own pieces alone, so the chunks are shared out, and this thread sends each
-    // as soon as it is ready, in whatever order. While none is, it merges one itself: on a busy machine, where the
-    // helpers wait for a processor, it goes on as if alone.
-    std::atomic<std::size_t> next = 0;
-    std::mutex mutex;
+    // as soon as it is ready, in whatever order: on a busy machine, where the helpers wait for a processor, it goes on
+    // as if alone. Sending is the slower part, and a chunk's vertices stay in memory from the start of its merging
+    // until it is sent, so a helper starts one only while few others' are merging or waiting: on a machine of many
+    // processors, one merging on each held some 20 MB at once in the city.
+    constexpr std::size_t kMostInMemory = 4;
+    const std::thread::id caller = std::this_thread::get_id();
+    std::mutex mutex;  // over `ready` and `spare`
     std::condition_variable readied;
+    std::condition_variable taken;
     std::vector<std::pair<Chunk*, GpuMesh::Packed>> ready;
-    std::vector<std::jthread> helpers(helperCount);
-    for (std::jthread& helper : helpers) {
-        helper = std::jthread([&] {
-            std::vector<std::uint32_t> scratch;
-            for (std::size_t i = next++; i < stale.size(); i = next++) {
-                GpuMesh::Packed packed = merge(*stale[i], scratch);
-                const std::scoped_lock lock(mutex);
-                ready.emplace_back(stale[i], std::move(packed));
-                readied.notify_one();
-            }
-        });
-    }
-    std::vector<std::pair<Chunk*, GpuMesh::Packed>> taken;
-    for (std::size_t sent = 0; sent < stale.size();) {
+    std::vector<std::pair<Chunk*, GpuMesh::Packed>> sending;
+    std::vector<std::vector<std::uint32_t>> spare;  // the helpers' renumbering tables, between chunks
+    int merging = 0;                                // by helpers, under `mutex`
+    const auto sendReady = [&] {
         {
             std::unique_lock lock(mutex);
-            if (ready.empty() && next >= stale.size()) readied.wait(lock, [&] { return !ready.empty(); });
-            std::swap(taken, ready);
-        }
-        if (taken.empty()) {
-            if (const std::size_t i = next++; i < stale.size()) {
-                send(*stale[i], merge(*stale[i], renumbered));
-                ++sent;
+            if (ready.empty() && merging > 0) {
+                readied.wait_for(lock, std::chrono::milliseconds(1), [&] { return !ready.empty(); });
             }
-            continue;
+            std::swap(sending, ready);
         }
-        for (const auto& [chunk, packed] : taken) send(*chunk, packed);
-        sent += taken.size();
-        taken.clear();
-    }
+        taken.notify_all();
+        for (const auto& [chunk, packed] : sending) send(*chunk, packed);
+        sending.clear();
+    };
+    // This thread's own, kept from chunk to chunk: made afresh for each, they left holes between the GPU's buffers in
+    // its heap, where a level's drive then grew it by some 15 MiB.
+    std::vector<SurfaceVertex> callerVertices;
+    std::vector<std::uint32_t> callerIndices;
+    const auto mergeOne = [&](std::size_t i) {
+        if (std::this_thread::get_id() == caller) {
+            callerVertices.clear();
+            callerIndices.clear();
+            Merge(*stale[i], renumbered, callerVertices, callerIndices);
+            GpuMesh::Packed packed = GpuMesh::Pack(std::move(callerVertices), callerIndices, GpuMesh::Normals::Short);
+            send(*stale[i], packed);
+            callerVertices = std::move(packed.vertices);
+            return;
+        }
+        std::vector<std::uint32_t> scratch;
+        {
+            std::unique_lock lock(mutex);
+            taken.wait(lock, [&] { return static_cast<std::size_t>(merging) + ready.size() < kMostInMemory; });
+            ++merging;
+            if (!spare.empty()) {
+                scratch = std::move(spare.back());
+                spare.pop_back();
+            }
+        }
+        GpuMesh::Packed packed = merge(*stale[i], scratch);
+        const std::scoped_lock lock(mutex);
+        spare.push_back(std::move(scratch));
+        ready.emplace_back(stale[i], std::move(packed));
+        --merging;
+        readied.notify_one();
+    };
+    Workers::ForLoads().ForEach(stale.size(), mergeOne, sendReady);
+    sendReady();
 }
 
 void StaticBatches::Merge(Chunk& chunk, std::vector<std::uint32_t>& renumbered, std::vector<SurfaceVertex>& vertices,
