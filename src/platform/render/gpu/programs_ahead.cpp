@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/content/content_files.h"
 #include "platform/core/enum_names.h"
@@ -28,7 +29,10 @@ constexpr glm::ivec2 kPictureSize{16, 16};
 // A software rasteriser compiles a texture's sampling apart for sides that are a power of two and for others.
 constexpr int kEvenSide = 16;
 constexpr int kOddSide = 24;
-constexpr int kNiceness = 10;  // of the thread, as the command nice has it
+constexpr int kNiceness = 10;  // of the threads, as the command nice has it
+// Two compilers finish the list in about half the time on a machine with processors to spare; with fewer than this
+// many, the menu's own pictures would wait for the second.
+constexpr unsigned kProcessorsForTwo = 4;
 
 bool IsPowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
 
@@ -236,13 +240,13 @@ private:
 }  // namespace
 
 ProgramsAhead::~ProgramsAhead() {
-    if (!worker.joinable()) return;
+    if (workers.empty()) return;
     {
         const std::scoped_lock lock(mutex);
         stopping = true;
     }
     wake.notify_all();
-    worker.join();
+    for (std::thread& worker : workers) worker.join();
 }
 
 void ProgramsAhead::ReadList() {
@@ -281,6 +285,9 @@ void ProgramsAhead::ReadList() {
         for (const ShaderVariant& flat : flats) {
             if (std::ranges::find(list, flat) == list.end()) list.push_back(flat);
         }
+        // Those with lamps take several times as long and serve only where a lamp is lit at the start, as at
+        // night: a player who goes on before the list is done is likelier to find the others ready.
+        std::ranges::stable_partition(list, [](const ShaderVariant& variant) { return variant.lamps == 0; });
     }
 }
 
@@ -300,13 +307,16 @@ void ProgramsAhead::Follow(std::string_view scene) {
         const std::scoped_lock lock(mutex);
         wanted = works ? Wanted{level, Quality::Current()} : Wanted{};
     }
-    if (works && !worker.joinable()) worker = std::thread([this] { Work(); });
+    if (works && workers.empty()) {
+        const int count = std::thread::hardware_concurrency() >= kProcessorsForTwo ? 2 : 1;
+        for (int worker = 0; worker < count; ++worker) workers.emplace_back([this] { Work(); });
+    }
     wake.notify_all();
 }
 
 bool ProgramsAhead::IsDone() {
     const std::scoped_lock lock(mutex);
-    return !HasWork() && !busy;
+    return !HasWork() && busy == 0;
 }
 
 int ProgramsAhead::Failures() {
@@ -333,24 +343,32 @@ void ProgramsAhead::Work() {
     std::unique_ptr<GraphicsContext> context;
     std::unique_ptr<Bench> bench;
     int benchLevel = -1;
+    bool inHand = false;
     for (;;) {
         ShaderVariant variant;
         Wanted job;
+        bool idle = false;
+        {
+            const std::scoped_lock lock(mutex);
+            if (std::exchange(inHand, false)) --busy;
+            idle = !stopping && !HasWork();
+        }
+        // Out of the lock, which the pictures take.
+        if (idle && context) {
+            bench.reset();
+            context.reset();
+            benchLevel = -1;
+            // What the compiler took on this thread would otherwise stay with the process.
+            malloc_trim(0);
+        }
         {
             std::unique_lock lock(mutex);
-            busy = false;
-            if (!stopping && !HasWork() && context) {
-                bench.reset();
-                context.reset();
-                benchLevel = -1;
-                // What the compiler took on this thread would otherwise stay with the process.
-                malloc_trim(0);
-            }
             wake.wait(lock, [this] { return stopping || HasWork(); });
             if (stopping) break;
             job = wanted;
             variant = programs.at(job.level)[compiled[job.level]++];
-            busy = true;
+            ++busy;
+            inHand = true;
         }
         try {
             if (!context) context = GraphicsContext::OpenOffScreen();
