@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/content/content_files.h"
@@ -30,9 +31,16 @@ constexpr glm::ivec2 kPictureSize{16, 16};
 constexpr int kEvenSide = 16;
 constexpr int kOddSide = 24;
 constexpr int kNiceness = 10;  // of the threads, as the command nice has it
-// Two compilers finish the list in about half the time on a machine with processors to spare; with fewer than this
-// many, the menu's own pictures would wait for the second.
+// Two compilers finish the list in about half the time where processors stand idle. Where they are busy, the second
+// only takes time from the menu's pictures and from the level's load that the player may start meanwhile.
 constexpr unsigned kProcessorsForTwo = 4;
+
+int CompilersToStart() {
+    const unsigned processors = std::thread::hardware_concurrency();
+    double load = 0;
+    const bool idle = ::getloadavg(&load, 1) == 1 && load < processors / 2.0;
+    return processors >= kProcessorsForTwo && idle ? 2 : 1;
+}
 
 bool IsPowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
 
@@ -308,8 +316,8 @@ void ProgramsAhead::Follow(std::string_view scene) {
         wanted = works ? Wanted{level, Quality::Current()} : Wanted{};
     }
     if (works && workers.empty()) {
-        const int count = std::thread::hardware_concurrency() >= kProcessorsForTwo ? 2 : 1;
-        for (int worker = 0; worker < count; ++worker) workers.emplace_back([this] { Work(); });
+        for (int count = compilers > 0 ? compilers : CompilersToStart(); count > 0; --count)
+            workers.emplace_back([this] { Work(); });
     }
     wake.notify_all();
 }

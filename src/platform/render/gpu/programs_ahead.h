@@ -19,12 +19,14 @@ namespace dentwell {
 /// into a tiny picture of the formats and with the state and textures that a level draws with, since a software
 /// rasteriser compiles a program anew for each of those. The driver keeps what it compiles on disk, so on a first
 /// launch a level's load then finds its programs there, and the menu is not held up meanwhile. A compiler works on
-/// one program at a time, so two threads share the list where the machine has the processors for them.
+/// one program at a time, so two threads share the list where processors stand idle.
 class ProgramsAhead {
 public:
     /// It starts once the player has been in such a scene for `settle`: one who goes on at once, with the programs
-    /// most likely on disk already, is not made to wait for a second context.
-    explicit ProgramsAhead(std::chrono::milliseconds settle = std::chrono::milliseconds(800)) : settle(settle) {}
+    /// most likely on disk already, is not made to wait for a second context. With no number of `compilers`, it
+    /// starts as many as the machine has idle processors for, one or two.
+    explicit ProgramsAhead(std::chrono::milliseconds settle = std::chrono::milliseconds(800), int compilers = 0)
+        : settle(settle), compilers(compilers) {}
     ProgramsAhead(const ProgramsAhead&) = delete;
     ProgramsAhead& operator=(const ProgramsAhead&) = delete;
     /// Waits for the programs being compiled, if any.
@@ -54,6 +56,7 @@ private:
     std::map<int, std::vector<ShaderVariant>> programs;     // by quality level
     std::map<std::string, std::string, std::less<>> files;  // the shaders' text, read on the main thread
     std::chrono::milliseconds settle;
+    int compilers;
     std::optional<std::chrono::steady_clock::time_point> arrived;  // in a scene of the list
     int followedLevel = -1;  // what the threads were last told: a quality level, or none
 
