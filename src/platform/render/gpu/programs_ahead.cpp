@@ -31,15 +31,16 @@ constexpr glm::ivec2 kPictureSize{16, 16};
 constexpr int kEvenSide = 16;
 constexpr int kOddSide = 24;
 constexpr int kNiceness = 10;  // of the threads, as the command nice has it
-// Two compilers finish the list in about half the time where processors stand idle. Where they are busy, the second
-// only takes time from the menu's pictures and from the level's load that the player may start meanwhile.
+// A program fetched from the driver's disk cache takes tens of milliseconds; one that takes longer is being compiled.
+constexpr std::chrono::milliseconds kCompiling{150};
 constexpr unsigned kProcessorsForTwo = 4;
 
-int CompilersToStart() {
+/// Two compilers finish the list in about two thirds of the time. Where the processors are busy, the second would
+/// only take time from the menu's pictures and from the level's load that the player may start meanwhile.
+bool HasIdleProcessors() {
     const unsigned processors = std::thread::hardware_concurrency();
     double load = 0;
-    const bool idle = ::getloadavg(&load, 1) == 1 && load < processors / 2.0;
-    return processors >= kProcessorsForTwo && idle ? 2 : 1;
+    return processors >= kProcessorsForTwo && ::getloadavg(&load, 1) == 1 && load < processors / 2.0;
 }
 
 bool IsPowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
@@ -310,16 +311,24 @@ void ProgramsAhead::Follow(std::string_view scene) {
     }
     const bool works = arrived && now - *arrived >= settle && programs.contains(Quality::Level());
     const int level = works ? Quality::Level() : -1;
+    if (works && compilers == 0 && workers.size() == 1) AddHelper();
     if (std::exchange(followedLevel, level) == level) return;
     {
         const std::scoped_lock lock(mutex);
         wanted = works ? Wanted{level, Quality::Current()} : Wanted{};
     }
     if (works && workers.empty()) {
-        for (int count = compilers > 0 ? compilers : CompilersToStart(); count > 0; --count)
-            workers.emplace_back([this] { Work(); });
+        for (int count = std::max(compilers, 1); count > 0; --count) workers.emplace_back([this] { Work(); });
     }
     wake.notify_all();
+}
+
+void ProgramsAhead::AddHelper() {
+    {
+        const std::scoped_lock lock(mutex);
+        if (!std::exchange(compiling, false)) return;
+    }
+    if (HasIdleProcessors()) workers.emplace_back([this] { Work(); });
 }
 
 bool ProgramsAhead::IsDone() {
@@ -385,9 +394,14 @@ void ProgramsAhead::Work() {
                 bench = std::make_unique<Bench>(job.quality);
                 benchLevel = job.level;
             }
+            const auto start = std::chrono::steady_clock::now();
             const ShaderProgram program(variant, read);
             bench->Draw(variant);
             glFinish();
+            if (std::chrono::steady_clock::now() - start > kCompiling) {
+                const std::scoped_lock lock(mutex);
+                compiling = true;
+            }
         } catch (const Error&) {
             // Without a context of its own nothing is compiled ahead, and a program that does not compile says so
             // when a level compiles it.

@@ -19,12 +19,13 @@ namespace dentwell {
 /// into a tiny picture of the formats and with the state and textures that a level draws with, since a software
 /// rasteriser compiles a program anew for each of those. The driver keeps what it compiles on disk, so on a first
 /// launch a level's load then finds its programs there, and the menu is not held up meanwhile. A compiler works on
-/// one program at a time, so two threads share the list where processors stand idle.
+/// one program at a time, so a second thread joins the first where the programs are not on disk yet and processors
+/// stand idle.
 class ProgramsAhead {
 public:
     /// It starts once the player has been in such a scene for `settle`: one who goes on at once, with the programs
-    /// most likely on disk already, is not made to wait for a second context. With no number of `compilers`, it
-    /// starts as many as the machine has idle processors for, one or two.
+    /// most likely on disk already, is not made to wait for a second context. Given a number of `compilers`, it
+    /// starts that many at once.
     explicit ProgramsAhead(std::chrono::milliseconds settle = std::chrono::milliseconds(800), int compilers = 0)
         : settle(settle), compilers(compilers) {}
     ProgramsAhead(const ProgramsAhead&) = delete;
@@ -47,6 +48,8 @@ private:
     };
 
     void ReadList();
+    /// A second thread, once the first is compiling rather than fetching from disk.
+    void AddHelper();
     void Work();
     /// Under the lock.
     bool HasWork() const;
@@ -66,6 +69,7 @@ private:
     Wanted wanted;
     std::map<int, std::size_t> compiled;  // how many of a quality level's programs are done
     int busy = 0;                         // threads with a program in hand
+    bool compiling = false;               // a program took long enough to have been compiled
     int failures = 0;
     bool stopping = false;
     std::vector<std::thread> workers;  // last, so that they start on the members above
