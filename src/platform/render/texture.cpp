@@ -1,5 +1,8 @@
 #include "platform/render/texture.h"
 
+#include <limits>
+#include <tuple>
+
 #include "platform/content/content_files.h"
 #include "platform/prelude.h"
 
@@ -108,10 +111,22 @@ void Texture::MarkChanged(Part part) {
         other = changed.begin();
     }
     changed.push_back(part);
-    if (changed.size() <= kMostParts) return;
-    Part all = changed.front();
-    for (const Part& other : changed) all = joined(all, other);
-    changed = {all};
+    // Past the most, the two that cost least to send together are joined: the letters of a few shelves are sent
+    // shelf by shelf, not with the whole page between them.
+    while (changed.size() > kMostParts) {
+        std::size_t first = 0;
+        std::size_t second = 1;
+        long long least = std::numeric_limits<long long>::max();
+        for (std::size_t a = 0; a < changed.size(); ++a) {
+            for (std::size_t b = a + 1; b < changed.size(); ++b) {
+                const long long added = static_cast<long long>(joined(changed[a], changed[b]).Pixels()) -
+                                        changed[a].Pixels() - changed[b].Pixels();
+                if (added < least) std::tie(least, first, second) = std::tuple(added, a, b);
+            }
+        }
+        changed[first] = joined(changed[first], changed[second]);
+        changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(second));
+    }
 }
 
 std::vector<Texture::Part> Texture::TakeChangedParts() { return std::exchange(changed, {}); }

@@ -127,6 +127,29 @@ TEST(Textures, WritesAreSentInTheFewPartsThatTheyCover) {
         });
     }
     EXPECT_EQ(covered, 40);
+
+    // Tall and short letters along three shelves far apart are sent shelf by shelf, not with the rows between.
+    const auto shelves = MakeAsset<Texture>();
+    shelves->SetBlank({1024, 1024}, {});
+    shelves->TakeChangedParts();
+    for (const int y : {0, 300, 600}) {
+        for (int i = 0; i < 10; ++i) shelves->Write({i * 32, y}, Bitmap({30, i % 2 ? 12 : 40}, Pixel{1, 2, 3, 4}));
+    }
+    const Parts byShelf = shelves->TakeChangedParts();
+    ASSERT_LE(byShelf.size(), 16u);
+    int pixels = 0;
+    for (const Texture::Part& part : byShelf) pixels += part.Pixels();
+    EXPECT_LE(pixels, 3 * 318 * 40);
+    for (const int y : {0, 300, 600}) {
+        for (int i = 0; i < 10; ++i) {
+            const glm::ivec2 corner(i * 32, y);
+            const glm::ivec2 end = corner + glm::ivec2(30, i % 2 ? 12 : 40);
+            EXPECT_TRUE(std::ranges::any_of(byShelf, [&](const Texture::Part& part) {
+                return glm::all(glm::greaterThanEqual(corner, part.corner)) &&
+                       glm::all(glm::lessThanEqual(end, part.corner + part.size));
+            })) << y << " " << i;
+        }
+    }
 }
 
 }  // namespace
