@@ -65,12 +65,14 @@ void Texture::SetSizeAlone(glm::ivec2 size) {
 
 void Texture::SetBlank(glm::ivec2 size, Pixel fill) {
     SetSizeAlone(size);
-    blank = fill;
+    blank = clear = fill;
+    changed.clear();
 }
 
 void Texture::SetBitmap(Bitmap pixels) {
     released = false;
     blank.reset();
+    clear.reset();
     image = std::move(pixels);
     changed = {{{0, 0}, image.size}};
     ++version;

@@ -68,7 +68,9 @@ TEST(Textures, ABlankOneHoldsNoPixelsOnceTheGpuHasItUntilItIsWrittenInto) {
     const auto blank = MakeAsset<Texture>();
     blank->SetBlank({64, 32}, clear);
     EXPECT_EQ(blank->Size(), glm::ivec2(64, 32));
-    EXPECT_EQ(blank->TakeChangedParts(), (Parts{{{0, 0}, {64, 32}}})) << "the GPU must be sent all of it";
+    EXPECT_EQ(blank->TakeClear(), clear) << "the GPU clears its copy";
+    EXPECT_TRUE(blank->TakeChangedParts().empty()) << "and is sent no pixels";
+    EXPECT_EQ(blank->TakeClear(), std::nullopt) << "once";
     EXPECT_EQ(blank->GetBitmap().pixels, Bitmap({64, 32}, clear).pixels);
     const std::uint64_t version = blank->Version();
     blank->ReleasePixels();
