@@ -114,7 +114,9 @@ TEST_F(GarageTest, LeavingTheGarageOnALockedCarPutsTheChosenCarBackOnTheStage) {
 TEST_F(GarageTest, AWorkshopPanelOpensByKeysOnWhatTheCarWearsWaitsForAnEarlyArrowAndClosesBackToItsButton) {
     const auto focused = [] { return Focus::Current() ? Focus::Current()->gameObject().Name() : ""; };
     const std::string car = Current();
-    for (const auto& [button, item] : {std::pair{"Paint", "Color_0"}, {"Skins", "Skin_0"}, {"Wheels", "Wheel_0"}}) {
+    // The car wears none of its skins, and the first of them has a price: the list starts on the first free one.
+    for (const auto& [button, item] :
+         {std::pair{"Paint", "Color_0"}, {"Skins", "CommonSkin_0"}, {"Wheels", "Wheel_0"}}) {
         Focus::Set(TestEngine::Find<Selectable>(button));
         PressKey(engine, KeyCode::Return);
         if (std::string_view(button) == "Paint") PressKey(engine, KeyCode::Right);  // while the palette slides in

@@ -406,6 +406,9 @@ void Navigate() {
     }
     FollowScreen(state, found);
     if (found.all.empty()) {
+        // An arrow that went to the car steers it for as long as it is held: it does not repeat into a panel that
+        // opens meanwhile, as the wasted panel over a car that died on the throttle.
+        if (arrow && driving) state.held.direction = -1;
         if (back && !InputCapture::Current() && WayBackComing(found)) input.Take(*back);
         return;
     }

@@ -74,7 +74,12 @@ void CustomizationButtonsManager::AddButtons(const Items& items, const ItemPlace
 }
 
 Ref<Selectable> CustomizationButtonsManager::StartOfList() const {
-    const ButtonRef start = selectedButton ? selectedButton : activeButtons.empty() ? nullptr : activeButtons.front();
+    // With nothing worn, on the first item that costs nothing, so that Enter pressed again never buys.
+    const auto free = std::ranges::find_if(activeButtons, [](const ButtonRef& button) { return button->Price() <= 0; });
+    const ButtonRef start = selectedButton                ? selectedButton
+                            : free != activeButtons.end() ? *free
+                            : activeButtons.empty()       ? nullptr
+                                                          : activeButtons.front();
     return start ? start->GetComponent<Selectable>() : nullptr;
 }
 

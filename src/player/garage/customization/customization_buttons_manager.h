@@ -32,7 +32,8 @@ public:
     /// Appends the skins that fit every car.
     void AddCommonButtons(const Items& items, const ItemPlaceholders& placeholders);
     void ReleaseButtons();
-    /// Where the keys start in the list: on what the car wears, else on the first item.
+    /// Where the keys start in the list: on what the car wears, else on the first item that costs nothing, else on the
+    /// first item.
     Ref<Selectable> StartOfList() const;
 
     static bool CheckPurchase(const CarData& car, CustomizationType type, int index);
