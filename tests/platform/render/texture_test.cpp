@@ -142,14 +142,16 @@ TEST(Textures, WritesAreSentInTheFewPartsThatTheyCover) {
     int pixels = 0;
     for (const Texture::Part& part : byShelf) pixels += part.Pixels();
     EXPECT_LE(pixels, 3 * 318 * 40);
+    const auto sentWhole = [&](glm::ivec2 corner, glm::ivec2 end) {
+        return std::ranges::any_of(byShelf, [&](const Texture::Part& part) {
+            return glm::all(glm::greaterThanEqual(corner, part.corner)) &&
+                   glm::all(glm::lessThanEqual(end, part.corner + part.size));
+        });
+    };
     for (const int y : {0, 300, 600}) {
         for (int i = 0; i < 10; ++i) {
             const glm::ivec2 corner(i * 32, y);
-            const glm::ivec2 end = corner + glm::ivec2(30, i % 2 ? 12 : 40);
-            EXPECT_TRUE(std::ranges::any_of(byShelf, [&](const Texture::Part& part) {
-                return glm::all(glm::greaterThanEqual(corner, part.corner)) &&
-                       glm::all(glm::lessThanEqual(end, part.corner + part.size));
-            })) << y << " " << i;
+            EXPECT_TRUE(sentWhole(corner, corner + glm::ivec2(30, i % 2 ? 12 : 40))) << y << " " << i;
         }
     }
 }
