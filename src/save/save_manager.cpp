@@ -63,7 +63,10 @@ bool SaveManager::SetAsideDamagedFile() {
 }
 
 void SaveManager::Save() {
-    if (damagedFileInTheWay && !SetAsideDamagedFile()) return TellNotKept();
+    if (damagedFileInTheWay && !SetAsideDamagedFile()) {
+        unwritten = true;
+        return TellNotKept();
+    }
     damagedFileInTheWay = false;
     writer.Write(EncodeSave(*this));
 }
@@ -73,17 +76,26 @@ void SaveManager::FinishWriting() {
     Report(writer.TakeOutcomes());
 }
 
+// A player who made room on the disk and quits keeps what the failed saves held, with one more try at the end.
 void SaveManager::OnDestroy() {
-    writer.Finish();
-    for (const std::optional<std::string>& failure : writer.TakeOutcomes()) {
-        if (failure) Log::Error("The save cannot be written: {}", *failure);
-    }
+    const auto finish = [this] {
+        writer.Finish();
+        for (const std::optional<std::string>& failure : writer.TakeOutcomes()) {
+            if (failure) Log::Error("The save cannot be written: {}", *failure);
+            unwritten = failure.has_value();
+        }
+    };
+    finish();
+    if (!unwritten || (damagedFileInTheWay && !SetAsideDamagedFile())) return;
+    writer.Write(EncodeSave(*this));
+    finish();
 }
 
 void SaveManager::Report(const std::vector<std::optional<std::string>>& outcomes) {
     for (const std::optional<std::string>& failure : outcomes) {
+        unwritten = failure.has_value();
         if (!failure) {
-            toldNotKept = false;
+            toldNotKept = noticeWaiting = false;
             continue;
         }
         Log::Error("The save cannot be written: {}", *failure);
@@ -93,10 +105,17 @@ void SaveManager::Report(const std::vector<std::optional<std::string>>& outcomes
 
 // Once, and not in the log only: a player who never learns of it loses everything since.
 void SaveManager::TellNotKept() {
+    if (std::exchange(toldNotKept, true)) return;
+    noticeWaiting = true;
+    ShowWaitingNotice();
+}
+
+// A disk that is full as the game starts fails its first saves before the texts are in.
+void SaveManager::ShowWaitingNotice() {
     constexpr float kNoticeSeconds = 6;
-    if (!std::exchange(toldNotKept, true)) {
-        Zelq::ServiceMessage::Show(Zelq::LocalizationManager::GetString("save.not_kept"), kNoticeSeconds);
-    }
+    if (!noticeWaiting || !Zelq::LocalizationManager::HasTexts()) return;
+    noticeWaiting = false;
+    Zelq::ServiceMessage::Show(Zelq::LocalizationManager::GetString("save.not_kept"), kNoticeSeconds);
 }
 
 CarData* SaveManager::GetCar(std::string_view uniqID) {

@@ -84,18 +84,24 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override { Report(writer.TakeOutcomes()); }
+    void Update() override {
+        Report(writer.TakeOutcomes());
+        ShowWaitingNotice();
+    }
     void OnDestroy() override;
 
     void Load();
     bool SetAsideDamagedFile();
     void TellNotKept();
+    void ShowWaitingNotice();
     void Report(const std::vector<std::optional<std::string>>& outcomes);
     void TryResetCheckpoint();
     RaceRecord* FindRaceRecord(Zelq::Scenes level, std::string_view raceId);
 
     bool damagedFileInTheWay = false;
-    bool toldNotKept = false;  // since the last save that was written
+    bool toldNotKept = false;    // since the last save that was written
+    bool noticeWaiting = false;  // for the texts
+    bool unwritten = false;      // the last save failed, and the file is older than what the game holds
     Files::Writer writer{File()};
 };
 

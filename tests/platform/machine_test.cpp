@@ -32,6 +32,21 @@ TEST(Preferences, AreWrittenAtTheEndOfTheFrameAndOnQuit) {
     EXPECT_EQ(Preferences::GetInt("name", -1), -1);
 }
 
+TEST(Preferences, WhatAFailedWriteHeldIsTriedOnceMoreOnQuit) {
+    TestEngine engine;
+    engine.AllowErrors("preferences: cannot write");
+    const std::filesystem::path blocker = engine.DataFolder() / "preferences.json.tmp";
+    std::filesystem::create_directory(blocker);  // where the new file must be written first
+    Preferences::SetInt("levels", 4);
+    engine.Frames();
+    Preferences::FinishWriting();
+    EXPECT_FALSE(Files::Read(engine.DataFolder() / "preferences.json"));
+
+    std::filesystem::remove(blocker);
+    engine.Restart();
+    EXPECT_EQ(Preferences::GetInt("levels"), 4);
+}
+
 TEST(Preferences, ADamagedFileIsSetAsideBesideEarlierOnes) {
     for (const char* damaged : {"{\"levels\": ", "[1]"}) {
         TestEngine engine({}, {{"preferences.json", damaged}, {"preferences.json.damaged", "older"}});

@@ -192,6 +192,37 @@ TEST(SaveManager, TellsOnceOnScreenThatProgressIsNotKeptUntilASaveIsWrittenAgain
     }
     EXPECT_TRUE(ShowsText(kNotice));
     EXPECT_EQ(engine.TakeErrors().size(), 1);
+    fs::remove(blocker);  // for the try on quitting
+}
+
+TEST(SaveManager, QuittingTriesOnceMoreToWriteWhatAFailedSaveHeld) {
+    TestEngine engine;
+    SaveManager* save = &WakeStore();
+    save->money = 1;
+    save->Save();
+    save->FinishWriting();
+    const fs::path blocker = SaveManager::File().string() + ".tmp";
+    const auto failToSave = [&](int money) {
+        fs::create_directory(blocker);  // where the new file must be written first
+        save->money = money;
+        save->Save();
+        save->FinishWriting();
+        EXPECT_EQ(engine.TakeErrors().size(), 1);
+    };
+
+    // The player made room before quitting.
+    failToSave(2);
+    fs::remove(blocker);
+    engine.Restart();
+    save = &WakeStore();
+    EXPECT_EQ(save->money, 2);
+
+    // Still no room: the last good file stays, and the one more try is logged.
+    failToSave(3);
+    engine.Restart();
+    EXPECT_EQ(engine.TakeErrors().size(), 1);
+    fs::remove(blocker);
+    EXPECT_EQ(WakeStore().money, 2);
 }
 
 TEST(SaveManager, BeingKilledWhileSavingLeavesAWholeSave) {

@@ -1,4 +1,5 @@
 // The real cars, with their bodywork, against a wall.
+#include "platform/physics/wheel_collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "vehicle/damage/detachable_object.h"
 #include "vehicle/damage/glass_do.h"
@@ -70,6 +71,37 @@ TEST(Crashes, AWallAt100ShortensEveryNoseShedsAPartAndARepairUndoesItAll) {
         EXPECT_EQ(test.car->CarHealth()->GetCurrentHealth(), 1);
         for (const auto& panel : test.panels)
             EXPECT_LT(Distance(panel->transform().Position(), test.car->transform().Position()), 1e-3f);
+    }
+}
+
+// A fall from a ramp high above a hillside, as a Dead End Run's drop ends: however hard a car lands, once it has
+// settled every wheel stands on the ground, and none is sunk out of sight under a body that lies on it.
+TEST(Crashes, EveryCarThatFallsFarOntoAHillsideStopsOnTopOfIt) {
+    for (const char* name : kFleet) {
+        for (const float pitch : {0.0f, 20.0f}) {
+            SCOPED_TRACE(fmt::format("{} pitched {}", name, pitch));
+            TestTrack track;
+            const auto slope = [](float z) { return 30 - z * 0.3f; };
+            TestTrack::AddSurface(
+                {{{-60, slope(-60), -60}, {60, slope(-60), -60}}, {{-60, slope(60), 60}, {60, slope(60), 60}}});
+            track.TakeFleetCar(name);
+            track.car->transform().SetWorldPose({{0, slope(0) + 110, 0}, Euler(pitch, 0, 0)});
+            track.car->RB()->SetVelocity({-8, -46, 3});
+            track.car->RB()->SetAngularVelocity({});
+            // The lowest hub over the ground, in radii: under one the tyre has sunk into it.
+            const auto wheels = track.car->GetComponentsInChildren<WheelCollider>();
+            const auto lowestHub = [&] {
+                float lowest = std::numeric_limits<float>::max();
+                for (const auto& wheel : wheels) {
+                    if (!wheel->IsActiveAndEnabled()) continue;
+                    const Vec3 hub = wheel->GetWorldPose().position;
+                    lowest = std::min(lowest, (hub.y - slope(hub.z)) / wheel->radius);
+                }
+                return lowest;
+            };
+            track.Run(4);
+            EXPECT_GT(track.Least(1, lowestHub), 0.5f);
+        }
     }
 }
 

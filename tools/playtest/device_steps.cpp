@@ -1,6 +1,12 @@
 // What a script changes outside the game: the device's answers, files in the data folder that the game reads as it
-// starts, such as `remote-config.json` (then `relaunch`), and the window put away for a while.
+// starts, such as `remote-config.json` (then `relaunch`), the window put away for a while, and a disk that is full or
+// a data folder that is read-only.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <csignal>
 #include <mutex>
 
 #include "platform/content/fields.h"
@@ -43,6 +49,37 @@ Node Minimise(Player& player, const Arguments& words) {
     return {};
 }
 
+/// `disk full`: no file of the process grows past a few bytes, as on a disk with no room left. `disk locked`: the data
+/// folder is read-only; permissions do not bind the superuser, so for one a folder also stands where the save's new
+/// file must be made. `disk free` undoes both.
+Node SetDisk(Player&, const Arguments& words) {
+    constexpr rlim_t kAFewBytes = 64;
+    static const rlimit kAsLaunched = [] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        return limit;
+    }();
+    const std::string& state = words.Text(0);
+    const std::filesystem::path folder = Files::DataFolder();
+    const std::filesystem::path inTheWay = folder / "playerInfo.dat.tmp";
+    std::error_code ignored;
+    if (state == "full") {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{std::min(kAsLaunched.rlim_max, kAFewBytes), kAsLaunched.rlim_max};
+        if (setrlimit(RLIMIT_FSIZE, &full) != 0) throw Error("the disk cannot be filled");
+    } else if (state == "locked") {
+        std::filesystem::permissions(folder, std::filesystem::perms(0555));
+        if (geteuid() == 0) std::filesystem::create_directory(inTheWay);
+    } else if (state == "free") {
+        setrlimit(RLIMIT_FSIZE, &kAsLaunched);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        if (std::filesystem::is_directory(inTheWay, ignored)) std::filesystem::remove(inTheWay, ignored);
+    } else {
+        throw Error("disk takes full, locked or free, not {}", state);
+    }
+    return {};
+}
+
 /// The game's latest log lines, for `expect log contains "..."`. A ring of slots made at the start, each with room
 /// for a common line, so that keeping them adds nothing to the heap that `growth` counts as the game's own.
 struct LogLines {
@@ -78,6 +115,7 @@ Node ReadLog() {
 const Step kSetDevice{"set device", &SetDevice};
 const Step kSetFile{"set file", &SetFile};
 const Step kMinimise{"minimise", &Minimise};
+const Step kDisk{"disk", &SetDisk};
 const Printable kLog{"log", &ReadLog};
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "gameplay/level/demonstration_route.h"
 #include "platform/input/input_feed.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/prelude.h"
 #include "platform/scene/scene_manager.h"
@@ -21,11 +22,12 @@ constexpr float kPatience = 40;        // seconds for an intro, a countdown or a
 constexpr float kGettingGoing = 2;     // metres
 constexpr float kBackOffEvery = 8;     // seconds
 constexpr float kBackingSeconds = 2;
+constexpr float kSwerveEvery = 2.5f;  // seconds, when driven hard
 
 /// The fixed world that a car can stand on, without the cars and what falls off them.
 LayerMask Ground() {
     LayerMask movable;
-    for (const char* layer : {"Vehicle", "Wheel", "Debris", "Dummy", "UI"})
+    for (const char* layer : {"Vehicle", "Wheel", "Underbody", "Debris", "Dummy", "UI"})
         if (const auto index = LayerNamed(layer)) movable = movable | LayerMask::Of({*index});
     return Physics::kDefaultRaycastLayers & ~movable;
 }
@@ -50,7 +52,7 @@ std::vector<std::string> ScenesOfPart(int part, int parts) {
 
 class Tour {
 public:
-    explicit Tour(Player& game) : player(game) {}
+    Tour(Player& game, bool roughly) : player(game), hard(roughly) {}
 
     /// Along the level's route while the car can keep to it, and straight on after that.
     void Drive(const std::string& scene, int car, float seconds) {
@@ -73,7 +75,7 @@ private:
     /// The seconds are counted from the moment that the car gets going, after whatever the level shows first.
     void DriveHere(const std::string& where, float seconds) {
         const Vec3 start = PlayerCar().transform().Position();
-        bool onRoute = static_cast<bool>(FindObjectOfType<DemonstrationRoute>());
+        bool onRoute = !hard && static_cast<bool>(FindObjectOfType<DemonstrationRoute>());
         float moving = 0;
         for (float waited = 0; moving < seconds; waited += kLookEvery) {
             if (moving == 0 && waited > kPatience) {
@@ -86,6 +88,14 @@ private:
                 } catch (const Error&) {
                     onRoute = false;  // a car too big or too slow for the course is not this tour's business
                 }
+            } else if (hard) {
+                // Flat out with the boost, into whatever stands near and over whatever edge, swerving in turn.
+                const int swerve = static_cast<int>(waited / kSwerveEvery) % 4;
+                InputFeed::Button("Throttle", true);
+                InputFeed::Button("Boost", true);
+                InputFeed::Button("SteerLeft", swerve == 1);
+                InputFeed::Button("SteerRight", swerve == 3);
+                player.Run(kLookEvery);
             } else {
                 // Now and then it backs away, turning, from whatever holds it.
                 const bool backing = moving == 0 && std::fmod(waited, kBackOffEvery) > kBackOffEvery - kBackingSeconds;
@@ -104,28 +114,42 @@ private:
     }
 
     Player& player;
+    const bool hard;
     std::vector<std::string> faults;
     int drives = 0;
 };
 
-/// `fleet S PART PARTS`: the scenes of the build, but for the boot and the menu, are dealt into PARTS parts, and each
-/// car drives S seconds in each scene of part PART (from 0).
+/// `fleet S PART PARTS [hard]`: the scenes of the build, but for the boot and the menu, are dealt into PARTS parts, and
+/// each car drives S seconds in each scene of part PART (from 0); `hard` drives flat out, swerving, into walls and off
+/// edges instead of along the route.
 Node Fleet(Player& player, const Arguments& words) {
     const int parts = RoundToInt(words.Number(2));
     const int part = RoundToInt(words.Number(1));
     if (parts < 1 || part < 0 || part >= parts) throw Error("part {} of {} does not exist", part, parts);
     const auto cars = static_cast<int>(Print("cars").Items().size());
     const std::vector<std::string> scenes = ScenesOfPart(part, parts);
-    Tour tour(player);
+    Tour tour(player, words.Count() > 3 && words.Text(3) == "hard");
     for (const std::string& scene : scenes)
         for (int car = 0; car < cars; ++car) tour.Drive(scene, car, words.Number(0));
     return tour.Report(scenes);
 }
 
 const Step kFleet{"fleet", &Fleet};
-const Printable kGround{"ground", [] {
-                            return Node::Map({{"under", IsUnderTheGround(PlayerCar().transform().Position())}});
-                        }};
+/// The height and the object of the fixed world that a ray meets, or null.
+Node Met(std::optional<RaycastHit> hit) {
+    if (!hit) return {};
+    const std::string name = hit->collider ? hit->collider->Path() : "";
+    return Node::Map({{"y", hit->point.y}, {"name", name}});
+}
+
+Node GroundValue() {
+    const Vec3 car = PlayerCar().transform().Position();
+    return Node::Map({{"under", IsUnderTheGround(car)},
+                      {"below", Met(Physics::Raycast(car + kUp * kFeetAboveCentre, -kUp, Physics::kEndless, Ground()))},
+                      {"above", Met(Physics::Raycast(car + kUp * kSky, -kUp, kSky - kFeetAboveCentre, Ground()))}});
+}
+
+const Printable kGround{"ground", &GroundValue};
 
 }  // namespace
 }  // namespace dentwell::playtest

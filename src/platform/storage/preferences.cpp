@@ -17,8 +17,14 @@ public:
     Store() {
         Guarded("preferences", [this] { Load(); });
     }
-    /// The last word is had here, after every `OnDestroy` of the run, and waits for the disk.
+    /// The last word is had here, after every `OnDestroy` of the run, and waits for the disk. What a failed write held
+    /// is tried once more, for a disk that has room again by now.
     ~Store() {
+        Save();
+        writer.Finish();
+        Report();
+        if (!unwritten) return;
+        dirty = true;
         Save();
         writer.Finish();
         Report();
@@ -57,12 +63,14 @@ private:
     void Report() {
         for (const std::optional<std::string>& failure : writer.TakeOutcomes()) {
             if (failure) Log::Error("preferences: {}", *failure);
+            unwritten = failure.has_value();
         }
     }
 
     std::filesystem::path file = Files::DataFolder() / "preferences.json";
     Node values = Node::Map();
     bool dirty = false;
+    bool unwritten = false;  // the last write failed
     Files::Writer writer{file};
 };
 
