@@ -1,5 +1,8 @@
 #include "platform/render/texture.h"
 
+#include <limits>
+#include <tuple>
+
 #include "platform/content/content_files.h"
 #include "platform/prelude.h"
 
@@ -64,12 +67,14 @@ void Texture::SetSizeAlone(glm::ivec2 size) {
 
 void Texture::SetBlank(glm::ivec2 size, Pixel fill) {
     SetSizeAlone(size);
-    blank = fill;
+    blank = clear = fill;
+    changed.clear();
 }
 
 void Texture::SetBitmap(Bitmap pixels) {
     released = false;
     blank.reset();
+    clear.reset();
     image = std::move(pixels);
     changed = {{{0, 0}, image.size}};
     ++version;
@@ -110,10 +115,22 @@ void Texture::MarkChanged(Part part) {
         other = changed.begin();
     }
     changed.push_back(part);
-    if (changed.size() <= kMostParts) return;
-    Part all = changed.front();
-    for (const Part& other : changed) all = joined(all, other);
-    changed = {all};
+    // Past the most, the two that cost least to send together are joined: the letters of a few shelves are sent
+    // shelf by shelf, not with the whole page between them.
+    while (changed.size() > kMostParts) {
+        std::size_t first = 0;
+        std::size_t second = 1;
+        long long least = std::numeric_limits<long long>::max();
+        for (std::size_t a = 0; a < changed.size(); ++a) {
+            for (std::size_t b = a + 1; b < changed.size(); ++b) {
+                const long long added = static_cast<long long>(joined(changed[a], changed[b]).Pixels()) -
+                                        changed[a].Pixels() - changed[b].Pixels();
+                if (added < least) std::tie(least, first, second) = std::tuple(added, a, b);
+            }
+        }
+        changed[first] = joined(changed[first], changed[second]);
+        changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(second));
+    }
 }
 
 std::vector<Texture::Part> Texture::TakeChangedParts() { return std::exchange(changed, {}); }

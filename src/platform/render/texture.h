@@ -49,6 +49,9 @@ public:
     /// What changed since the last call, in a few parts: letters written here and there are sent alone, not with
     /// all the rows between them.
     std::vector<Part> TakeChangedParts();
+    /// Once, after `SetBlank`: the colour that the whole was cleared to beneath the changed parts, so that the GPU
+    /// clears its copy instead of being sent every pixel. Take it before the parts.
+    std::optional<Pixel> TakeClear() { return std::exchange(clear, std::nullopt); }
     /// For the GPU, once its copy is made: lets go of the pixels where `OnLoaded` can make them again.
     void ReleasePixels();
     /// The pixels that `ReleasePixels` would let go of, to be changed at will, as the GPU takes its copy; none when it
@@ -72,6 +75,7 @@ private:
     std::optional<Pixel> blank;  // the colour of every pixel, until something is written
     std::uint64_t version = 0;
     std::vector<Part> changed;
+    std::optional<Pixel> clear;  // beneath `changed`, not yet sent
 };
 
 /// A file with options: `{Picture: {file: pictures/logo.svg, size: [512, 256], repeat: true}}`.

@@ -68,7 +68,9 @@ TEST(Textures, ABlankOneHoldsNoPixelsOnceTheGpuHasItUntilItIsWrittenInto) {
     const auto blank = MakeAsset<Texture>();
     blank->SetBlank({64, 32}, clear);
     EXPECT_EQ(blank->Size(), glm::ivec2(64, 32));
-    EXPECT_EQ(blank->TakeChangedParts(), (Parts{{{0, 0}, {64, 32}}})) << "the GPU must be sent all of it";
+    EXPECT_EQ(blank->TakeClear(), clear) << "the GPU clears its copy";
+    EXPECT_TRUE(blank->TakeChangedParts().empty()) << "and is sent no pixels";
+    EXPECT_EQ(blank->TakeClear(), std::nullopt) << "once";
     EXPECT_EQ(blank->GetBitmap().pixels, Bitmap({64, 32}, clear).pixels);
     const std::uint64_t version = blank->Version();
     blank->ReleasePixels();
@@ -127,6 +129,31 @@ TEST(Textures, WritesAreSentInTheFewPartsThatTheyCover) {
         });
     }
     EXPECT_EQ(covered, 40);
+
+    // Tall and short letters along three shelves far apart are sent shelf by shelf, not with the rows between.
+    const auto shelves = MakeAsset<Texture>();
+    shelves->SetBlank({1024, 1024}, {});
+    shelves->TakeChangedParts();
+    for (const int y : {0, 300, 600}) {
+        for (int i = 0; i < 10; ++i) shelves->Write({i * 32, y}, Bitmap({30, i % 2 ? 12 : 40}, Pixel{1, 2, 3, 4}));
+    }
+    const Parts byShelf = shelves->TakeChangedParts();
+    ASSERT_LE(byShelf.size(), 16u);
+    int pixels = 0;
+    for (const Texture::Part& part : byShelf) pixels += part.Pixels();
+    EXPECT_LE(pixels, 3 * 318 * 40);
+    const auto sentWhole = [&](glm::ivec2 corner, glm::ivec2 end) {
+        return std::ranges::any_of(byShelf, [&](const Texture::Part& part) {
+            return glm::all(glm::greaterThanEqual(corner, part.corner)) &&
+                   glm::all(glm::lessThanEqual(end, part.corner + part.size));
+        });
+    };
+    for (const int y : {0, 300, 600}) {
+        for (int i = 0; i < 10; ++i) {
+            const glm::ivec2 corner(i * 32, y);
+            EXPECT_TRUE(sentWhole(corner, corner + glm::ivec2(30, i % 2 ? 12 : 40))) << y << " " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -73,11 +73,18 @@ void GpuCache::Bind(const Asset<Texture>& texture) {
 }
 
 void GpuCache::Upload(Texture& texture, TextureEntry& entry) {
-    const Bitmap& image = texture.GetBitmap();
+    // A blank page is sent as its one colour, without making its pixels, and then only what was written on it.
+    const std::optional<Pixel> clear = texture.TakeClear();
     std::vector<Texture::Part> parts = texture.TakeChangedParts();
-    if (entry.size != image.size) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        parts = {{{0, 0}, image.size}};
+    static const Bitmap kNone;
+    const Bitmap& image = clear && parts.empty() ? kNone : texture.GetBitmap();
+    const glm::ivec2 size = clear ? texture.Size() : image.size;
+    if (clear) {
+        const std::vector<Pixel> cleared(static_cast<std::size_t>(size.x) * size.y, Premultiplied(*clear));
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, cleared.data());
+    } else if (entry.size != size) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        parts = {{{0, 0}, size}};
     }
     // A whole picture that is let go of once sent is premultiplied where it lies: a copy beside it raised the peak.
     if (parts.size() == 1 && parts.front().corner == glm::ivec2(0) && parts.front().size == image.size) {
@@ -93,7 +100,7 @@ void GpuCache::Upload(Texture& texture, TextureEntry& entry) {
                         GL_UNSIGNED_BYTE, PremultipliedPart(image, part).data());
     }
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    entry.size = image.size;
+    entry.size = size;
     entry.version = texture.Version();
     texture.ReleasePixels();
 }
