@@ -60,7 +60,7 @@ Node SetDisk(Player&, const Arguments& words) {
         return limit;
     }();
     const std::string& state = words.Text(0);
-    const std::filesystem::path folder = Files::DataFolder();
+    const std::filesystem::path& folder = Files::DataFolder();
     const std::filesystem::path inTheWay = folder / "playerInfo.dat.tmp";
     std::error_code ignored;
     if (state == "full") {

@@ -296,7 +296,8 @@ void ProgramsAhead::ReadList() {
         }
         // Those with lamps take several times as long and serve only where a lamp is lit at the start, as at
         // night: a player who goes on before the list is done is likelier to find the others ready.
-        std::ranges::stable_partition(list, [](const ShaderVariant& variant) { return variant.lamps == 0; });
+        std::stable_partition(list.begin(), list.end(),
+                              [](const ShaderVariant& variant) { return variant.lamps == 0; });
     }
 }
 
