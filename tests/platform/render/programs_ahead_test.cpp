@@ -45,10 +45,10 @@ protected:
     TestEngine engine{{.display = Display::OffScreen, .screenSize = {128, 128}}};
 };
 
-// Every program of the list for the quality levels at both ends compiles and draws on the threads, which go on to
+// Every program of the list for the quality levels at both ends compiles and draws on the thread, which goes on to
 // another level's list as soon as the player picks it.
 TEST_F(ProgramsAheadTest, CompilesTheListOfEachQualityLevelPicked) {
-    ProgramsAhead ahead(0ms, 2);
+    ProgramsAhead ahead(0ms);
     for (const int level : {Quality::Count() - 2, 0}) {
         Quality::SetLevel(level);
         ASSERT_TRUE(Finishes(ahead, "MainMenu")) << "quality level " << level;
@@ -57,7 +57,7 @@ TEST_F(ProgramsAheadTest, CompilesTheListOfEachQualityLevelPicked) {
 }
 
 // Nothing is compiled outside the scenes of the list, nor before the player has stayed in one a while, and leaving
-// the game or the menu while programs are being compiled ends the threads cleanly.
+// the game or the menu while a program is being compiled ends the thread cleanly.
 TEST_F(ProgramsAheadTest, WaitsForThePlayerToStayAndStopsWhenLeftMidway) {
     {
         ProgramsAhead ahead(0ms);
@@ -70,15 +70,15 @@ TEST_F(ProgramsAheadTest, WaitsForThePlayerToStayAndStopsWhenLeftMidway) {
         EXPECT_TRUE(ahead.IsDone());
     }
     {
-        ProgramsAhead ahead(0ms, 2);
+        ProgramsAhead ahead(0ms);
         ahead.Follow("MainMenu");
         std::this_thread::sleep_for(5ms);
-        EXPECT_TRUE(Finishes(ahead, "ShortSandBox")) << "the programs in hand are finished, and no other begun";
+        EXPECT_TRUE(Finishes(ahead, "ShortSandBox")) << "the program in hand is finished, and no other begun";
     }
-    ProgramsAhead ahead(0ms, 2);
+    ProgramsAhead ahead(0ms);
     ahead.Follow("MainMenu");
     std::this_thread::sleep_for(5ms);
-    // The destructor joins the threads in the middle of the list.
+    // The destructor joins the thread in the middle of the list.
 }
 
 // On a first launch, with nothing on disk, the thread compiles each program with the state and in every layout of

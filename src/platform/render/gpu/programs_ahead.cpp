@@ -7,8 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <utility>
 
 #include "platform/content/content_files.h"
 #include "platform/core/enum_names.h"
@@ -30,18 +28,7 @@ constexpr glm::ivec2 kPictureSize{16, 16};
 // A software rasteriser compiles a texture's sampling apart for sides that are a power of two and for others.
 constexpr int kEvenSide = 16;
 constexpr int kOddSide = 24;
-constexpr int kNiceness = 10;  // of the threads, as the command nice has it
-// A program fetched from the driver's disk cache takes tens of milliseconds; one that takes longer is being compiled.
-constexpr std::chrono::milliseconds kCompiling{150};
-constexpr unsigned kProcessorsForTwo = 4;
-
-/// Two compilers finish the list in about two thirds of the time. Where the processors are busy, the second would
-/// only take time from the menu's pictures and from the level's load that the player may start meanwhile.
-bool HasIdleProcessors() {
-    const unsigned processors = std::thread::hardware_concurrency();
-    double load = 0;
-    return processors >= kProcessorsForTwo && ::getloadavg(&load, 1) == 1 && load < processors / 2.0;
-}
+constexpr int kNiceness = 10;  // of the thread, as the command nice has it
 
 bool IsPowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
 
@@ -249,13 +236,13 @@ private:
 }  // namespace
 
 ProgramsAhead::~ProgramsAhead() {
-    if (workers.empty()) return;
+    if (!worker.joinable()) return;
     {
         const std::scoped_lock lock(mutex);
         stopping = true;
     }
     wake.notify_all();
-    for (std::thread& worker : workers) worker.join();
+    worker.join();
 }
 
 void ProgramsAhead::ReadList() {
@@ -312,29 +299,18 @@ void ProgramsAhead::Follow(std::string_view scene) {
     }
     const bool works = arrived && now - *arrived >= settle && programs.contains(Quality::Level());
     const int level = works ? Quality::Level() : -1;
-    if (works && compilers == 0 && workers.size() == 1) AddHelper();
     if (std::exchange(followedLevel, level) == level) return;
     {
         const std::scoped_lock lock(mutex);
         wanted = works ? Wanted{level, Quality::Current()} : Wanted{};
     }
-    if (works && workers.empty()) {
-        for (int count = std::max(compilers, 1); count > 0; --count) workers.emplace_back([this] { Work(); });
-    }
+    if (works && !worker.joinable()) worker = std::thread([this] { Work(); });
     wake.notify_all();
-}
-
-void ProgramsAhead::AddHelper() {
-    {
-        const std::scoped_lock lock(mutex);
-        if (!std::exchange(compiling, false)) return;
-    }
-    if (HasIdleProcessors()) workers.emplace_back([this] { Work(); });
 }
 
 bool ProgramsAhead::IsDone() {
     const std::scoped_lock lock(mutex);
-    return !HasWork() && busy == 0;
+    return !HasWork() && !busy;
 }
 
 int ProgramsAhead::Failures() {
@@ -361,32 +337,24 @@ void ProgramsAhead::Work() {
     std::unique_ptr<GraphicsContext> context;
     std::unique_ptr<Bench> bench;
     int benchLevel = -1;
-    bool inHand = false;
     for (;;) {
         ShaderVariant variant;
         Wanted job;
-        bool idle = false;
-        {
-            const std::scoped_lock lock(mutex);
-            if (std::exchange(inHand, false)) --busy;
-            idle = !stopping && !HasWork();
-        }
-        // Out of the lock, which the pictures take.
-        if (idle && context) {
-            bench.reset();
-            context.reset();
-            benchLevel = -1;
-            // What the compiler took on this thread would otherwise stay with the process.
-            malloc_trim(0);
-        }
         {
             std::unique_lock lock(mutex);
+            busy = false;
+            if (!stopping && !HasWork() && context) {
+                bench.reset();
+                context.reset();
+                benchLevel = -1;
+                // What the compiler took on this thread would otherwise stay with the process.
+                malloc_trim(0);
+            }
             wake.wait(lock, [this] { return stopping || HasWork(); });
             if (stopping) break;
             job = wanted;
             variant = programs.at(job.level)[compiled[job.level]++];
-            ++busy;
-            inHand = true;
+            busy = true;
         }
         try {
             if (!context) context = GraphicsContext::OpenOffScreen();
@@ -395,14 +363,9 @@ void ProgramsAhead::Work() {
                 bench = std::make_unique<Bench>(job.quality);
                 benchLevel = job.level;
             }
-            const auto start = std::chrono::steady_clock::now();
             const ShaderProgram program(variant, read);
             bench->Draw(variant);
             glFinish();
-            if (std::chrono::steady_clock::now() - start > kCompiling) {
-                const std::scoped_lock lock(mutex);
-                compiling = true;
-            }
         } catch (const Error&) {
             // Without a context of its own nothing is compiled ahead, and a program that does not compile says so
             // when a level compiles it.

@@ -18,38 +18,32 @@ namespace dentwell {
 /// its own, while the player is in a scene that content/shaders/ahead.txt names (the menu). With each it draws a speck
 /// into a tiny picture of the formats and with the state and textures that a level draws with, since a software
 /// rasteriser compiles a program anew for each of those. The driver keeps what it compiles on disk, so on a first
-/// launch a level's load then finds its programs there, and the menu is not held up meanwhile. A compiler works on
-/// one program at a time, so a second thread joins the first where the programs are not on disk yet and processors
-/// stand idle.
+/// launch a level's load then finds its programs there, and the menu is not held up meanwhile.
 class ProgramsAhead {
 public:
     /// It starts once the player has been in such a scene for `settle`: one who goes on at once, with the programs
-    /// most likely on disk already, is not made to wait for a second context. Given a number of `compilers`, it
-    /// starts that many at once.
-    explicit ProgramsAhead(std::chrono::milliseconds settle = std::chrono::milliseconds(800), int compilers = 0)
-        : settle(settle), compilers(compilers) {}
+    /// most likely on disk already, is not made to wait for a second context.
+    explicit ProgramsAhead(std::chrono::milliseconds settle = std::chrono::milliseconds(800)) : settle(settle) {}
     ProgramsAhead(const ProgramsAhead&) = delete;
     ProgramsAhead& operator=(const ProgramsAhead&) = delete;
-    /// Waits for the programs being compiled, if any.
+    /// Waits for the program being compiled, if any.
     ~ProgramsAhead();
 
-    /// Before each picture. In a scene of the list the threads work through the programs of the quality level in
-    /// use, starting on another level's as soon as that is picked; elsewhere they stop after the programs in hand.
+    /// Before each picture. In a scene of the list the thread works through the programs of the quality level in
+    /// use, starting on another level's as soon as that is picked; elsewhere it stops after the program it is on.
     void Follow(std::string_view scene);
-    /// Whether the threads have compiled every program of the list for the quality level in use; for tests.
+    /// Whether the thread has compiled every program of the list for the quality level in use; for tests.
     bool IsDone();
     /// The programs that did not compile, or could not be for want of a context.
     int Failures();
 
 private:
     struct Wanted {
-        int level = -1;  // none: stop after the programs in hand
+        int level = -1;  // none: stop after the program in hand
         QualityLevel quality;
     };
 
     void ReadList();
-    /// A second thread, once the first is compiling rather than fetching from disk.
-    void AddHelper();
     void Work();
     /// Under the lock.
     bool HasWork() const;
@@ -59,20 +53,18 @@ private:
     std::map<int, std::vector<ShaderVariant>> programs;     // by quality level
     std::map<std::string, std::string, std::less<>> files;  // the shaders' text, read on the main thread
     std::chrono::milliseconds settle;
-    int compilers;
     std::optional<std::chrono::steady_clock::time_point> arrived;  // in a scene of the list
-    int followedLevel = -1;  // what the threads were last told: a quality level, or none
+    int followedLevel = -1;  // what the thread was last told: a quality level, or none
 
     std::mutex mutex;
     std::condition_variable wake;
     // Guarded by `mutex`:
     Wanted wanted;
     std::map<int, std::size_t> compiled;  // how many of a quality level's programs are done
-    int busy = 0;                         // threads with a program in hand
-    bool compiling = false;               // a program took long enough to have been compiled
+    bool busy = false;                    // with a program
     int failures = 0;
     bool stopping = false;
-    std::vector<std::thread> workers;  // last, so that they start on the members above
+    std::thread worker;  // last, so that it starts on the members above
 };
 
 }  // namespace dentwell
