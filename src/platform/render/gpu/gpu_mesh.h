@@ -56,8 +56,6 @@ public:
 
     /// One for each slot of the `Mesh` it was made from.
     const std::vector<IndexRange>& Slots() const { return slots; }
-    /// What each vertex takes in the GPU's memory.
-    std::size_t VertexBytes() const { return vertexBytes; }
 
 private:
     void Bind() const;
