@@ -58,6 +58,8 @@ public:
     const std::vector<IndexRange>& Slots() const { return slots; }
 
 private:
+    /// Makes the vertex array and its two buffers the first time, and binds them for writing.
+    void BindBuffers();
     void Bind() const;
 
     GlObject layout;
