@@ -82,6 +82,8 @@ struct Side {
     Vec3 At(float along, float height, float out = 0) const {
         return leftFoot + right * along + kUp * height + normal * out;
     }
+    /// How many window cells, a storey square, fit across it: as many as the walls' texture has.
+    int Bays(float storey) const { return std::max(1, static_cast<int>(std::round(width / storey))); }
 };
 
 Side SideOf(const Part& part, int index) {
@@ -107,7 +109,7 @@ void AddPanel(MeshBuilder& builder, const Side& side, Vec2 along, Vec2 height, f
 void AddWalls(MeshBuilder& builder, const Part& part, float storey) {
     for (int index = 0; index < 4; ++index) {
         const Side side = SideOf(part, index);
-        const float bays = std::max(1.0f, std::round(side.width / storey));
+        const auto bays = static_cast<float>(side.Bays(storey));
         AddPanel(builder, side, {0, side.width}, {part.from, part.to}, 0, bays * storey / side.width);
     }
 }
@@ -129,7 +131,7 @@ void AddFins(MeshBuilder& builder, const Part& part, const Plan& plan) {
     for (int index = 0; index < 4; ++index) {
         if (!plan.onStreet[index]) continue;
         const Side side = SideOf(part, index);
-        const int bays = std::max(1, RoundToInt(side.width / storey));
+        const int bays = side.Bays(storey);
         for (int k = 1; k < bays; ++k) {
             const float along = side.width * static_cast<float>(k) / static_cast<float>(bays);
             AddBox(builder, side.At(along - kFin / 2, part.from), side.At(along + kFin / 2, part.to, kFinDepth),
@@ -150,7 +152,7 @@ void AddBalconies(MeshBuilder& builder, const Part& part, const Plan& plan) {
     for (int index = 0; index < 4; ++index) {
         if (!plan.onStreet[index]) continue;
         const Side side = SideOf(part, index);
-        const int bays = std::max(1, RoundToInt(side.width / storey));
+        const int bays = side.Bays(storey);
         if (bays < 3) continue;
         for (int bay = 0; bay < bays; ++bay) {
             const bool middle = bay == (bays - 1) / 2 || bay == bays / 2;
@@ -182,7 +184,7 @@ void AddWindowBoxes(MeshBuilder& builder, const Part& part, const Plan& plan, Co
     for (int index = 0; index < 4; ++index) {
         if (!plan.onStreet[index]) continue;
         const Side side = SideOf(part, index);
-        const int bays = std::max(1, RoundToInt(side.width / storey));
+        const int bays = side.Bays(storey);
         for (int bay = 0; bay < bays; ++bay) {
             const float along = side.width * (static_cast<float>(bay) + 0.5f) / static_cast<float>(bays);
             builder.SetSlot(kTrimSlot).SetColor(kPlanter);
@@ -333,7 +335,7 @@ void AddMansard(MeshBuilder& builder, const Part& part, const Plan& plan, bool d
     for (int index = 0; index < 4; ++index) {
         if (!plan.onStreet[index]) continue;
         const Side side = SideOf(part, index);
-        const int bays = std::max(1, RoundToInt(side.width / plan.storey));
+        const int bays = side.Bays(plan.storey);
         for (int bay = 1; bay < bays; bay += 2) {
             const float along = side.width * (static_cast<float>(bay) + 0.5f) / static_cast<float>(bays);
             builder.SetSlot(kTrimSlot).SetColor(plan.trim);
@@ -413,7 +415,7 @@ void AddFrontDoor(MeshBuilder& builder, const Part& part, const Plan& plan) {
     for (int index = 0; index < 4; ++index) {
         if (!plan.onStreet[index]) continue;
         const Side side = SideOf(part, index);
-        const int bays = std::max(1, RoundToInt(side.width / plan.storey));
+        const int bays = side.Bays(plan.storey);
         const float joint = bays > 1 ? side.width / static_cast<float>(bays) : side.width / 2;
         builder.SetSlot(kTrimSlot).SetColor(kDoor);
         AddPanel(builder, side, {joint - 0.5f, joint + 0.5f}, {0, 2.3f}, kOff);
