@@ -78,6 +78,11 @@ bool Player::RunUntil(const std::function<bool()>& condition, float timeoutSecon
 
 void Player::Restart() { engine.emplace(options); }
 
+void Player::RestartAsLeft() {
+    options.screenSize = Screen::Size();
+    Restart();
+}
+
 Step::Step(std::string_view name, Node (*perform)(Player&, const Arguments&)) { Steps().emplace(name, perform); }
 
 Printable::Printable(std::string_view name, Node (*read)()) { Printables()[std::string(name)].push_back(read); }
