@@ -41,8 +41,6 @@ const T& Pick(const std::array<T, N>& from, RandomStream& random) {
     return from[static_cast<std::size_t>(random.Range(0, static_cast<int>(N)))];
 }
 
-Color Shaded(Color color, float by) { return {color.r * by, color.g * by, color.b * by, color.a}; }
-
 /// A box from corner to corner, axis-aligned, without the faces towards `hidden`.
 void AddBox(MeshBuilder& builder, Vec3 from, Vec3 to, std::initializer_list<Vec3> hidden = {}) {
     builder.Append(Shapes::OpenBox(glm::abs(to - from), hidden), (from + to) * 0.5f);
@@ -234,7 +232,7 @@ void AddRoofClutter(MeshBuilder& builder, const Part& part, int storeys, Color t
     const Vec2 room = part.half * Vec2(random.Range(0.5f, 0.9f), random.Range(0.5f, 0.9f));
     const Vec2 shift = part.half * Vec2(random.Range(-0.2f, 0.2f), random.Range(-0.2f, 0.2f));
     const float roomHeight = random.Range(2.5f, 4.5f);
-    builder.SetSlot(kTrimSlot).SetColor(Shaded(trim, 1.15f));
+    builder.SetSlot(kTrimSlot).SetColor(trim.Shaded(1.15f));
     AddBox(builder, top + Vec3(shift.x - room.x / 2, 0, shift.y - room.y / 2),
            top + Vec3(shift.x + room.x / 2, roomHeight, shift.y + room.y / 2), {-kUp});
     // The corner farthest from the room keeps the tank or the vents clear of it.
@@ -255,7 +253,7 @@ void AddRoofClutter(MeshBuilder& builder, const Part& part, int storeys, Color t
         builder.Append(Shapes::Cylinder(radius, radius, tank, kTankSides), corner + Vec3(0, legs + tank / 2, 0));
         builder.Append(Shapes::Cylinder(radius * 1.08f, 0, 0.8f, kTankSides), corner + Vec3(0, legs + tank + 0.4f, 0));
     } else {
-        builder.SetColor(Shaded(trim, 0.8f));
+        builder.SetColor(trim.Shaded(0.8f));
         for (int i = random.Range(1, 4); i > 0; --i) {
             const Vec3 vent = corner + Vec3(random.Range(-1.0f, 1.0f), 0, random.Range(-1.0f, 1.0f)) * spare;
             AddBox(builder, vent - Vec3(0.45f, 0, 0.45f), vent + Vec3(0.45f, 0.7f, 0.45f), {-kUp});
@@ -437,7 +435,7 @@ void AddBuilding(Meshes& meshes, const Plan& plan, RandomStream& random) {
     const Part upper{foot, half, plinth ? plan.storey : 0, shoulder};
 
     const auto addPlinth = [&](MeshBuilder& builder) {
-        builder.SetSlot(kTrimSlot).SetColor(Shaded(plan.wall, 0.72f));
+        builder.SetSlot(kTrimSlot).SetColor(plan.wall.Shaded(0.72f));
         AddWalls(builder, {foot, half, 0, plan.storey}, plan.storey);
     };
     for (MeshBuilder* builder : {&meshes.near, &meshes.far}) {
