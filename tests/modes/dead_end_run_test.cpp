@@ -175,7 +175,13 @@ TEST_F(DeadEndRun, ARivalThatGetsThereFirstStopsAndTheSecondPlaceIsAWreck) {
     EXPECT_EQ(Car().GetComponent<Racer>()->PlaceInRace(), 2);
     ASSERT_FALSE(Events().empty());
     EXPECT_EQ(Describe(Events().back()), "level_4 True False 2");
-    EXPECT_TRUE(engine.RunUntil([] { return ShowsText("WASTED"); }, 3.5f));
+    // The car is whole, so the panel tells the place rather than a wreck.
+    EXPECT_TRUE(engine.RunUntil([] { return ShowsText("PLACE 2"); }, 3.5f));
+    EXPECT_FALSE(ShowsText("WASTED"));
+    // Nor does a number over either car say otherwise, however far the player rolls on past the rival.
+    for (const Ref<RacePositionBillboard>& number : FindObjectsOfType<RacePositionBillboard>(Inactive::Include)) {
+        EXPECT_FALSE(number->gameObject().ActiveInHierarchy()) << number->Path();
+    }
     EXPECT_FALSE(Preferences::HasKey("DeadEndRunLevels"));
     EXPECT_FALSE(Shows("WinPanel"));
 }
@@ -202,7 +208,8 @@ TEST_F(DeadEndRun, TheClockRunningOutSendsOneEventAndTheWastedPanel) {
     Clock().AddTime(-Clock().TimeLeft() + 0.1f);
     engine.Run(0.5f);
     EXPECT_FALSE(Clock().IsCounting());
-    EXPECT_TRUE(engine.RunUntil([] { return ShowsText("WASTED"); }, 3));
+    EXPECT_TRUE(engine.RunUntil([] { return ShowsText("TIME IS UP"); }, 3));
+    EXPECT_FALSE(ShowsText("WASTED"));
     engine.Run(2);
     ASSERT_EQ(Events().size(), 1U);
     EXPECT_EQ(Describe(Events().back()), "level_4 False False 0");

@@ -146,10 +146,14 @@ void CrashTestLevelController::Win(Collider& /*collider*/) {
     levelCompleted = true;
     ResetTimeScale();
     timer->Stop();
+    // The race is decided here; the numbers would go on ranking whoever rolls farther into the wall.
+    for (const Ref<Racer>& racer : FindObjectsOfType<Racer>()) racer->HidePlaceBillboard();
     const Ref<Vorn::CarController> car = carModel->CurrentCarController();
     if (const Ref<Racer> racer = car ? car->GetComponent<Racer>() : nullptr) {
         SendEvent(true, false, racer->PlaceInRace());
         if (racer->PlaceInRace() >= 2) {
+            // The car is whole: the panel says the race was lost, not that it was wrecked.
+            losePanel->SetTitle("der.place", racer->PlaceInRace());
             losePanel->Show();
             return;
         }
@@ -214,6 +218,7 @@ void CrashTestLevelController::TimeIsOut() {
     isDead = true;
     timer->Stop();
     SendEvent(false, false, 0);
+    losePanel->SetTitle("time_is_up");
     losePanel->Show();
 }
 
