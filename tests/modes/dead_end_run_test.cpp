@@ -208,6 +208,7 @@ TEST_F(DeadEndRun, TheClockRunningOutSendsOneEventAndTheWastedPanel) {
     Clock().AddTime(-Clock().TimeLeft() + 0.1f);
     engine.Run(0.5f);
     EXPECT_FALSE(Clock().IsCounting());
+    EXPECT_FALSE(Shows("Clock"));
     EXPECT_TRUE(engine.RunUntil([] { return ShowsText("TIME IS UP"); }, 3));
     EXPECT_FALSE(ShowsText("WASTED"));
     engine.Run(2);

@@ -218,6 +218,8 @@ void CrashTestLevelController::TimeIsOut() {
     isDead = true;
     timer->Stop();
     SendEvent(false, false, 0);
+    // A stopped clock shows no digits: its plate goes too, as it does after a fall.
+    HideObjects();
     losePanel->SetTitle("time_is_up");
     losePanel->Show();
 }
