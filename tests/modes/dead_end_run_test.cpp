@@ -159,31 +159,41 @@ TEST_F(DeadEndRun, ACarWithoutARacerCountsAsFirstAndAWreckThatRollsInStillWins) 
     }
 }
 
-TEST_F(DeadEndRun, ARivalThatGetsThereFirstStopsAndTheSecondPlaceIsAWreck) {
-    Begin();
-    const Ref<GameObject> rival = Rival("Stuntman");
-    Send(*rival, "WinZone", 15);
-    engine.Run(0.5f);
-    const auto driver = rival->GetComponent<Vorn::RaceAIControl>();
-    EXPECT_FALSE(driver->IsEnabled());
-    EXPECT_EQ(driver->Acceleration(), 0);
-    EXPECT_TRUE(driver->HandBrake());
-    engine.Run(4);
-    EXPECT_LT(Length(rival->GetComponent<Rigidbody>()->Velocity()), 1);
+TEST_F(DeadEndRun, ARivalThatGetsThereFirstStopsAndTheSecondPlaceIsALoss) {
+    struct Case {
+        bool wrecked;
+        const char* title;
+        const char* not_title;
+    };
+    // A whole car is told its place; one wrecked on the way stays a wreck.
+    for (const Case given : {Case{false, "PLACE 2", "WASTED"}, Case{true, "WASTED", "PLACE 2"}}) {
+        SCOPED_TRACE(given.title);
+        const std::size_t sent = Events().size();
+        Begin();
+        const Ref<GameObject> rival = Rival("Stuntman");
+        Send(*rival, "WinZone", 15);
+        engine.Run(0.5f);
+        const auto driver = rival->GetComponent<Vorn::RaceAIControl>();
+        EXPECT_FALSE(driver->IsEnabled());
+        EXPECT_EQ(driver->Acceleration(), 0);
+        EXPECT_TRUE(driver->HandBrake());
+        engine.Run(4);
+        EXPECT_LT(Length(rival->GetComponent<Rigidbody>()->Velocity()), 1);
 
-    SendPlayer("WinZone");
-    EXPECT_EQ(Car().GetComponent<Racer>()->PlaceInRace(), 2);
-    ASSERT_FALSE(Events().empty());
-    EXPECT_EQ(Describe(Events().back()), "level_4 True False 2");
-    // The car is whole, so the panel tells the place rather than a wreck.
-    EXPECT_TRUE(engine.RunUntil([] { return ShowsText("PLACE 2"); }, 3.5f));
-    EXPECT_FALSE(ShowsText("WASTED"));
-    // Nor does a number over either car say otherwise, however far the player rolls on past the rival.
-    for (const Ref<RacePositionBillboard>& number : FindObjectsOfType<RacePositionBillboard>(Inactive::Include)) {
-        EXPECT_FALSE(number->gameObject().ActiveInHierarchy()) << number->Path();
+        if (given.wrecked) Wreck();
+        SendPlayer("WinZone");
+        EXPECT_EQ(Car().GetComponent<Racer>()->PlaceInRace(), 2);
+        ASSERT_GT(Events().size(), sent);
+        EXPECT_EQ(Describe(Events().back()), "level_4 True False 2");
+        EXPECT_TRUE(engine.RunUntil([&] { return ShowsText(given.title); }, 3.5f));
+        EXPECT_FALSE(ShowsText(given.not_title));
+        // Nor does a number over either car say otherwise, however far the player rolls on past the rival.
+        for (const Ref<RacePositionBillboard>& number : FindObjectsOfType<RacePositionBillboard>(Inactive::Include)) {
+            EXPECT_FALSE(number->gameObject().ActiveInHierarchy()) << number->Path();
+        }
+        EXPECT_FALSE(Preferences::HasKey("DeadEndRunLevels"));
+        EXPECT_FALSE(Shows("WinPanel"));
     }
-    EXPECT_FALSE(Preferences::HasKey("DeadEndRunLevels"));
-    EXPECT_FALSE(Shows("WinPanel"));
 }
 
 TEST_F(DeadEndRun, AFallSendsOneEventAndEndsOnTheWastedPanel) {

@@ -152,8 +152,8 @@ void CrashTestLevelController::Win(Collider& /*collider*/) {
     if (const Ref<Racer> racer = car ? car->GetComponent<Racer>() : nullptr) {
         SendEvent(true, false, racer->PlaceInRace());
         if (racer->PlaceInRace() >= 2) {
-            // The car is whole: the panel says the race was lost, not that it was wrecked.
-            losePanel->SetTitle("der.place", racer->PlaceInRace());
+            // A car still going says the race was lost, not that it was wrecked.
+            if (car->CarHealth() && car->CarHealth()->IsAlive()) losePanel->SetTitle("der.place", racer->PlaceInRace());
             losePanel->Show();
             return;
         }
