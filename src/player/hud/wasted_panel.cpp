@@ -31,7 +31,7 @@ void WastedPanel::Start() {
 }
 
 void WastedPanel::SetTitle(std::string key, int value) {
-    titleText->GetComponent<Zelq::LanguageTextKey>()->SetKey(std::move(key), value);
+    if (const auto label = titleText->GetComponent<Zelq::LanguageTextKey>()) label->SetKey(std::move(key), value);
 }
 
 void WastedPanel::Show() {
