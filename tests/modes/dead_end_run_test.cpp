@@ -113,8 +113,10 @@ TEST_F(DeadEndRun, AFirstWinUnlocksTheNextLevelAndAReplayOnlyRecordsAndPays) {
                   fmt::format("SPEED: {} km/h", static_cast<int>(entered)));
         EXPECT_NEAR(Time::Scale(), 0.2f, 1e-6f);
         EXPECT_FALSE(Shows("Clock"));
+        EXPECT_TRUE(Shows("Controls")) << "the slow last stretch is still steered";
 
         SendPlayer("WinZone");
+        EXPECT_FALSE(Shows("Controls"));
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_FALSE(Clock().IsCounting());
         EXPECT_EQ(Preferences::GetInt("DeadEndRunLevels"), given.unlockedAfter);
@@ -187,6 +189,7 @@ TEST_F(DeadEndRun, ARivalThatGetsThereFirstStopsAndTheSecondPlaceIsALoss) {
         EXPECT_EQ(Describe(Events().back()), "level_4 True False 2");
         EXPECT_TRUE(engine.RunUntil([&] { return ShowsText(given.title); }, 3.5f));
         EXPECT_FALSE(ShowsText(given.not_title));
+        EXPECT_FALSE(Shows("Controls"));
         // Nor does a number over either car say otherwise, however far the player rolls on past the rival.
         for (const Ref<RacePositionBillboard>& number : FindObjectsOfType<RacePositionBillboard>(Inactive::Include)) {
             EXPECT_FALSE(number->gameObject().ActiveInHierarchy()) << number->Path();
@@ -206,6 +209,7 @@ TEST_F(DeadEndRun, AFallSendsOneEventAndEndsOnTheWastedPanel) {
     SendPlayer("Chasm", 5);
     EXPECT_FALSE(Clock().IsCounting());
     EXPECT_FALSE(Shows("Clock"));
+    EXPECT_FALSE(Shows("Controls"));
     EXPECT_TRUE(engine.RunUntil([] { return ShowsText("WASTED"); }, 3.5f));
     EXPECT_FALSE(Car().CarHealth()->IsAlive());
     engine.Run(3);
@@ -219,6 +223,7 @@ TEST_F(DeadEndRun, TheClockRunningOutSendsOneEventAndTheWastedPanel) {
     engine.Run(0.5f);
     EXPECT_FALSE(Clock().IsCounting());
     EXPECT_FALSE(Shows("Clock"));
+    EXPECT_FALSE(Shows("Controls"));
     EXPECT_TRUE(engine.RunUntil([] { return ShowsText("TIME IS UP"); }, 3));
     EXPECT_FALSE(ShowsText("WASTED"));
     engine.Run(2);

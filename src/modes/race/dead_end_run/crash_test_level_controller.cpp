@@ -59,6 +59,7 @@ void CrashTestLevelController::Describe(Fields& fields) {
     fields.Optional("finishDefromMultiplier", finishDefromMultiplier);
     fields.Optional("finishDamageFactor", finishDamageFactor);
     fields.Optional("gameObjectsToHide", gameObjectsToHide);
+    fields.Optional("inputPanel", inputPanel);
 }
 
 // A level that wakes while the game is held, as when its window was put away during the load, still runs at its speed.
@@ -146,6 +147,7 @@ void CrashTestLevelController::Win(Collider& /*collider*/) {
     levelCompleted = true;
     ResetTimeScale();
     timer->Stop();
+    HideInputPanel();
     // The race is decided here; the numbers would go on ranking whoever rolls farther into the wall.
     for (const Ref<Racer>& racer : FindObjectsOfType<Racer>()) racer->HidePlaceBillboard();
     const Ref<Vorn::CarController> car = carModel->CurrentCarController();
@@ -196,6 +198,7 @@ void CrashTestLevelController::DeathTriggerEnter(Collider& collider) {
     timer->Stop();
     SendEvent(false, true, 0);
     HideObjects();
+    HideInputPanel();
     StartRoutine(ShowDeath(CarOf(collider)));
 }
 
@@ -220,6 +223,7 @@ void CrashTestLevelController::TimeIsOut() {
     SendEvent(false, false, 0);
     // A stopped clock shows no digits: its plate goes too, as it does after a fall.
     HideObjects();
+    HideInputPanel();
     losePanel->SetTitle("time_is_up");
     losePanel->Show();
 }
@@ -229,6 +233,10 @@ void CrashTestLevelController::SendEvent(bool completed, bool destroyed, int pla
                                               {"completed", completed},
                                               {"destroyed", destroyed},
                                               {"finish_position", place}});
+}
+
+void CrashTestLevelController::HideInputPanel() {
+    if (inputPanel) inputPanel->SetActive(false);
 }
 
 void CrashTestLevelController::HideObjects() {
