@@ -218,17 +218,34 @@ TEST_F(DeadEndRun, AFallSendsOneEventAndEndsOnTheWastedPanel) {
 }
 
 TEST_F(DeadEndRun, TheClockRunningOutSendsOneEventAndTheWastedPanel) {
-    Begin();
-    Clock().AddTime(-Clock().TimeLeft() + 0.1f);
-    engine.Run(0.5f);
-    EXPECT_FALSE(Clock().IsCounting());
-    EXPECT_FALSE(Shows("Clock"));
-    EXPECT_FALSE(Shows("Controls"));
-    EXPECT_TRUE(engine.RunUntil([] { return ShowsText("TIME IS UP"); }, 3));
-    EXPECT_FALSE(ShowsText("WASTED"));
-    engine.Run(2);
-    ASSERT_EQ(Events().size(), 1U);
-    EXPECT_EQ(Describe(Events().back()), "level_4 False False 0");
+    struct Case {
+        bool wrecked;
+        const char* title;
+        const char* not_title;
+        std::vector<std::string> events;
+    };
+    // A wreck that the clock then runs out on stays a wreck.
+    const Case cases[] = {
+        {false, "TIME IS UP", "WASTED", {"level_4 False False 0"}},
+        {true, "WASTED", "TIME IS UP", {"level_4 False True 0", "level_4 False False 0"}},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.title);
+        const std::size_t sent = Events().size();
+        Begin();
+        if (given.wrecked) Wreck();
+        Clock().AddTime(-Clock().TimeLeft() + 0.1f);
+        engine.Run(0.5f);
+        EXPECT_FALSE(Clock().IsCounting());
+        EXPECT_FALSE(Shows("Clock"));
+        EXPECT_FALSE(Shows("Controls"));
+        EXPECT_TRUE(engine.RunUntil([&] { return ShowsText(given.title); }, 3));
+        EXPECT_FALSE(ShowsText(given.not_title));
+        engine.Run(2);
+        std::vector<std::string> now;
+        for (std::size_t i = sent; i < Events().size(); ++i) now.push_back(Describe(Events()[i]));
+        EXPECT_EQ(now, given.events);
+    }
 }
 
 }  // namespace

@@ -154,8 +154,7 @@ void CrashTestLevelController::Win(Collider& /*collider*/) {
     if (const Ref<Racer> racer = car ? car->GetComponent<Racer>() : nullptr) {
         SendEvent(true, false, racer->PlaceInRace());
         if (racer->PlaceInRace() >= 2) {
-            // A car still going says the race was lost, not that it was wrecked.
-            if (car->CarHealth() && car->CarHealth()->IsAlive()) losePanel->SetTitle("der.place", racer->PlaceInRace());
+            if (CarIsWhole()) losePanel->SetTitle("der.place", racer->PlaceInRace());
             losePanel->Show();
             return;
         }
@@ -224,7 +223,7 @@ void CrashTestLevelController::TimeIsOut() {
     // A stopped clock shows no digits: its plate goes too, as it does after a fall.
     HideObjects();
     HideInputPanel();
-    losePanel->SetTitle("time_is_up");
+    if (CarIsWhole()) losePanel->SetTitle("time_is_up");
     losePanel->Show();
 }
 
@@ -233,6 +232,12 @@ void CrashTestLevelController::SendEvent(bool completed, bool destroyed, int pla
                                               {"completed", completed},
                                               {"destroyed", destroyed},
                                               {"finish_position", place}});
+}
+
+// A run lost with the car still going says why, where a wreck says "Wasted".
+bool CrashTestLevelController::CarIsWhole() const {
+    const Ref<Vorn::CarController> car = carModel->CurrentCarController();
+    return car && car->CarHealth() && car->CarHealth()->IsAlive();
 }
 
 void CrashTestLevelController::HideInputPanel() {

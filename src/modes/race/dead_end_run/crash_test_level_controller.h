@@ -55,6 +55,7 @@ private:
     void HideObjects();
     /// The run is over: the driving controls go, as they do at a skill test's end.
     void HideInputPanel();
+    bool CarIsWhole() const;
     void Unlock() const;
     Routine SlowMo();
     Routine ShowWin();
