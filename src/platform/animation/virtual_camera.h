@@ -40,7 +40,7 @@ private:
 /// Puts a camera where the live virtual camera is, blending from one to the next, after every `LateUpdate`.
 /// When none is live any more, or the brain is disabled, the camera gets its own local pose and lens back.
 /// A blend to or from a viewpoint that looks at something keeps that in sight all the way, however far the two
-/// viewpoints face apart.
+/// viewpoints face apart, and swings round it rather than through it.
 class CameraBrain : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -68,6 +68,8 @@ private:
     void SwitchTo(Ref<VirtualCamera> next);
     void Release();
     View ViewOf(VirtualCamera& viewpoint) const;
+    std::optional<Vec3> SubjectAt(float t) const;
+    Vec3 BlendedPlace(Vec3 start, Vec3 end, float t) const;
     Quat BlendedTurn(const Pose& start, const Pose& end, Vec3 position, float t) const;
 
     Ref<Camera> camera;  // empty: the one on its object, else the main one

@@ -106,7 +106,7 @@ TEST_F(Animation, TheBrainBlendsBetweenViewpointsAndGivesTheCameraBack) {
     EXPECT_EQ(eye->fieldOfView, 60);
 }
 
-TEST_F(Animation, ABlendToAViewThatLooksAtSomethingKeepsItInSightAllTheWay) {
+TEST_F(Animation, ABlendToAViewThatLooksAtSomethingKeepsItInSightAndSwingsRoundIt) {
     // From behind the car to a roadside view far ahead of it that looks back: the two face almost opposite ways.
     TestEngine::Spawn(R"(children:
       - {name: Eye, Camera: {}, CameraBrain: {blendTime: 1, blendEase: Linear}}
@@ -122,11 +122,14 @@ TEST_F(Animation, ABlendToAViewThatLooksAtSomethingKeepsItInSightAllTheWay) {
     EXPECT_LT(offCentre(), 15);
     Place("Ahead").gameObject().SetActive(true);
     float worst = 0;
+    float nearest = 100;
     for (int frame = 0; frame < 70; ++frame) {
         engine.Frames();
         worst = std::max(worst, offCentre());
+        nearest = std::min(nearest, Distance(eye->transform().Position(), Place("Car").Position()));
     }
     EXPECT_LT(worst, 15) << "degrees between the view's middle and the car";
+    EXPECT_GT(nearest, 8) << "the straight way passes 3 m from the car; the blend swings round it 8 m off";
     EXPECT_LT(offCentre(), 0.5f);
     EXPECT_NEAR(eye->transform().Position().z, 30, 0.01f);
 }
