@@ -2,7 +2,6 @@
 // by the roads first, and drives as a careful player does: slow on ramps and roofs, lined up before it climbs, round
 // the posts in its way, braking to a stop at each chest, backing out when stuck and back on its wheels after a tip.
 #include "modes/race/chest_search/chest.h"
-#include "platform/input/input_feed.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/physics/physics.h"
@@ -74,7 +73,7 @@ public:
     Hunter(Player& playing, Vorn::CarController& driven) : player(playing), car(driven) {}
     Hunter(const Hunter&) = delete;
     Hunter& operator=(const Hunter&) = delete;
-    ~Hunter() { Press(0, 0); }
+    ~Hunter() { HoldPad(0, 0); }
 
     /// The chest that is out and not yet touched with the shortest way there.
     Ref<Chest> Choose() {
@@ -143,7 +142,7 @@ private:
         const float pedals = lacking > 0 ? Clamp(lacking / 2, 0.3f, 1) : Clamp(lacking / 3, -1, 0);
         stuck = pedals > 0 && std::abs(Speed()) < kStuckSpeed ? stuck + Player::kFrame : 0;
         if (stuck > kStuckSeconds) return BackOut(steering);
-        Press(steering, pedals);
+        HoldPad(steering, pedals);
         Frame();
     }
 
@@ -237,7 +236,7 @@ private:
         lastBackOut = Here();
         const float away = steering == 0 ? (++backOuts % 2 == 0 ? 1.0f : -1.0f) : -Sign(steering);
         for (float t = 0; t < kBackOut; t += Player::kFrame) {
-            Press(away, -1);
+            HoldPad(away, -1);
             Frame();
         }
     }
@@ -248,13 +247,13 @@ private:
         const float side = Sign(Bearing(way.front()));
         float blocked = 0;
         for (float t = 0; t < kBackOut * 2 && std::abs(Bearing(way.front())) > kSquaredUp; t += Player::kFrame) {
-            Press(-side, -1);
+            HoldPad(-side, -1);
             Frame();
             blocked = t > kBackOut / 2 && std::abs(Speed()) < kStuckSpeed ? blocked + Player::kFrame : 0;
             if (blocked > kBackOut / 2) break;
         }
         for (float t = 0; blocked > 0 && t < kBackOut; t += Player::kFrame) {
-            Press(side, 1);
+            HoldPad(side, 1);
             Frame();
         }
         stuck = 0;
@@ -270,7 +269,7 @@ private:
     }
 
     void Hop() {
-        Press(0, 0);
+        HoldPad(0, 0);
         Perform(player, Arguments("key R press"));
         for (float t = 0; t < kHop; t += Player::kFrame) Frame();
         way.clear();
@@ -279,15 +278,10 @@ private:
     /// Brakes to a stop beside the chest, so that it does not run on off a roof or a pier.
     void Stop() {
         for (float t = 0; t < kStopSeconds && Speed() > kStuckSpeed; t += Player::kFrame) {
-            Press(0, -1);
+            HoldPad(0, -1);
             Frame();
         }
-        Press(0, 0);
-    }
-
-    static void Press(float steering, float pedals) {
-        InputFeed::Axis("Horizontal", Clamp(steering, -1, 1));
-        InputFeed::Axis("Vertical", Clamp(pedals, -1, 1));
+        HoldPad(0, 0);
     }
 
     Player& player;

@@ -1,5 +1,4 @@
 // A driver who heads for the nearest object of a kind, with nothing but a gamepad: to collect it, ram it or reach it.
-#include "platform/input/input_feed.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/physics/physics.h"
@@ -71,7 +70,7 @@ public:
         : car(driven), target(aim), quarry(std::move(sought)) {}
     Seeker(const Seeker&) = delete;
     Seeker& operator=(const Seeker&) = delete;
-    ~Seeker() { Press(0, 0); }
+    ~Seeker() { HoldPad(0, 0); }
 
     /// True once the target is gone, switched off, or touched.
     bool HasReached() const {
@@ -97,7 +96,7 @@ public:
             backingOff = kBackOffSeconds;
         if (backingOff > 0) {
             backingOff -= Player::kFrame;
-            Press(-steering, -1);
+            HoldPad(-steering, -1);
             return;
         }
         stuck = car->CurrentSpeed() < kStuckSpeed ? stuck + Player::kFrame : 0;
@@ -105,7 +104,7 @@ public:
             stuck = 0;
             backingOff = kBackOffSeconds;
         }
-        Press(steering, EdgeAhead() ? -1 : Pedals());
+        HoldPad(steering, EdgeAhead() ? -1 : Pedals());
     }
 
 private:
@@ -154,11 +153,6 @@ private:
         // Rolling backwards, after a back-off or a shove, is never too fast: it wants the throttle, not more reverse.
         const float lacking = wanted - ForwardSpeed();
         return lacking > 0 ? 1 : Clamp(lacking / 4, -1, 0);
-    }
-
-    void Press(float steering, float pedals) {
-        InputFeed::Axis("Horizontal", Clamp(steering, -1, 1));
-        InputFeed::Axis("Vertical", Clamp(pedals, -1, 1));
     }
 
     Ref<Vorn::CarController> car;
