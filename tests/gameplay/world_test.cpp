@@ -138,16 +138,18 @@ TEST(WorldProps, ASwingingSignRestsOutOfSightAndSwingsAgainNearTheCamera) {
 }
 
 // In the cabin only what is near casts a shadow; back outside, the quality level's own range returns, and a level
-// left from the cabin hands the next one that range too.
+// left from the cabin hands the next one that range too. The camera rig comes with the player's car, after the level
+// has woken.
 TEST(WorldProps, TheShadowRangeShortensInTheCabinAndComesBackToTheLevelsOwn) {
     Vorn::TestTrack engine;
-    engine.TakeFleetCar("hatchback");
     Quality::SetLevel(4);
     const float own = Quality::Current().shadowDistance;
     ASSERT_NE(own, 30) << "a level whose range differs from the stand-in for one never recorded";
-    const auto rig = FindObjectOfType<Vorn::CameraController>();
     const auto shadows = TestEngine::Spawn("{InteriorShadowDistanceController: {}}");
     engine.Run(0.1f);
+    engine.TakeFleetCar("hatchback");
+    const auto rig = FindObjectOfType<Vorn::CameraController>();
+    ASSERT_TRUE(rig);
 
     rig->OnChangeCameraAction.Raise(true);
     engine.Run(0.1f);
