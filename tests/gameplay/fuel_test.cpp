@@ -83,6 +83,8 @@ TEST(Fuel, AStationSellsARefillToThoseWhoCanPayForIt) {
         SaveManager::instance()->money = money;
         TestEngine::Spawn(
             "{position: [0, 1, -8], BoxCollider: {size: [4, 2, 4], isTrigger: true}, GasStationTrigger: {}}");
+        track.ThrottleUntil(0.9f);
+        track.keys->throttle = false;
         track.car->StopCar();
         track.Place({0, 0, -8});
         track.Run(0.2f);
@@ -91,8 +93,6 @@ TEST(Fuel, AStationSellsARefillToThoseWhoCanPayForIt) {
         const auto pay = TestEngine::Find<Button>("Pay");
         EXPECT_EQ(pay->Interactable(), money >= 100);
         if (money < 100) continue;
-        track.ThrottleUntil(0.9f);
-        track.keys->throttle = false;
         pay->onClick.Raise();
         EXPECT_EQ(SaveManager::instance()->money, 0);
         EXPECT_EQ(track.fuel->CurrentFuel(), 1);
@@ -122,6 +122,35 @@ TEST(Fuel, PanelsNeverOpenOverOneAnother) {
     EXPECT_FALSE(track.Shown("Warning"));
     canvas->ChangeFuelValue(0.2f);
     EXPECT_TRUE(track.Shown("Warning"));
+}
+
+// A station has nothing to sell to a car whose tank of its kind is full: that car drives on through, and once the
+// tank has room the station serves it.
+TEST(Fuel, AFullTankDrivesThroughAStationThatHasNothingToSellIt) {
+    for (const auto [station, type] :
+         {std::pair{"FuelPanel", StationType::FuelStation}, std::pair{"NitroPanel", StationType::NitroStation}}) {
+        SCOPED_TRACE(station);
+        FuelTrack track;
+        TestEngine::Spawn(
+            fmt::format("{{position: [0, 1, -30], BoxCollider: {{size: [8, 2, 4], isTrigger: true}}, "
+                        "GasStationTrigger: {{stationType: {}}}}}",
+                        type == StationType::NitroStation ? "NitroStation" : "FuelStation"));
+        track.car->StopCar();
+        track.Place({0, 0, -40}, 0, 36);
+        track.Run(1.5f);
+        EXPECT_FALSE(track.Open(station));
+        EXPECT_GT(track.car->CurrentSpeed(), 5) << "and it is not stopped";
+
+        track.keys->boost = type == StationType::NitroStation;
+        track.ThrottleUntil(0.99f);
+        track.keys->boost = track.keys->throttle = false;
+        ASSERT_FALSE(track.fuel->IsFull(type));
+        track.car->StopCar();
+        track.Place({0, 0, -40}, 0, 36);
+        track.Run(1.5f);
+        EXPECT_TRUE(track.Open(station));
+        EXPECT_LT(track.car->CurrentSpeed(), 0.5f);
+    }
 }
 
 // A car towed dry to the pumps stands there: shutting the station's panel must not leave it with no way to fuel.
@@ -159,6 +188,8 @@ TEST(Fuel, TheTowTruckDeliversToTheStationsPanelFromAfarOrFromItsOwnForecourt) {
         FuelTrack track;
         TestEngine::Spawn(
             "{position: [0, 1, -50], BoxCollider: {size: [8, 2, 8], isTrigger: true}, GasStationTrigger: {}}");
+        track.ThrottleUntil(0.9f);
+        track.keys->throttle = false;
         int served = 0;
         GasStationTrigger::OnStationEnter().Add(track.system.Get(), [&](StationType) { ++served; });
         if (fromTheForecourt) {

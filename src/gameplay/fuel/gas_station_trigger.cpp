@@ -28,7 +28,8 @@ void GasStationTrigger::OnTriggerEnter(Collider& other) {
     const Ref<CarFuel> fuel = other.gameObject().GetComponent<CarFuel>();
     if (!fuel) return;
     inside = fuel;
-    Serve(*fuel);
+    // A full tank has nothing to buy here, and drives on through.
+    if (!fuel->IsFull(stationType)) Serve(*fuel);
 }
 
 void GasStationTrigger::OnTriggerExit(Collider& other) {

@@ -5,7 +5,7 @@
 namespace dentwell {
 
 /// A station's forecourt: it stops the player's car dead and asks for the station's panel, also when the tow truck
-/// sets the car down at its pumps.
+/// sets the car down at its pumps, unless what the station fills is full already.
 class GasStationTrigger : public Component {
 public:
     static Event<StationType>& OnStationEnter();
