@@ -28,8 +28,7 @@ void GasStationTrigger::OnTriggerEnter(Collider& other) {
     const Ref<CarFuel> fuel = other.gameObject().GetComponent<CarFuel>();
     if (!fuel) return;
     inside = fuel;
-    // A full tank has nothing to buy here, and drives on through.
-    if (!fuel->IsFull(stationType)) Serve(*fuel);
+    Serve(*fuel);
 }
 
 void GasStationTrigger::OnTriggerExit(Collider& other) {
@@ -37,6 +36,8 @@ void GasStationTrigger::OnTriggerExit(Collider& other) {
 }
 
 void GasStationTrigger::Serve(CarFuel& fuel) {
+    // A full tank has nothing to buy here, and drives on through.
+    if (fuel.IsFull(stationType)) return;
     OnStationEnter().Raise(stationType);
     fuel.StopCar();
 }
