@@ -24,6 +24,15 @@ Vorn::CarController& PlayerCar() {
     return *car;
 }
 
+float ForwardSpeed(const Vorn::CarController& car) {
+    return Dot(car.RB()->Velocity(), car.RB()->Rotation() * kForward);
+}
+
+float BearingTo(const Vorn::CarController& car, Vec3 point) {
+    const Vec3 local = Inverse(car.RB()->Rotation()) * (point - car.RB()->Position());
+    return std::atan2(local.x, local.z) * kRadToDeg;
+}
+
 void HoldPad(float steering, float pedals) {
     InputFeed::Axis("Horizontal", Clamp(steering, -1, 1));
     InputFeed::Axis("Vertical", Clamp(pedals, -1, 1));

@@ -38,7 +38,7 @@ void DriveTowards(Vorn::CarController& car, std::optional<Vec3> place, float bra
         steering = std::atan2(local.x, reverse ? -local.z : local.z) * kRadToDeg / lock;
         wanted = std::min(kCruise, std::sqrt(2 * braking * Distance(*place, here))) * (reverse ? -1 : 1);
     }
-    const float along = Dot(car.RB()->Velocity(), car.RB()->Rotation() * kForward);
+    const float along = ForwardSpeed(car);
     HoldPad(steering, (wanted - along) / kPedalSpeed);
 }
 

@@ -112,13 +112,6 @@ public:
 private:
     Vec3 Here() const { return car->RB()->Position(); }
     Vec3 Nose() const { return car->RB()->Rotation() * kForward; }
-    float Speed() const { return Dot(car->RB()->Velocity(), Nose()); }
-
-    /// Degrees to turn, to the right, in the car's own plane.
-    float Bearing(Vec3 point) const {
-        const Vec3 local = Inverse(car->RB()->Rotation()) * (point - Here());
-        return std::atan2(local.x, local.z) * kRadToDeg;
-    }
 
     void Frame() {
         player.Frame();
@@ -132,15 +125,15 @@ private:
             way = WayTo(Here(), target);
         }
         while (way.size() > 1 && FlatDistance(Here(), way.front()) < kPassed) way.erase(way.begin());
-        if (FlatDistance(Here(), way.front()) < kTurningRoom && std::abs(Bearing(way.front())) > kTooSharp)
+        if (FlatDistance(Here(), way.front()) < kTurningRoom && std::abs(BearingTo(*car, way.front())) > kTooSharp)
             return TurnInReverse();
         const Vec3 aim = AimPoint();
         float steering = SteeringTowards(aim);
         float wanted = WantedSpeed(aim);
         Dodge(steering, wanted);
-        const float lacking = wanted - Speed();
+        const float lacking = wanted - ForwardSpeed(*car);
         const float pedals = lacking > 0 ? Clamp(lacking / 2, 0.3f, 1) : Clamp(lacking / 3, -1, 0);
-        stuck = pedals > 0 && std::abs(Speed()) < kStuckSpeed ? stuck + Player::kFrame : 0;
+        stuck = pedals > 0 && std::abs(ForwardSpeed(*car)) < kStuckSpeed ? stuck + Player::kFrame : 0;
         if (stuck > kStuckSeconds) return BackOut(steering);
         HoldPad(steering, pedals);
         Frame();
@@ -148,15 +141,16 @@ private:
 
     /// The wheels' angle that follows an arc through the point, as a share of the lock at this speed.
     float SteeringTowards(Vec3 point) const {
-        const float alpha = Bearing(point) / kRadToDeg;
+        const float alpha = BearingTo(*car, point) / kRadToDeg;
         const float wheels = std::atan2(2 * kWheelBase * std::sin(alpha), std::max(Distance(Here(), point), 1.0f));
-        const bool limited = car->Steer.EnableSteerLimit && Speed() > 0;
-        const float lock = car->Steer.MaxSteerAngle * (limited ? car->Steer.SteerLimitCurve.Evaluate(Speed()) : 1);
+        const bool limited = car->Steer.EnableSteerLimit && ForwardSpeed(*car) > 0;
+        const float lock =
+            car->Steer.MaxSteerAngle * (limited ? car->Steer.SteerLimitCurve.Evaluate(ForwardSpeed(*car)) : 1);
         return Clamp(wheels * kRadToDeg / std::max(lock, 1.0f), -1, 1);
     }
 
     /// A point on the way ahead, farther the faster the car goes, so that it takes corners smoothly.
-    Vec3 AimPoint() const { return PointAhead(4 + 0.4f * std::max(Speed(), 0.0f)); }
+    Vec3 AimPoint() const { return PointAhead(4 + 0.4f * std::max(ForwardSpeed(*car), 0.0f)); }
 
     /// The speed that it can still brake from to take what lies ahead: corners, ramps, roofs and the chest.
     float WantedSpeed(Vec3 aim) const {
@@ -180,9 +174,9 @@ private:
         if (rampAhead) {
             wanted = std::min(wanted, brakingFrom(kRampSpeed, kStretch / 2));
             // Lined up with the way before it climbs or drops, as a ramp with rails asks.
-            if (std::abs(Bearing(aim)) > kLinedUp) wanted = std::min(wanted, kLiningSpeed);
+            if (std::abs(BearingTo(*car, aim)) > kLinedUp) wanted = std::min(wanted, kLiningSpeed);
         }
-        const float turnNow = std::abs(Bearing(aim));
+        const float turnNow = std::abs(BearingTo(*car, aim));
         return std::min(wanted, turnNow < 90 ? Lerp(kStreetSpeed, kCornerSpeed, turnNow / 60) : kCornerSpeed / 2);
     }
 
@@ -215,7 +209,7 @@ private:
 
     /// Round a post or a corner that the way cuts: towards the freer side, and slower the nearer it is.
     void Dodge(float& steering, float& wanted) const {
-        const float range = 3 + 0.6f * std::max(Speed(), 0.0f);
+        const float range = 3 + 0.6f * std::max(ForwardSpeed(*car), 0.0f);
         const float ahead = Free(0, range);
         if (ahead >= range) return;
         const float left = Free(-kLookAngle, range), right = Free(kLookAngle, range);
@@ -244,12 +238,13 @@ private:
     /// A corner inside the turning circle would be circled for ever: back round towards it first, and when something
     /// behind stops that, pull forward round the other way, as in a three-point turn.
     void TurnInReverse() {
-        const float side = Sign(Bearing(way.front()));
+        const float side = Sign(BearingTo(*car, way.front()));
         float blocked = 0;
-        for (float t = 0; t < kBackOut * 2 && std::abs(Bearing(way.front())) > kSquaredUp; t += Player::kFrame) {
+        for (float t = 0; t < kBackOut * 2 && std::abs(BearingTo(*car, way.front())) > kSquaredUp;
+             t += Player::kFrame) {
             HoldPad(-side, -1);
             Frame();
-            blocked = t > kBackOut / 2 && std::abs(Speed()) < kStuckSpeed ? blocked + Player::kFrame : 0;
+            blocked = t > kBackOut / 2 && std::abs(ForwardSpeed(*car)) < kStuckSpeed ? blocked + Player::kFrame : 0;
             if (blocked > kBackOut / 2) break;
         }
         for (float t = 0; blocked > 0 && t < kBackOut; t += Player::kFrame) {
@@ -277,7 +272,7 @@ private:
 
     /// Brakes to a stop beside the chest, so that it does not run on off a roof or a pier.
     void Stop() {
-        for (float t = 0; t < kStopSeconds && Speed() > kStuckSpeed; t += Player::kFrame) {
+        for (float t = 0; t < kStopSeconds && ForwardSpeed(*car) > kStuckSpeed; t += Player::kFrame) {
             HoldPad(0, -1);
             Frame();
         }

@@ -91,7 +91,7 @@ public:
             corners.erase(corners.begin());
         const float steering = SteeringTowards(corners.front());
         // A target inside the turning circle is orbited for ever: back away from it first.
-        if (backingOff <= 0 && std::abs(Bearing(corners.front())) > kTooSharp &&
+        if (backingOff <= 0 && std::abs(BearingTo(*car, corners.front())) > kTooSharp &&
             Distance(Flat(Here()), Flat(corners.front())) < kTurningRoom)
             backingOff = kBackOffSeconds;
         if (backingOff > 0) {
@@ -109,8 +109,6 @@ public:
 
 private:
     Vec3 Here() const { return car->RB()->Position(); }
-    /// m/s along the car's nose; negative in reverse.
-    float ForwardSpeed() const { return Dot(car->RB()->Velocity(), car->RB()->Rotation() * kForward); }
     static Vec3 Flat(Vec3 point) { return {point.x, 0, point.z}; }
 
     /// Over the navigation mesh when the scene has one that reaches both ends, else straight at the target.
@@ -126,20 +124,14 @@ private:
         corners.push_back(goal);
     }
 
-    /// Degrees to turn, to the right, measured in the car's own plane.
-    float Bearing(Vec3 point) const {
-        const Vec3 local = Inverse(car->RB()->Rotation()) * (point - Here());
-        return std::atan2(local.x, local.z) * kRadToDeg;
-    }
-
     float SteeringTowards(Vec3 point) const {
         const float lock = car->WheelMaxSteerAngle() > 0 ? car->WheelMaxSteerAngle() : 25;
-        return Clamp(Bearing(point) / lock, -1, 1);
+        return Clamp(BearingTo(*car, point) / lock, -1, 1);
     }
 
     /// Where the ground ends within the distance the car needs to stop, it must brake now or follow its target down.
     bool EdgeAhead() const {
-        const float forward = ForwardSpeed();
+        const float forward = ForwardSpeed(*car);
         if (forward <= 0) return false;
         const float reach = kLeastLookAhead + Square(forward) / (2 * kBraking);
         const Vec3 ahead = Here() + Normalized(Flat(car->RB()->Velocity())) * reach + kUp;
@@ -148,10 +140,10 @@ private:
 
     /// Full throttle on the straight, slower into a turn, and the brake when far too fast for it.
     float Pedals() const {
-        const float turn = std::abs(Bearing(corners.front()));
+        const float turn = std::abs(BearingTo(*car, corners.front()));
         const float wanted = turn < 90 ? Lerp(kTopSpeed, kCornerSpeed, turn / 90) : kCornerSpeed / 2;
         // Rolling backwards, after a back-off or a shove, is never too fast: it wants the throttle, not more reverse.
-        const float lacking = wanted - ForwardSpeed();
+        const float lacking = wanted - ForwardSpeed(*car);
         return lacking > 0 ? 1 : Clamp(lacking / 4, -1, 0);
     }
 
