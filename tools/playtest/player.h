@@ -53,6 +53,7 @@ public:
 
 private:
     bool lastFrameLoaded = false;
+    bool lastFrameTimed = false;
     EngineOptions options;
     std::optional<Engine> engine;
 };
