@@ -92,7 +92,7 @@ TEST_F(Overlay, ASeeThroughPictureShowsEachColourWeighedByItsAlpha) {
 }
 
 // Drawn a pixel wide, a pattern whose sides are powers of two shows its smallest copy, made by halving it on the
-// processor: the mean of all its pixels. A copy missing or of a wrong size would leave the texture incomplete, and black.
+// processor: the mean of all its pixels. A copy missing or of a wrong size would leave the texture incomplete: black.
 TEST_F(Overlay, APatternDrawnSmallShowsTheMeanOfItsPixels) {
     for (const int side : {16, 64}) {
         Asset<Texture> pattern;
