@@ -23,6 +23,12 @@ expect 0 '{"ok":true,"value":30}' play 'wait 0.5  # a comment\nprint stats.frame
 expect 1 '"error":"stats.frames is 0, expected > 5"' play 'expect stats.frames > 5\nprint scene\n'
 expect 1 '"value":"InitScene"' "$build/playtest" - <<<$'dance\nprint scene'
 
+# A timed step counts the loads that it makes, each with the picture after it, and not the picture that finishes the
+# menu's own load just before it.
+timed=$(play 'until scene MainMenu\ntimed "after" wait 0.1\ntimed "load" goto ShortSandBox\n')
+! grep -q '"value":"after .*loads' <<<"$timed" || { echo "FAILED: the menu's picture was counted: $timed"; exit 1; }
+grep -q '"value":"load .*loads [0-9.]* s' <<<"$timed" || { echo "FAILED: no load was counted: $timed"; exit 1; }
+
 mkdir -p "$work/src/low" "$work/src/high"
 expect 0 "" "$root/cmake/check_includes.sh" "$work/src" low high
 echo '#include "high/a.h"' >"$work/src/low/a.cpp"
