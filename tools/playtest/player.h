@@ -55,6 +55,7 @@ public:
 
 private:
     bool lastFrameLoaded = false;
+    bool lastFrameTimed = false;
     EngineOptions options;
     std::optional<Engine> engine;
 };
