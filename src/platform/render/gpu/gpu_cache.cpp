@@ -117,8 +117,15 @@ void GpuCache::Upload(Texture& texture, TextureEntry& entry) {
     const Bitmap& image = clear && parts.empty() ? kNone : texture.GetBitmap();
     const glm::ivec2 size = clear ? texture.Size() : image.size;
     if (clear) {
-        const std::vector<Pixel> cleared(static_cast<std::size_t>(size.x) * size.y, Premultiplied(*clear));
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, cleared.data());
+        // Cleared a band of rows at a time: a whole page of one colour beside the GPU's copy raised the peak.
+        constexpr int kBandPixels = 64 * 1024;
+        const int rows = std::clamp(kBandPixels / std::max(size.x, 1), 1, std::max(size.y, 1));
+        const std::vector<Pixel> band(static_cast<std::size_t>(size.x) * rows, Premultiplied(*clear));
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        for (int y = 0; y < size.y; y += rows) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, std::min(rows, size.y - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                            band.data());
+        }
     } else if (entry.size != size) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         parts = {{{0, 0}, size}};
