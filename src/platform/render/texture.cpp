@@ -53,7 +53,7 @@ void Texture::Remake() {
 void Texture::ReleasePixels() { TakeReleasablePixels(); }
 
 std::vector<Pixel> Texture::TakeReleasablePixels() {
-    if ((!RemakesPixels() && !blank) || released) return {};
+    if ((!RemakesPixels() && !blank && keepsPixels) || released) return {};
     released = true;
     return std::exchange(image.pixels, {});
 }
@@ -81,12 +81,18 @@ void Texture::SetBitmap(Bitmap pixels) {
 }
 
 void Texture::Write(glm::ivec2 corner, const Bitmap& part) {
-    if (released) Remake();
     const glm::ivec2 end = corner + part.size;
     if (corner.x < 0 || corner.y < 0 || end.x > image.size.x || end.y > image.size.y) {
         throw Error("a write reaches beyond its texture");
     }
     if (part.pixels.empty()) return;
+    if (released && !keepsPixels) {
+        pieces.emplace_back(corner, part);
+        blank.reset();
+        ++version;
+        return;
+    }
+    if (released) Remake();
     for (int y = 0; y < part.size.y; ++y) {
         std::copy_n(&part.pixels[static_cast<std::size_t>(y) * part.size.x], part.size.x,
                     &image.At(corner.x, corner.y + y));

@@ -18,6 +18,9 @@ public:
     bool repeat = true;   // else the edge is clamped; files are clamped unless a definition says otherwise
     bool mipmaps = true;  // off for atlases that change often
     bool smooth = true;   // else pixels are squares
+    /// Off for a page that is only written into and drawn from, as an atlas's: once the GPU has its copy, it holds
+    /// only what was written since, until that is sent, and its pixels cannot be read.
+    bool keepsPixels = true;
 
     Texture() = default;
     explicit Texture(Bitmap pixels) { SetBitmap(std::move(pixels)); }
@@ -57,6 +60,8 @@ public:
     /// The pixels that `ReleasePixels` would let go of, to be changed at will, as the GPU takes its copy; none when it
     /// keeps them.
     std::vector<Pixel> TakeReleasablePixels();
+    /// Where the pixels are not kept: what was written since the GPU took its copy, each by its bottom left corner.
+    std::vector<std::pair<glm::ivec2, Bitmap>> TakeWrittenPieces() { return std::exchange(pieces, {}); }
 
 protected:
     /// True where `MakePixels` makes them from the fields alone.
@@ -76,6 +81,7 @@ private:
     std::uint64_t version = 0;
     std::vector<Part> changed;
     std::optional<Pixel> clear;  // beneath `changed`, not yet sent
+    std::vector<std::pair<glm::ivec2, Bitmap>> pieces;  // written, not yet sent, where the pixels are not kept
 };
 
 /// A file with options: `{Picture: {file: pictures/logo.svg, size: [512, 256], repeat: true}}`.

@@ -17,7 +17,7 @@ constexpr Pixel kClearWhite{255, 255, 255, 0};
 Asset<Texture> NewPage() {
     Asset<Texture> page = MakeAsset<Texture>();
     page->SetBlank(glm::ivec2(kPageSize), kClearWhite);
-    page->repeat = page->mipmaps = false;
+    page->repeat = page->mipmaps = page->keepsPixels = false;
     return page;
 }
 

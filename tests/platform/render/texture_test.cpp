@@ -91,6 +91,34 @@ TEST(Textures, ABlankOneHoldsNoPixelsOnceTheGpuHasItUntilItIsWrittenInto) {
     EXPECT_EQ(blank->GetBitmap().pixels.size(), 4u);
 }
 
+// An atlas page would otherwise hold a copy of every pixel the GPU has.
+TEST(Textures, OneThatKeepsNoPixelsHoldsOnlyWhatIsStillToBeSent) {
+    const TestEngine engine;
+    const Pixel clear{255, 255, 255, 0};
+    const auto page = MakeAsset<Texture>();
+    page->keepsPixels = false;
+    page->SetBlank({64, 32}, clear);
+    const Bitmap first({2, 3}, Pixel{9, 8, 7, 6});
+    const Bitmap second({4, 1}, Pixel{1, 2, 3, 4});
+    page->Write({3, 5}, first);
+    page->Write({60, 31}, second);
+    EXPECT_THROW(page->Write({62, 0}, second), Error);
+    EXPECT_EQ(page->TakeClear(), clear) << "a page never sent is cleared first";
+    EXPECT_TRUE(page->TakeChangedParts().empty());
+    const auto pieces = page->TakeWrittenPieces();
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0].first, glm::ivec2(3, 5));
+    EXPECT_EQ(pieces[0].second.pixels, first.pixels);
+    EXPECT_EQ(pieces[1].first, glm::ivec2(60, 31));
+    EXPECT_TRUE(page->TakeWrittenPieces().empty()) << "each is sent once";
+
+    const std::uint64_t version = page->Version();
+    page->Write({0, 0}, first);
+    EXPECT_GT(page->Version(), version) << "the GPU is told to take it";
+    EXPECT_EQ(page->TakeWrittenPieces().size(), 1u);
+    EXPECT_TRUE(page->TakeReleasablePixels().empty()) << "it never made the whole";
+}
+
 TEST(Textures, WritesAreSentInTheFewPartsThatTheyCover) {
     struct Case {
         const char* what;

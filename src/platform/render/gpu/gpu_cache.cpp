@@ -113,9 +113,11 @@ void GpuCache::Upload(Texture& texture, TextureEntry& entry) {
     // A blank page is sent as its one colour, without making its pixels, and then only what was written on it.
     const std::optional<Pixel> clear = texture.TakeClear();
     std::vector<Texture::Part> parts = texture.TakeChangedParts();
+    const std::vector<std::pair<glm::ivec2, Bitmap>> pieces = texture.TakeWrittenPieces();
     static const Bitmap kNone;
-    const Bitmap& image = clear && parts.empty() ? kNone : texture.GetBitmap();
-    const glm::ivec2 size = clear ? texture.Size() : image.size;
+    const bool sizeKnown = clear || !pieces.empty();
+    const Bitmap& image = sizeKnown && parts.empty() ? kNone : texture.GetBitmap();
+    const glm::ivec2 size = sizeKnown ? texture.Size() : image.size;
     if (clear) {
         // Cleared a band of rows at a time: a whole page of one colour beside the GPU's copy raised the peak.
         constexpr int kBandPixels = 64 * 1024;
@@ -144,6 +146,10 @@ void GpuCache::Upload(Texture& texture, TextureEntry& entry) {
     for (const Texture::Part& part : parts) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, part.corner.x, part.corner.y, part.size.x, part.size.y, GL_RGBA,
                         GL_UNSIGNED_BYTE, PremultipliedPart(image, part).data());
+    }
+    for (const auto& [corner, piece] : pieces) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, piece.size.x, piece.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        PremultipliedPart(piece, {{0, 0}, piece.size}).data());
     }
     if (texture.mipmaps && !mipmapsSent) glGenerateMipmap(GL_TEXTURE_2D);
     entry.size = size;
