@@ -8,6 +8,7 @@
 #include "framework/service_ui/service_fade.h"
 #include "framework/service_ui/warning_panel.h"
 #include "platform/device/application.h"
+#include "platform/render/graphics.h"
 #include "platform/render/video.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
@@ -123,6 +124,21 @@ TEST(Boot, AMissingFirstSceneIsReportedOnTheScreen) {
     game.engine.Run(2);
     EXPECT_TRUE(WarningPanel::IsShown());
     EXPECT_THAT(game.engine.TakeErrors(), ElementsAre(HasSubstr("First scene Nowhere are not found.")));
+}
+
+// The work done ahead for the levels stops as the menu begins to fade, so that its last piece is over by the load;
+// the level itself, and the menu when the player comes back to it, are not being left.
+TEST_F(Transitions, TheSceneBeingLeftIsKnownFromTheStartOfItsFade) {
+    EXPECT_FALSE(Graphics::IsLeavingScene());
+    SwitchViaEmpty("Level_1");
+    engine.Run(0.1f);
+    EXPECT_EQ(GetCurrentSceneName(), "MainMenu");
+    EXPECT_TRUE(Graphics::IsLeavingScene());
+    ASSERT_TRUE(Reaches("Level_1"));
+    EXPECT_FALSE(Graphics::IsLeavingScene());
+    SceneLoader::SwitchToScene(Scenes::MainMenu);
+    ASSERT_TRUE(Reaches("MainMenu"));
+    EXPECT_FALSE(Graphics::IsLeavingScene());
 }
 
 TEST_F(Transitions, ThroughTheEmptySceneWaitsForTheAdAndTheLoadablesAndReportsProgress) {

@@ -16,7 +16,7 @@ class FuelTrack : public LevelTrack {
 public:
     FuelTrack()
         : LevelTrack("name: Level", R"({SaveManager: {}}, {template: ui/kit/canvas, children: [{template: hud/money}]},
-            {template: fuel/system, with: {evacuatePoint: Tow, stations: [Far, Near, Twin]}}, {name: Tow, position: [0, 0, -50]},
+            {template: fuel/system, with: {evacuatePoint: TowedTo, stations: [Far, Near, Twin]}}, {name: TowedTo, position: [0, 0, -50]},
             {name: Far, position: [100, 0, 0]}, {name: Near, position: [-60, 0, 5]}, {name: Twin, position: [60, 0, 5]})") {
         Block({0, 1, 3.2f}, {12, 2, 1});
         Vorn::GameController::OnCarInited().Raise(*car);
@@ -83,6 +83,8 @@ TEST(Fuel, AStationSellsARefillToThoseWhoCanPayForIt) {
         SaveManager::instance()->money = money;
         TestEngine::Spawn(
             "{position: [0, 1, -8], BoxCollider: {size: [4, 2, 4], isTrigger: true}, GasStationTrigger: {}}");
+        track.ThrottleUntil(0.9f);
+        track.keys->throttle = false;
         track.car->StopCar();
         track.Place({0, 0, -8});
         track.Run(0.2f);
@@ -91,8 +93,6 @@ TEST(Fuel, AStationSellsARefillToThoseWhoCanPayForIt) {
         const auto pay = TestEngine::Find<Button>("Pay");
         EXPECT_EQ(pay->Interactable(), money >= 100);
         if (money < 100) continue;
-        track.ThrottleUntil(0.9f);
-        track.keys->throttle = false;
         pay->onClick.Raise();
         EXPECT_EQ(SaveManager::instance()->money, 0);
         EXPECT_EQ(track.fuel->CurrentFuel(), 1);
@@ -122,6 +122,90 @@ TEST(Fuel, PanelsNeverOpenOverOneAnother) {
     EXPECT_FALSE(track.Shown("Warning"));
     canvas->ChangeFuelValue(0.2f);
     EXPECT_TRUE(track.Shown("Warning"));
+}
+
+// A station has nothing to sell to a car whose tank of its kind is full: that car drives on through, and once the
+// tank has room the station serves it.
+TEST(Fuel, AFullTankDrivesThroughAStationThatHasNothingToSellIt) {
+    for (const auto [station, type] :
+         {std::pair{"FuelPanel", StationType::FuelStation}, std::pair{"NitroPanel", StationType::NitroStation}}) {
+        SCOPED_TRACE(station);
+        FuelTrack track;
+        TestEngine::Spawn(
+            fmt::format("{{position: [0, 1, -30], BoxCollider: {{size: [8, 2, 4], isTrigger: true}}, "
+                        "GasStationTrigger: {{stationType: {}}}}}",
+                        type == StationType::NitroStation ? "NitroStation" : "FuelStation"));
+        track.car->StopCar();
+        track.Place({0, 0, -40}, 0, 36);
+        track.Run(1.5f);
+        EXPECT_FALSE(track.Open(station));
+        EXPECT_GT(track.car->CurrentSpeed(), 5) << "and it is not stopped";
+
+        track.keys->boost = type == StationType::NitroStation;
+        track.ThrottleUntil(0.99f);
+        track.keys->boost = track.keys->throttle = false;
+        ASSERT_FALSE(track.fuel->IsFull(type));
+        track.car->StopCar();
+        track.Place({0, 0, -40}, 0, 36);
+        track.Run(1.5f);
+        EXPECT_TRUE(track.Open(station));
+        EXPECT_LT(track.car->CurrentSpeed(), 0.5f);
+    }
+}
+
+// A car towed dry to the pumps stands there: shutting the station's panel must not leave it with no way to fuel.
+TEST(Fuel, ShuttingAStationWithTheTankDryOffersTheRefillInstead) {
+    for (const auto [station, type] :
+         {std::pair{"FuelPanel", StationType::FuelStation}, std::pair{"NitroPanel", StationType::NitroStation}}) {
+        SCOPED_TRACE(station);
+        FuelTrack track;
+        const auto canvas = FindObjectOfType<FuelCanvas>();
+        const Ref<GameObject> panel = FindObject(station, Inactive::Include);
+        Ref<Button> close;
+        for (const auto& button : FindObjectsOfType<Button>(Inactive::Include)) {
+            if (button->Name() == "Close" && button->transform().IsChildOf(panel->transform())) close = button;
+        }
+        ASSERT_TRUE(close);
+
+        GasStationTrigger::OnStationEnter().Raise(type);
+        close->onClick.Raise();
+        EXPECT_FALSE(track.Open("RefillPanel")) << "a tank with fuel in it needs nothing";
+
+        GasStationTrigger::OnStationEnter().Raise(type);
+        canvas->ChangeFuelValue(0);
+        EXPECT_FALSE(track.Open("RefillPanel")) << "running dry at a station leaves its panel up";
+        close->onClick.Raise();
+        EXPECT_FALSE(track.Open(station));
+        EXPECT_TRUE(track.Open("RefillPanel"));
+    }
+}
+
+// The tow truck sets the car down at the station's pumps, where its panel sells the fuel: also when the car ran dry
+// in that forecourt already, and so never drives into it again.
+TEST(Fuel, TheTowTruckDeliversToTheStationsPanelFromAfarOrFromItsOwnForecourt) {
+    for (const bool fromTheForecourt : {false, true}) {
+        SCOPED_TRACE(fromTheForecourt ? "from its forecourt" : "from afar");
+        FuelTrack track;
+        TestEngine::Spawn(
+            "{position: [0, 1, -50], BoxCollider: {size: [8, 2, 8], isTrigger: true}, GasStationTrigger: {}}");
+        track.ThrottleUntil(0.9f);
+        track.keys->throttle = false;
+        int served = 0;
+        GasStationTrigger::OnStationEnter().Add(track.system.Get(), [&](StationType) { ++served; });
+        if (fromTheForecourt) {
+            track.car->StopCar();
+            track.Place({2, 0, -48});
+            track.Run(0.3f);
+            ASSERT_EQ(served, 1);
+            TestEngine::Find<GasStationPanel>("FuelPanel")->HidePanel();
+            served = 0;
+        }
+        CarFuel::OnEvacuateCar().Raise();
+        track.Run(1);
+        EXPECT_LT(Distance(track.car->transform().Position(), Vec3(0, 0, -50)), 1.5f);
+        EXPECT_EQ(served, 1) << "once, however the car came";
+        EXPECT_TRUE(track.Open("FuelPanel"));
+    }
 }
 
 TEST(Fuel, TheArrowTurnsToTheNearestStationAndATankNeedsNoArrow) {

@@ -1,6 +1,10 @@
 #include "gameplay/world/traffic.h"
 #include "level_track.h"
 #include "platform/physics/joints.h"
+#include "platform/render/quality.h"
+#include "platform/ui/button.h"
+#include "vehicle/rig/camera_controller.h"
+#include "vehicle/rig/mobile_ui.h"
 
 namespace dentwell {
 namespace {
@@ -131,6 +135,86 @@ TEST(WorldProps, ASwingingSignRestsOutOfSightAndSwingsAgainNearTheCamera) {
     camera->transform().SetPosition({0, 4, -90});
     engine.Run(0.55f);
     EXPECT_TRUE(joint->useMotor) << "within 100 m it swings even unseen";
+}
+
+// In the cabin only what is near casts a shadow; back outside, the quality level's own range returns, and a level
+// left from the cabin hands the next one that range too. The camera rig comes with the player's car, after the level
+// has woken.
+TEST(WorldProps, TheShadowRangeShortensInTheCabinAndComesBackToTheLevelsOwn) {
+    Vorn::TestTrack engine;
+    Quality::SetLevel(4);
+    const float own = Quality::Current().shadowDistance;
+    ASSERT_NE(own, 30) << "a level whose range differs from the stand-in for one never recorded";
+    const auto shadows = TestEngine::Spawn("{InteriorShadowDistanceController: {}}");
+    engine.Run(0.1f);
+    engine.TakeFleetCar("hatchback");
+    const auto rig = FindObjectOfType<Vorn::CameraController>();
+    ASSERT_TRUE(rig);
+
+    rig->OnChangeCameraAction.Raise(true);
+    engine.Run(0.1f);
+    EXPECT_LT(Quality::Current().shadowDistance, own) << "it eases in";
+    EXPECT_GT(Quality::Current().shadowDistance, 5);
+    engine.Run(3);
+    EXPECT_EQ(Quality::Current().shadowDistance, 5);
+
+    rig->OnChangeCameraAction.Raise(false);
+    engine.Run(3);
+    EXPECT_EQ(Quality::Current().shadowDistance, own);
+
+    rig->OnChangeCameraAction.Raise(true);
+    engine.Run(3);
+    DestroyNow(*shadows);
+    EXPECT_EQ(Quality::Current().shadowDistance, own);
+}
+
+// Within a tunnel or a car park the reset rests while the car is in, and is back once it has left.
+TEST(WorldProps, TheResetRestsOnlyWhileACarIsInsideItsZone) {
+    LevelTrack track("name: Level");
+    TestEngine::Spawn("template: rig/controls");
+    const Ref<Button> reset = Vorn::MobileUI::Instance()->ResetCarButton;
+    ASSERT_TRUE(reset);
+    TestEngine::Spawn(
+        "{position: [0, 2, 40], layer: Trigger, BoxCollider: {size: [10, 4, 20], isTrigger: true}, ResetCarDisabler: "
+        "{}}");
+    track.Run(0.5f);
+    EXPECT_TRUE(reset->Interactable());
+
+    track.car->StopCar();
+    track.Place({0, 0, 40});
+    track.Run(0.3f);
+    EXPECT_FALSE(reset->Interactable());
+    track.Place({0, 0, 70});
+    track.Run(0.3f);
+    EXPECT_TRUE(reset->Interactable());
+}
+
+// A roof sign turns a whole turn every two seconds, mirrored so that its face reads from where the camera is; a flat
+// crowd turns as the camera does; a locked child keeps its offset from its parent however the parent turns.
+TEST(WorldProps, DecorationsTurnFaceTheViewerAndKeepTheirPlace) {
+    TestEngine engine;
+    const auto camera =
+        TestEngine::Spawn("{name: Camera, tag: MainCamera, position: [0, 2, -10], rotation: [10, 20, 0], Camera: {}}");
+    const auto sign = TestEngine::Spawn("{scale: [2, 1, 1], ObjectRotation: {}}");
+    const auto crowd = TestEngine::Spawn("{position: [5, 0, 5], FaceCamera: {}}");
+    const auto parent =
+        TestEngine::Spawn("{position: [10, 0, 0], children: [{name: Locked, position: [0, 1, 2], LockPosition: {}}]}");
+    engine.Frames(1);
+    const float start = sign->transform().EulerAngles().y;
+    engine.Run(0.5f);
+    EXPECT_NEAR(DeltaAngle(start, sign->transform().EulerAngles().y), 90, 5);
+    const bool cameraBehind =
+        Dot(camera->transform().Position() - sign->transform().Position(), sign->transform().Forward()) < 0;
+    EXPECT_EQ(sign->transform().LocalScale().x, cameraBehind ? 2 : -2);
+    engine.Run(1);
+    EXPECT_EQ(sign->transform().LocalScale().x, cameraBehind ? -2 : 2) << "half a turn later it shows its other side";
+
+    EXPECT_LT(Angle(crowd->transform().Rotation(), camera->transform().Rotation()), 0.01f);
+
+    parent->transform().SetRotation(Euler(0, 90, 0));
+    parent->transform().SetPosition({20, 0, 0});
+    engine.Frames(1);
+    EXPECT_LT(Distance(FindObject("Locked")->transform().Position(), Vec3(20, 1, 2)), 0.001f);
 }
 
 }  // namespace

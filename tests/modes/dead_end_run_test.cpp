@@ -113,8 +113,10 @@ TEST_F(DeadEndRun, AFirstWinUnlocksTheNextLevelAndAReplayOnlyRecordsAndPays) {
                   fmt::format("SPEED: {} km/h", static_cast<int>(entered)));
         EXPECT_NEAR(Time::Scale(), 0.2f, 1e-6f);
         EXPECT_FALSE(Shows("Clock"));
+        EXPECT_TRUE(Shows("Controls")) << "the slow last stretch is still steered";
 
         SendPlayer("WinZone");
+        EXPECT_FALSE(Shows("Controls"));
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_FALSE(Clock().IsCounting());
         EXPECT_EQ(Preferences::GetInt("DeadEndRunLevels"), given.unlockedAfter);
@@ -159,25 +161,42 @@ TEST_F(DeadEndRun, ACarWithoutARacerCountsAsFirstAndAWreckThatRollsInStillWins) 
     }
 }
 
-TEST_F(DeadEndRun, ARivalThatGetsThereFirstStopsAndTheSecondPlaceIsAWreck) {
-    Begin();
-    const Ref<GameObject> rival = Rival("Stuntman");
-    Send(*rival, "WinZone", 15);
-    engine.Run(0.5f);
-    const auto driver = rival->GetComponent<Vorn::RaceAIControl>();
-    EXPECT_FALSE(driver->IsEnabled());
-    EXPECT_EQ(driver->Acceleration(), 0);
-    EXPECT_TRUE(driver->HandBrake());
-    engine.Run(4);
-    EXPECT_LT(Length(rival->GetComponent<Rigidbody>()->Velocity()), 1);
+TEST_F(DeadEndRun, ARivalThatGetsThereFirstStopsAndTheSecondPlaceIsALoss) {
+    struct Case {
+        bool wrecked;
+        const char* title;
+        const char* not_title;
+    };
+    // A whole car is told its place; one wrecked on the way stays a wreck.
+    for (const Case given : {Case{false, "PLACE 2", "WASTED"}, Case{true, "WASTED", "PLACE 2"}}) {
+        SCOPED_TRACE(given.title);
+        const std::size_t sent = Events().size();
+        Begin();
+        const Ref<GameObject> rival = Rival("Stuntman");
+        Send(*rival, "WinZone", 15);
+        engine.Run(0.5f);
+        const auto driver = rival->GetComponent<Vorn::RaceAIControl>();
+        EXPECT_FALSE(driver->IsEnabled());
+        EXPECT_EQ(driver->Acceleration(), 0);
+        EXPECT_TRUE(driver->HandBrake());
+        engine.Run(4);
+        EXPECT_LT(Length(rival->GetComponent<Rigidbody>()->Velocity()), 1);
 
-    SendPlayer("WinZone");
-    EXPECT_EQ(Car().GetComponent<Racer>()->PlaceInRace(), 2);
-    ASSERT_FALSE(Events().empty());
-    EXPECT_EQ(Describe(Events().back()), "level_4 True False 2");
-    EXPECT_TRUE(engine.RunUntil([] { return ShowsText("WASTED"); }, 3.5f));
-    EXPECT_FALSE(Preferences::HasKey("DeadEndRunLevels"));
-    EXPECT_FALSE(Shows("WinPanel"));
+        if (given.wrecked) Wreck();
+        SendPlayer("WinZone");
+        EXPECT_EQ(Car().GetComponent<Racer>()->PlaceInRace(), 2);
+        ASSERT_GT(Events().size(), sent);
+        EXPECT_EQ(Describe(Events().back()), "level_4 True False 2");
+        EXPECT_TRUE(engine.RunUntil([&] { return ShowsText(given.title); }, 3.5f));
+        EXPECT_FALSE(ShowsText(given.not_title));
+        EXPECT_FALSE(Shows("Controls"));
+        // Nor does a number over either car say otherwise, however far the player rolls on past the rival.
+        for (const Ref<RacePositionBillboard>& number : FindObjectsOfType<RacePositionBillboard>(Inactive::Include)) {
+            EXPECT_FALSE(number->gameObject().ActiveInHierarchy()) << number->Path();
+        }
+        EXPECT_FALSE(Preferences::HasKey("DeadEndRunLevels"));
+        EXPECT_FALSE(Shows("WinPanel"));
+    }
 }
 
 TEST_F(DeadEndRun, AFallSendsOneEventAndEndsOnTheWastedPanel) {
@@ -190,6 +209,7 @@ TEST_F(DeadEndRun, AFallSendsOneEventAndEndsOnTheWastedPanel) {
     SendPlayer("Chasm", 5);
     EXPECT_FALSE(Clock().IsCounting());
     EXPECT_FALSE(Shows("Clock"));
+    EXPECT_FALSE(Shows("Controls"));
     EXPECT_TRUE(engine.RunUntil([] { return ShowsText("WASTED"); }, 3.5f));
     EXPECT_FALSE(Car().CarHealth()->IsAlive());
     engine.Run(3);
@@ -198,14 +218,34 @@ TEST_F(DeadEndRun, AFallSendsOneEventAndEndsOnTheWastedPanel) {
 }
 
 TEST_F(DeadEndRun, TheClockRunningOutSendsOneEventAndTheWastedPanel) {
-    Begin();
-    Clock().AddTime(-Clock().TimeLeft() + 0.1f);
-    engine.Run(0.5f);
-    EXPECT_FALSE(Clock().IsCounting());
-    EXPECT_TRUE(engine.RunUntil([] { return ShowsText("WASTED"); }, 3));
-    engine.Run(2);
-    ASSERT_EQ(Events().size(), 1U);
-    EXPECT_EQ(Describe(Events().back()), "level_4 False False 0");
+    struct Case {
+        bool wrecked;
+        const char* title;
+        const char* not_title;
+        std::vector<std::string> events;
+    };
+    // A wreck that the clock then runs out on stays a wreck.
+    const Case cases[] = {
+        {false, "TIME IS UP", "WASTED", {"level_4 False False 0"}},
+        {true, "WASTED", "TIME IS UP", {"level_4 False True 0", "level_4 False False 0"}},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.title);
+        const std::size_t sent = Events().size();
+        Begin();
+        if (given.wrecked) Wreck();
+        Clock().AddTime(-Clock().TimeLeft() + 0.1f);
+        engine.Run(0.5f);
+        EXPECT_FALSE(Clock().IsCounting());
+        EXPECT_FALSE(Shows("Clock"));
+        EXPECT_FALSE(Shows("Controls"));
+        EXPECT_TRUE(engine.RunUntil([&] { return ShowsText(given.title); }, 3));
+        EXPECT_FALSE(ShowsText(given.not_title));
+        engine.Run(2);
+        std::vector<std::string> now;
+        for (std::size_t i = sent; i < Events().size(); ++i) now.push_back(Describe(Events()[i]));
+        EXPECT_EQ(now, given.events);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/physics/physics.h"
 #include "platform/prelude.h"
 #include "platform/render/camera.h"
+#include "platform/render/quality.h"
 #include "player.h"
 #include "player_car.h"
 
@@ -16,7 +17,7 @@ LayerMask Solid() {
 }
 
 /// Where the main camera is, as the player's car sees it, how upright it stands, whether it is inside the car's box,
-/// and whether solid scenery stands between it and the middle of the car.
+/// whether solid scenery stands between it and the middle of the car, and how far off moving things still cast shadows.
 Node ReadCamera() {
     const Vorn::CarController& car = PlayerCar();
     const Ref<Camera> camera = Camera::Main();
@@ -29,7 +30,8 @@ Node ReadCamera() {
     return Node::Map({{"local", WriteField(local)},
                       {"up", Dot(camera->transform().Up(), kUp)},
                       {"inside", car.Bounds().Contains(local)},
-                      {"hidden", hidden}});
+                      {"hidden", hidden},
+                      {"shadows", Quality::Current().shadowDistance}});
 }
 
 const Printable kCamera{"camera", &ReadCamera};

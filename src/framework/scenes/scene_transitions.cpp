@@ -7,6 +7,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/hook.h"
+#include "platform/render/graphics.h"
 #include "platform/render/video.h"
 #include "platform/scene/scene_manager.h"
 
@@ -65,6 +66,7 @@ public:
 private:
     void PrepareTransition() override {
         Trace("Prepare default transition {}", EnumName(fade_type));
+        Graphics::LeaveScene();
         FadeToDark({this, &TransitionHandlerMain::OnDark});
     }
 
@@ -89,6 +91,7 @@ private:
 
     void PrepareTransition() override {
         Trace("Prepare transition via empty");
+        Graphics::LeaveScene();
         FadeToDark({this, &TransitionViaEmpty::OnDark});
     }
 

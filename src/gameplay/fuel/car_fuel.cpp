@@ -63,6 +63,12 @@ void CarFuel::Refill(StationType stationType) {
     }
 }
 
+bool CarFuel::IsFull(StationType stationType) const {
+    if (stationType == StationType::NitroStation)
+        return carController->BoostAmount() >= carController->Engine.BoostAmount;
+    return currentFuel >= kMaxFuel;
+}
+
 void CarFuel::RefillFuel() {
     ShowArrow(false);
     carController->SetIsBlockAcceleration(false);

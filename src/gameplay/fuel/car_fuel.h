@@ -40,6 +40,8 @@ public:
     Routine MoveRoutine(Vec3 position);
 
     float CurrentFuel() const { return currentFuel; }
+    /// Whether the tank that such a station fills, the fuel or the boost, has no room left.
+    bool IsFull(StationType stationType) const;
     bool IsConsuming() const { return loopReferenced; }
 
 private:

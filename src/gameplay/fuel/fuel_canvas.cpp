@@ -48,13 +48,13 @@ void GasStationPanel::Describe(Fields& fields) {
 void GasStationPanel::OnEnable() {
     refillButton->onClick.Add(this, &GasStationPanel::PayForRefill);
     rewardedAdButton->onClick.Add(this, &GasStationPanel::OnRewardedAdButtonClicked);
-    closeButton->onClick.Add(this, &GasStationPanel::HidePanel);
+    closeButton->onClick.Add(this, &GasStationPanel::Close);
 }
 
 void GasStationPanel::OnDisable() {
     if (refillButton) refillButton->onClick.Remove(this, &GasStationPanel::PayForRefill);
     if (rewardedAdButton) rewardedAdButton->onClick.Remove(this, &GasStationPanel::OnRewardedAdButtonClicked);
-    if (closeButton) closeButton->onClick.Remove(this, &GasStationPanel::HidePanel);
+    if (closeButton) closeButton->onClick.Remove(this, &GasStationPanel::Close);
 }
 
 void GasStationPanel::ShowPanel() {
@@ -70,6 +70,11 @@ void GasStationPanel::PayForRefill() {
 void GasStationPanel::Refill() {
     HidePanel();
     FuelSystem::OnRefill().Raise(refillType);
+}
+
+void GasStationPanel::Close() {
+    HidePanel();
+    OnClosed.Raise();
 }
 
 /// One tap may both show an interstitial and ask for a video; the second refill finds the tank full.
@@ -142,14 +147,21 @@ void FuelCanvas::Describe(Fields& fields) {
 void FuelCanvas::OnEnable() {
     CarFuel::OnFuelChanged().Add(this, &FuelCanvas::ChangeFuelValue);
     GasStationTrigger::OnStationEnter().Add(this, &FuelCanvas::ShowStationPanel);
+    for (const auto& panel : {fuelStationPanel, nitroStationPanel}) {
+        panel->OnClosed.Add(this, &FuelCanvas::StationPanelClosed);
+    }
 }
 
 void FuelCanvas::OnDisable() {
     CarFuel::OnFuelChanged().Remove(this, &FuelCanvas::ChangeFuelValue);
     GasStationTrigger::OnStationEnter().Remove(this, &FuelCanvas::ShowStationPanel);
+    for (const auto& panel : {fuelStationPanel, nitroStationPanel}) {
+        if (panel) panel->OnClosed.Remove(this, &FuelCanvas::StationPanelClosed);
+    }
 }
 
 void FuelCanvas::ChangeFuelValue(float value) {
+    fuel = value;
     fuelProgressBar->ChangeValue(value);
     fuelWarningPanel->SetActive(value <= CarFuel::kLowFuel);
     if (value == 0) TryShowRefillPanel();
@@ -158,6 +170,11 @@ void FuelCanvas::ChangeFuelValue(float value) {
 void FuelCanvas::TryShowRefillPanel() {
     if (fuelStationPanel->IsPanelActive() || nitroStationPanel->IsPanelActive()) return;
     refillFuelPanel->ShowPanel();
+}
+
+// The car stands still in the station and cannot drive out and back in, so the panel for a dry tank takes over.
+void FuelCanvas::StationPanelClosed() {
+    if (fuel == 0 && fuelCanvasGroup->Interactable()) TryShowRefillPanel();
 }
 
 void FuelCanvas::ShowStationPanel(StationType stationType) {

@@ -34,6 +34,9 @@ protected:
 /// The panel of a fuel or a nitro station: pay for a refill, or watch a video for one.
 class GasStationPanel : public FuelPanel {
 public:
+    /// The player shut the panel without a refill.
+    Event<> OnClosed;
+
     void Describe(Fields& fields) override;
     void ShowPanel();
 
@@ -43,6 +46,7 @@ private:
     void PayForRefill();
     void OnRewardedAdButtonClicked();
     void Refill();
+    void Close();
     /// A video's reward, which may arrive after the panel has gone.
     void RewardedRefill() { Refill(); }
 
@@ -91,6 +95,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    /// A station that is left shut with the tank dry would strand the car at its pumps.
+    void StationPanelClosed();
 
     Ref<FuelProgressBar> fuelProgressBar;
     Ref<GasStationPanel> fuelStationPanel;
@@ -98,6 +104,7 @@ private:
     Ref<RefillFuelPanel> refillFuelPanel;
     Ref<GameObject> fuelWarningPanel;
     Ref<CanvasGroup> fuelCanvasGroup;
+    float fuel = 1;  // as last told
 };
 
 }  // namespace dentwell

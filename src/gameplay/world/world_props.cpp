@@ -8,7 +8,9 @@
 #include "platform/render/renderer.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
+#include "vehicle/driving/car_controller.h"
 #include "vehicle/rig/camera_controller.h"
+#include "vehicle/rig/game_controller.h"
 #include "vehicle/rig/mobile_ui.h"
 
 namespace dentwell {
@@ -173,7 +175,6 @@ class InteriorShadowDistanceController : public Component {
 
     /// Each level's own distance, read without drawing a frame at it.
     void Awake() override {
-        if (!cameraController) cameraController = FindObjectOfType<Vorn::CameraController>();
         const int current = Quality::Level();
         for (int level = 0; level < Quality::Count(); ++level) {
             Quality::SetLevel(level);
@@ -182,14 +183,28 @@ class InteriorShadowDistanceController : public Component {
         Quality::SetLevel(current);
     }
 
+    // The player's camera rig is made with the player's car, after the scene has woken, and may start in the cabin.
     void OnEnable() override {
-        if (cameraController)
-            cameraController->OnChangeCameraAction.Add(this, &InteriorShadowDistanceController::OnCameraChange);
+        Vorn::GameController::OnCarInited().Add(this, &InteriorShadowDistanceController::FindRig);
+        Bind(cameraController ? cameraController : FindObjectOfType<Vorn::CameraController>());
     }
     void OnDisable() override {
-        if (cameraController)
-            cameraController->OnChangeCameraAction.Remove(this, &InteriorShadowDistanceController::OnCameraChange);
+        Vorn::GameController::OnCarInited().Remove(this, &InteriorShadowDistanceController::FindRig);
+        Bind(nullptr);
     }
+
+    void FindRig(Vorn::CarController&) { Bind(FindObjectOfType<Vorn::CameraController>()); }
+
+    void Bind(Ref<Vorn::CameraController> rig) {
+        if (bound && bound == rig) return;
+        if (bound) bound->OnChangeCameraAction.Remove(this, &InteriorShadowDistanceController::OnCameraChange);
+        bound = rig;
+        if (!bound) return;
+        cameraController = bound;
+        bound->OnChangeCameraAction.Add(this, &InteriorShadowDistanceController::OnCameraChange);
+        if (bound->ActivePreset().IsFirstPerson) OnCameraChange(true);
+    }
+
     /// The next scene starts from the level's own distance.
     void OnDestroy() override {
         if (const auto own = originalShadowDistances.find(Quality::Level()); own != originalShadowDistances.end()) {
@@ -229,6 +244,7 @@ class InteriorShadowDistanceController : public Component {
     }
 
     Ref<Vorn::CameraController> cameraController;
+    Ref<Vorn::CameraController> bound;
     float indoorShadowDistance = 5;    // metres
     float outdoorShadowDistance = 30;  // metres, for a level that was not recorded
     float transitionSpeed = 5;

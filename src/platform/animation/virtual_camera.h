@@ -39,6 +39,8 @@ private:
 
 /// Puts a camera where the live virtual camera is, blending from one to the next, after every `LateUpdate`.
 /// When none is live any more, or the brain is disabled, the camera gets its own local pose and lens back.
+/// A blend to or from a viewpoint that looks at something keeps that in sight all the way, however far the two
+/// viewpoints face apart, and swings round it rather than through it.
 class CameraBrain : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -66,6 +68,9 @@ private:
     void SwitchTo(Ref<VirtualCamera> next);
     void Release();
     View ViewOf(VirtualCamera& viewpoint) const;
+    std::optional<Vec3> SubjectAt(float t) const;
+    Vec3 BlendedPlace(Vec3 start, Vec3 end, float t) const;
+    Quat BlendedTurn(const Pose& start, const Pose& end, Vec3 position, float t) const;
 
     Ref<Camera> camera;  // empty: the one on its object, else the main one
     float blendTime = 2;
@@ -78,7 +83,9 @@ private:
     View own;                     // the camera's local pose and lens from before it was taken over
     View from;
     View shown;
-    float blended = 0;  // seconds
+    Ref<Transform> fromSubject;  // what the view blended from looks at, if anything
+    Ref<Transform> toSubject;    // and what the live one looks at
+    float blended = 0;           // seconds
 };
 
 }  // namespace dentwell

@@ -21,6 +21,11 @@ struct OwnClipboard {
     std::string text;
 };
 
+/// When the window last moved or changed its size, by the desktop's clock.
+struct WindowChange {
+    std::optional<Uint32> at;  // milliseconds
+};
+
 bool HasWindow() { return Engine::Options().display == Display::Window; }
 
 /// From shares of the window, counted from its top left.
@@ -45,6 +50,17 @@ void OnMouseButton(const SDL_MouseButtonEvent& event) {
     report(Input::kMouseFinger, ToScreen(event.windowID, event.x, event.y));
 }
 
+// As a window goes full screen, back or elsewhere under a pointer that lies still, the desktop tells of the pointer
+// moving over it, and of its leaving and coming back, for some frames after.
+constexpr Uint32 kWindowSettles = 250;  // milliseconds
+
+/// Whether a motion comes of the window changing under the pointer rather than of the hand: the keys' ring and the
+/// faded driving controls then stay as they are.
+bool WindowMovedUnder(const SDL_MouseMotionEvent& event) {
+    const std::optional<Uint32> change = RunState<WindowChange>().at;
+    return change && event.timestamp - *change < kWindowSettles;
+}
+
 void OnFinger(const SDL_TouchFingerEvent& event) {
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
     Fingers& fingers = RunState<Fingers>();
@@ -64,6 +80,10 @@ void OnFinger(const SDL_TouchFingerEvent& event) {
 
 void OnWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            RunState<WindowChange>().at = event.timestamp;
+            return;
         case SDL_WINDOWEVENT_MINIMIZED:
             return Application::SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
@@ -96,7 +116,7 @@ void Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             return OnMouseButton(event.button);
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+            if (event.motion.which == SDL_TOUCH_MOUSEID || WindowMovedUnder(event.motion)) return;
             return InputFeed::PointerMove(Input::kMouseFinger,
                                           ToScreen(event.motion.windowID, event.motion.x, event.motion.y));
         case SDL_MOUSEWHEEL:

@@ -1,10 +1,13 @@
 #include "platform/render/graphics.h"
 
+#include <optional>
+
 #include "platform/core/hook.h"
 #include "platform/core/run_state.h"
 #include "platform/device/application.h"
 #include "platform/render/gpu/frame_painter.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
 
 namespace dentwell {
 namespace {
@@ -13,6 +16,7 @@ struct DrawEvents {
     Event<DrawList&> overlay;
     Event<const Camera&, std::vector<PlacedDrawList>&> world;
     std::vector<Asset<Texture>> sentAhead;
+    std::optional<std::uint64_t> leaving;  // the life of the scene being left
 };
 
 FramePainter& Painter() { return RunState<FramePainter>(); }
@@ -69,6 +73,10 @@ Bitmap Graphics::Photograph(const Camera& camera, glm::ivec2 size) {
 void Graphics::SendAhead(const Asset<Texture>& texture) { RunState<DrawEvents>().sentAhead.push_back(texture); }
 
 std::vector<Asset<Texture>> Graphics::TakeSentAhead() { return std::exchange(RunState<DrawEvents>().sentAhead, {}); }
+
+void Graphics::LeaveScene() { RunState<DrawEvents>().leaving = SceneManager::ActiveScene().Life().Id(); }
+
+bool Graphics::IsLeavingScene() { return RunState<DrawEvents>().leaving == SceneManager::ActiveScene().Life().Id(); }
 
 Graphics::Statistics Graphics::LastFrame() { return RunState<Statistics>(); }
 

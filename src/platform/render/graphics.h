@@ -30,6 +30,12 @@ void SendAhead(const Asset<Texture>& texture);
 /// For the painter.
 std::vector<Asset<Texture>> TakeSentAhead();
 
+/// The player is on the way out of the active scene, as the screen darkens before the next: what is compiled ahead
+/// for the scenes to come stops then, and not at the next one's load.
+void LeaveScene();
+/// For the painter: whether the active scene is being left.
+bool IsLeavingScene();
+
 /// Draws the screen as it is now, overlay included.
 Bitmap Screenshot();
 /// What one camera sees, enabled or not, at any size. A clear `background` stays clear.

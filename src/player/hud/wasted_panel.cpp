@@ -1,5 +1,6 @@
 #include "player/hud/wasted_panel.h"
 
+#include "framework/localization/language_text_key.h"
 #include "framework/scenes/scene_loader.h"
 #include "platform/prelude.h"
 #include "platform/tween/tween.h"
@@ -27,6 +28,10 @@ void WastedPanel::Start() {
     restart->onClick.Add(this, &WastedPanel::Restart);
     menu->onClick.Add(this, &WastedPanel::GoToMenu);
     carModel->CurrentCarController()->CarHealth()->OnDie.Add(this, &WastedPanel::Show);
+}
+
+void WastedPanel::SetTitle(std::string key, int value) {
+    if (const auto label = titleText->GetComponent<Zelq::LanguageTextKey>()) label->SetKey(std::move(key), value);
 }
 
 void WastedPanel::Show() {

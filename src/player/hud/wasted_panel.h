@@ -13,6 +13,9 @@ public:
     void Describe(Fields& fields) override;
     /// Ignored while the panel's object is off.
     void Show();
+    /// For a loss that left the car whole: the title says why instead, the text of `key` in the player's language
+    /// with `value` in place of "{0}".
+    void SetTitle(std::string key, int value = 0);
     void Restart();
     void GoToMenu();
 

@@ -106,6 +106,34 @@ TEST_F(Animation, TheBrainBlendsBetweenViewpointsAndGivesTheCameraBack) {
     EXPECT_EQ(eye->fieldOfView, 60);
 }
 
+TEST_F(Animation, ABlendToAViewThatLooksAtSomethingKeepsItInSightAndSwingsRoundIt) {
+    // From behind the car to a roadside view far ahead of it that looks back: the two face almost opposite ways.
+    TestEngine::Spawn(R"(children:
+      - {name: Eye, Camera: {}, CameraBrain: {blendTime: 1, blendEase: Linear}}
+      - {name: Car, position: [0, 0, 0]}
+      - {name: Behind, position: [0, 2, -8], VirtualCamera: {}}
+      - {name: Ahead, active: false, position: [5, 2, 30], VirtualCamera: {lookAt: Car}})");
+    const auto eye = TestEngine::Find<Camera>("Eye");
+    engine.Run(1.5f);
+    const auto offCentre = [&] {
+        const Transform& view = eye->transform();
+        return Angle(view.Forward(), Place("Car").Position() - view.Position());
+    };
+    EXPECT_LT(offCentre(), 15);
+    Place("Ahead").gameObject().SetActive(true);
+    float worst = 0;
+    float nearest = 100;
+    for (int frame = 0; frame < 70; ++frame) {
+        engine.Frames();
+        worst = std::max(worst, offCentre());
+        nearest = std::min(nearest, Distance(eye->transform().Position(), Place("Car").Position()));
+    }
+    EXPECT_LT(worst, 15) << "degrees between the view's middle and the car";
+    EXPECT_GT(nearest, 8) << "the straight way passes 3 m from the car; the blend swings round it 8 m off";
+    EXPECT_LT(offCentre(), 0.5f);
+    EXPECT_NEAR(eye->transform().Position().z, 30, 0.01f);
+}
+
 TEST_F(Animation, ACartRunsAtItsSpeedAndReachesOneOnOpenAndLoopedPaths) {
     TestEngine::Spawn(R"(children:
       - {name: Line, position: [0, 5, 0], DollyPath: {points: [[0, 0, 0], [10, 0, 0], [40, 0, 0]]}}

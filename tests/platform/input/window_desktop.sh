@@ -19,11 +19,11 @@ for _ in {1..3}; do
 done
 [[ -n $manager ]] || fail "the window manager did not start"
 
-# start BUILD_DIR: starts the game and waits until it has opened its window. The window shows before the game
+# start BUILD_DIR [OPTION...]: starts the game and waits until it has opened its window. The window shows before the game
 # has done with it: setting the smallest size it allows, last, also puts it back at the size it opened at, so the
 # desktop's own moves and sizes only stand once that is set.
 start() {
-    ALSOFT_DRIVERS=null "$1/dentwell" --data-dir "$data" 2>"$data/log" &
+    ALSOFT_DRIVERS=null "$1/dentwell" --data-dir "$data" "${@:2}" 2>"$data/log" &
     game=$!
     window=
     for _ in {1..120}; do

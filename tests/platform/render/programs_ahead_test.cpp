@@ -56,8 +56,9 @@ TEST_F(ProgramsAheadTest, CompilesTheListOfEachQualityLevelPicked) {
     EXPECT_EQ(ahead.Failures(), 0);
 }
 
-// Nothing is compiled outside the scenes of the list, nor before the player has stayed in one a while, and leaving
-// the game or the menu while a program is being compiled ends the thread cleanly.
+// Nothing is compiled outside the scenes of the list, nor before the player has stayed in one a while. Leaving the
+// menu while a program is being compiled stops the thread after the speck in hand, and the program is done again
+// once the player is back; leaving the game ends the thread cleanly.
 TEST_F(ProgramsAheadTest, WaitsForThePlayerToStayAndStopsWhenLeftMidway) {
     {
         ProgramsAhead ahead(0ms);
@@ -73,7 +74,9 @@ TEST_F(ProgramsAheadTest, WaitsForThePlayerToStayAndStopsWhenLeftMidway) {
         ProgramsAhead ahead(0ms);
         ahead.Follow("MainMenu");
         std::this_thread::sleep_for(5ms);
-        EXPECT_TRUE(Finishes(ahead, "ShortSandBox")) << "the program in hand is finished, and no other begun";
+        EXPECT_TRUE(Finishes(ahead, "ShortSandBox")) << "the program in hand is left, and no other begun";
+        EXPECT_TRUE(Finishes(ahead, "MainMenu")) << "back in the menu, the list is done to its end";
+        EXPECT_EQ(ahead.Failures(), 0);
     }
     ProgramsAhead ahead(0ms);
     ahead.Follow("MainMenu");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "gameplay/cars/car_respawn_manager.h"
 #include "modes/events/halloween/floating_reward.h"
 #include "modes/events/halloween/halloween_loser_panel.h"
@@ -45,8 +47,8 @@ public:
 private:
     void OnEnable() override {
         pinataManager->OnPinataDestroyed.Add(this, &PinataLevelController::AddPoints);
-        livesManager->OnAllLivesLost.Add(this, &PinataLevelController::GameOver);
-        timer->OnTimeEnd.Add(this, &PinataLevelController::GameOver);
+        livesManager->OnAllLivesLost.Add(this, &PinataLevelController::LivesLost);
+        timer->OnTimeEnd.Add(this, &PinataLevelController::TimeEnded);
         magma->OnPlayerDetected.Add(this, &PinataLevelController::OnCarFall);
         loserPanel->OnPumpkinsDoubledByAds.Add(this, &PinataLevelController::DoublePoints);
         carModel->OnCarControllerLoaded.Add(this, &PinataLevelController::CarLoaded);
@@ -96,12 +98,17 @@ private:
         if (!gameOver) pointsDisplay->AddPoints(value);
     }
 
-    void GameOver() {
+    void LivesLost() { GameOver("halloween.no_lives"); }
+    void TimeEnded() { GameOver("time_is_up"); }
+
+    /// Ends the night once; the panel says why, by the texts table's key.
+    void GameOver(std::string_view reason) {
         if (std::exchange(gameOver, true)) return;
         inputUI->SetActive(false);
         timer->Pause();
         gameOverCamera->SetActive(true);
         const int count = pointsDisplay->Collected();
+        loserPanel->SetReason(std::string(reason));
         loserPanel->Show(fmt::format("+{}", count),
                          {this, [this, count] { floatingRewardAnimator->AnimateReward(count); }}, count > 0);
         AddPointsToSave(count);

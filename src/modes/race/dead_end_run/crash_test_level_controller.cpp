@@ -59,6 +59,7 @@ void CrashTestLevelController::Describe(Fields& fields) {
     fields.Optional("finishDefromMultiplier", finishDefromMultiplier);
     fields.Optional("finishDamageFactor", finishDamageFactor);
     fields.Optional("gameObjectsToHide", gameObjectsToHide);
+    fields.Optional("inputPanel", inputPanel);
 }
 
 // A level that wakes while the game is held, as when its window was put away during the load, still runs at its speed.
@@ -146,10 +147,14 @@ void CrashTestLevelController::Win(Collider& /*collider*/) {
     levelCompleted = true;
     ResetTimeScale();
     timer->Stop();
+    HideInputPanel();
+    // The race is decided here; the numbers would go on ranking whoever rolls farther into the wall.
+    for (const Ref<Racer>& racer : FindObjectsOfType<Racer>()) racer->HidePlaceBillboard();
     const Ref<Vorn::CarController> car = carModel->CurrentCarController();
     if (const Ref<Racer> racer = car ? car->GetComponent<Racer>() : nullptr) {
         SendEvent(true, false, racer->PlaceInRace());
         if (racer->PlaceInRace() >= 2) {
+            if (CarIsWhole()) losePanel->SetTitle("der.place", racer->PlaceInRace());
             losePanel->Show();
             return;
         }
@@ -192,6 +197,7 @@ void CrashTestLevelController::DeathTriggerEnter(Collider& collider) {
     timer->Stop();
     SendEvent(false, true, 0);
     HideObjects();
+    HideInputPanel();
     StartRoutine(ShowDeath(CarOf(collider)));
 }
 
@@ -214,6 +220,10 @@ void CrashTestLevelController::TimeIsOut() {
     isDead = true;
     timer->Stop();
     SendEvent(false, false, 0);
+    // A stopped clock shows no digits: its plate goes too, as it does after a fall.
+    HideObjects();
+    HideInputPanel();
+    if (CarIsWhole()) losePanel->SetTitle("time_is_up");
     losePanel->Show();
 }
 
@@ -222,6 +232,16 @@ void CrashTestLevelController::SendEvent(bool completed, bool destroyed, int pla
                                               {"completed", completed},
                                               {"destroyed", destroyed},
                                               {"finish_position", place}});
+}
+
+// A run lost with the car still going says why, where a wreck says "Wasted".
+bool CrashTestLevelController::CarIsWhole() const {
+    const Ref<Vorn::CarController> car = carModel->CurrentCarController();
+    return car && car->CarHealth() && car->CarHealth()->IsAlive();
+}
+
+void CrashTestLevelController::HideInputPanel() {
+    if (inputPanel) inputPanel->SetActive(false);
 }
 
 void CrashTestLevelController::HideObjects() {

@@ -53,6 +53,9 @@ private:
 
     void SendEvent(bool completed, bool destroyed, int place) const;
     void HideObjects();
+    /// The run is over: the driving controls go, as they do at a skill test's end.
+    void HideInputPanel();
+    bool CarIsWhole() const;
     void Unlock() const;
     Routine SlowMo();
     Routine ShowWin();
@@ -75,6 +78,7 @@ private:
     float finishDefromMultiplier = 0.6f;
     float finishDamageFactor = 2;
     std::vector<Ref<GameObject>> gameObjectsToHide;
+    Ref<GameObject> inputPanel;  // the on-screen driving controls
 
     bool slowMoStarted = false;
     float defaultTimeScale = 1;

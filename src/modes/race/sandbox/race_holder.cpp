@@ -1,6 +1,7 @@
 #include "modes/race/sandbox/race_holder.h"
 
 #include "gameplay/level/player_detect_trigger.h"
+#include "modes/race/sandbox/sandbox_race_controller.h"
 #include "platform/geometry/spline_container.h"
 #include "platform/physics/collider.h"
 #include "platform/prelude.h"
@@ -39,6 +40,10 @@ void RaceHolder::OnLoaded() {
     if (!startZone) throw Error("a race needs a start zone: a trigger on its own object");
     startZone->SetTrigger(true);
 }
+
+void RaceHolder::OnEnable() { SandBoxRaceController::OnRaceStatus().Add(this, &RaceHolder::ChangeRaceStatus); }
+
+void RaceHolder::OnDisable() { SandBoxRaceController::OnRaceStatus().Remove(this, &RaceHolder::ChangeRaceStatus); }
 
 const Spline& RaceHolder::TrackSpline() const { return trackSplineContainer->GetSpline(); }
 

@@ -48,6 +48,9 @@ public:
 
 private:
     void OnLoaded() override;
+    /// Listens to `SandBoxRaceController::OnRaceStatus`.
+    void OnEnable() override;
+    void OnDisable() override;
 
     std::string raceId = "Race_1";
     Ref<Transform> playerStartPoint;

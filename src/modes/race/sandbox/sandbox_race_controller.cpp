@@ -108,7 +108,6 @@ void SandBoxRaceController::BeginRace() {
     if (fuelSystem) fuelSystem->ChangeFuelStatus(false);
     Zelq::SceneLoader::SimulateTransition({this, &SandBoxRaceController::SetUpInTheDark}, true);
     OnRaceStatus().Raise(true);
-    for (const Ref<RaceHolder>& holder : FindObjectsOfType<RaceHolder>()) holder->ChangeRaceStatus(true);
     raceFinishHandler->Init(*currentRaceHolder, *raceTimer, *racePlaceController);
 }
 
@@ -197,7 +196,6 @@ void SandBoxRaceController::EndRace() {
     }
     currentRaceHolder->EndRace();
     OnRaceStatus().Raise(false);
-    for (const Ref<RaceHolder>& holder : FindObjectsOfType<RaceHolder>()) holder->ChangeRaceStatus(false);
     racing = false;
 }
 

@@ -19,6 +19,7 @@ namespace {
 
 constexpr glm::ivec2 kSmallestWindow{480, 270};
 constexpr std::string_view kWindowSizeKey = "WindowSize";
+constexpr std::string_view kMaximisedKey = "WindowMaximised";
 
 /// The size the window had when it was last left in a window, if the game keeps it.
 glm::ivec2 OpeningSize(glm::ivec2 asked) {
@@ -52,6 +53,11 @@ public:
         if (window) context = SDL_GL_CreateContext(window);
         if (!context) throw FatalError("OpenGL ES 3 is not available: {}", SDL_GetError());
         SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+        // Left maximised, it comes back so, over the size it had before.
+        if (Engine::Options().reopenWindowAsLeft && Preferences::GetInt(kMaximisedKey) != 0) {
+            SDL_MaximizeWindow(window);
+            fitted = true;
+        }
         // A late frame is shown at once, where the driver can, instead of halving the rate.
         if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
         FollowWindow();
@@ -78,7 +84,8 @@ public:
     }
 
 private:
-    /// Goes full screen or back as the game wishes, and keeps the size of the window while it is one.
+    /// Goes full screen or back as the game wishes, and keeps the size of the window while it is one, and whether it
+    /// is maximised.
     void FollowMode() {
         const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         if (full != Screen::IsFullScreen()) {
@@ -88,10 +95,18 @@ private:
         glm::ivec2 size;
         SDL_GetWindowSize(window, &size.x, &size.y);
         const bool maximised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0;
+        if (!full) KeepMaximised(maximised);
         if (full || maximised || size == windowSize) return;
         windowSize = size;
         if (Engine::Options().reopenWindowAsLeft)
             Preferences::SetString(kWindowSizeKey, fmt::format("{}x{}", size.x, size.y));
+    }
+
+    /// Notes a change only, since the desktop may maximise the window some frames after it was asked to.
+    void KeepMaximised(bool maximised) {
+        const std::optional<bool> before = std::exchange(seenMaximised, maximised);
+        if (!before || *before == maximised) return;
+        if (Engine::Options().reopenWindowAsLeft) Preferences::SetInt(kMaximisedKey, maximised ? 1 : 0);
     }
 
     /// Makes the window and its title bar fit the desktop's work area, so that no edge is off screen, once the
@@ -127,6 +142,7 @@ private:
     bool fitted = false;
     int unframedFrames = 0;
     glm::ivec2 windowSize{0};
+    std::optional<bool> seenMaximised;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
 };

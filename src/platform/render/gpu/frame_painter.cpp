@@ -81,7 +81,7 @@ void FramePainter::BeginPicture() {
         gpu.shaders.DropUnused();
     }
     RunState<PictureCounts>() = {};
-    ahead.Follow(SceneManager::ActiveScene().Name());
+    ahead.Follow(Graphics::IsLeavingScene() ? "" : SceneManager::ActiveScene().Name());
     BeginFrame();
     if (screen.Size() != Screen::Size()) ShowPainted();
     screen.Resize(Screen::Size());

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/content/content_files.h"
 #include "platform/core/enum_names.h"
@@ -105,45 +106,48 @@ public:
         DescribeDrawVertices();
     }
 
-    /// With the state that the frame's painters draw it with.
-    void Draw(const ShaderVariant& variant) {
+    /// With the state that the frame's painters draw it with. Each speck compiles a variant of its own, so between
+    /// two it asks `goesOn` whether to go on, and says whether it drew them all.
+    bool Draw(const ShaderVariant& variant, const std::function<bool()>& goesOn) {
         const bool blends = (variant.features & kBlended) != 0;
         switch (variant.kind) {
             case ShaderKind::Surface:
                 scene.Bind();
                 modes.Set({.writesDepth = !blends, .blends = blends, .cullsBacks = true});
                 // What is mapped on the world has a pattern; what is mapped by its corners, a pattern or a picture.
-                if (!(variant.features & kUvMapped)) return DrawEachLayout({pattern});
-                return DrawEachLayout({pattern, picture, oddPicture});
+                if (!(variant.features & kUvMapped)) return DrawEachLayout({pattern}, goesOn);
+                return DrawEachLayout({pattern, picture, oddPicture}, goesOn);
             case ShaderKind::Shadow:
                 glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget);
                 glViewport(0, 0, kEvenSide, kEvenSide);
                 modes.Set({.depthBias = -1});
-                for (const GpuMesh& speck : surfaceSpecks) speck.DrawUncounted(kSpeckCorners);
-                return;
+                return DrawEachLayout(goesOn);
             case ShaderKind::Sky:
                 scene.Bind();
                 modes.Set({.writesDepth = false});
-                return CoverTarget();
+                CoverTarget();
+                return true;
             case ShaderKind::Flat:
                 if (!(variant.features & kInWorld)) {
                     screen.Bind();
                     modes.Set({.testsDepth = false, .blends = true});
-                    return DrawFlat(variant);
+                    return DrawFlat(variant, goesOn);
                 }
                 // In the world, behind what is nearer or, as labels, on top.
                 scene.Bind();
                 for (const bool onTop : {false, true}) {
                     modes.Set({.testsDepth = !onTop, .writesDepth = false, .blends = true, .depthBias = 1});
-                    DrawFlat(variant);
+                    if (!DrawFlat(variant, goesOn)) return false;
                 }
-                return;
+                return true;
             case ShaderKind::Edges:
                 screen.Bind();
                 modes.Set({.testsDepth = false});
                 glBindTexture(GL_TEXTURE_2D, pictureOfTheScene.ColorTexture());
-                return CoverTarget();
+                CoverTarget();
+                return true;
         }
+        return true;
     }
 
 private:
@@ -171,26 +175,34 @@ private:
     };
 
     /// Text and the particles' sprites are in atlases; icons and pictures are drawn too.
-    void DrawFlat(const ShaderVariant& variant) const {
-        if (!(variant.features & kTextured)) return flatSpeck.Draw();
-        DrawEach(flatSpeck, {atlas, picture, oddPicture});
-    }
-
-    /// Once with each picture.
-    template <class Vertex>
-    static void DrawEach(const Speck<Vertex>& speck, std::initializer_list<unsigned> pictures) {
-        for (const unsigned texture : pictures) {
-            glBindTexture(GL_TEXTURE_2D, texture);
-            speck.Draw();
+    bool DrawFlat(const ShaderVariant& variant, const std::function<bool()>& goesOn) const {
+        if (!(variant.features & kTextured)) {
+            flatSpeck.Draw();
+            return true;
         }
+        for (const unsigned texture : std::initializer_list<unsigned>{atlas, picture, oddPicture}) {
+            if (!goesOn()) return false;
+            glBindTexture(GL_TEXTURE_2D, texture);
+            flatSpeck.Draw();
+        }
+        return true;
     }
 
     /// Once with each picture and each way that a mesh's corners are laid out.
-    void DrawEachLayout(std::initializer_list<unsigned> pictures) const {
+    bool DrawEachLayout(std::initializer_list<unsigned> pictures, const std::function<bool()>& goesOn) const {
         for (const unsigned texture : pictures) {
             glBindTexture(GL_TEXTURE_2D, texture);
-            for (const GpuMesh& speck : surfaceSpecks) speck.DrawUncounted(kSpeckCorners);
+            if (!DrawEachLayout(goesOn)) return false;
         }
+        return true;
+    }
+
+    bool DrawEachLayout(const std::function<bool()>& goesOn) const {
+        for (const GpuMesh& speck : surfaceSpecks) {
+            if (!goesOn()) return false;
+            speck.DrawUncounted(kSpeckCorners);
+        }
+        return true;
     }
 
     /// A mesh keeps a uv or a colour that all its corners share once, and merged scenery its normals in 16 bits an
@@ -318,6 +330,11 @@ int ProgramsAhead::Failures() {
     return failures;
 }
 
+bool ProgramsAhead::IsWanted(int level) {
+    const std::scoped_lock lock(mutex);
+    return !stopping && wanted.level == level;
+}
+
 bool ProgramsAhead::HasWork() const {
     if (wanted.level < 0) return false;
     const auto list = programs.find(wanted.level);
@@ -364,8 +381,13 @@ void ProgramsAhead::Work() {
                 benchLevel = job.level;
             }
             const ShaderProgram program(variant, read);
-            bench->Draw(variant);
+            const bool whole = bench->Draw(variant, [&] { return IsWanted(job.level); });
             glFinish();
+            // Left midway for a level's load, it is begun again when the player is back: what it compiled is on disk.
+            if (!whole) {
+                const std::scoped_lock lock(mutex);
+                --compiled[job.level];
+            }
         } catch (const Error&) {
             // Without a context of its own nothing is compiled ahead, and a program that does not compile says so
             // when a level compiles it.

@@ -45,6 +45,8 @@ private:
 
     void ReadList();
     void Work();
+    /// Whether the thread is still to compile that quality level's programs, between two specks of one.
+    bool IsWanted(int level);
     /// Under the lock.
     bool HasWork() const;
 
