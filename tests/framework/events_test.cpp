@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "framework/events/buffer_manager.h"
 #include "framework/events/coroutine_handler.h"
 #include "framework/events/delayed_call_handler.h"
 #include "framework/events/next_frame_call.h"
@@ -46,6 +47,25 @@ TEST(SafeEvent, AListenerAddedDuringInvokeAndClearWaitsForTheNextCall) {
     event.Add([&] { event.Add([&](int value) { heard.push_back(value); }); });
     for (const int value : {1, 2, 3}) event.InvokeAndClear(value);
     EXPECT_THAT(heard, ElementsAre(2));
+}
+
+TEST(BufferManager, GivesAValueOnlyAsTheTypeItWasStoredAsAndForgetsItWithTheRun) {
+    {
+        TestEngine engine;
+        BufferManager::SetVar("laps", 3);
+        BufferManager::SetVar("name", std::string("Pipit"));
+        EXPECT_EQ(BufferManager::GetVar<int>("laps"), 3);
+        EXPECT_EQ(BufferManager::GetVar<std::string>("name"), "Pipit");
+        EXPECT_EQ(BufferManager::GetVar<float>("laps", -1.0f), -1.0f);  // stored as an int
+        EXPECT_EQ(BufferManager::GetVar<int>("absent", 7), 7);
+        BufferManager::SetVar("laps", 4);
+        EXPECT_EQ(BufferManager::GetVar<int>("laps"), 4);
+        BufferManager::RemoveVar("laps");
+        BufferManager::RemoveVar("absent");
+        EXPECT_EQ(BufferManager::GetVar<int>("laps"), 0);
+    }
+    const TestEngine next;
+    EXPECT_EQ(BufferManager::GetVar<std::string>("name", "none"), "none");
 }
 
 TEST(NextFrameCall, RunsEachActionInTheFrameAfterItWasQueuedWhateverTheOthersDo) {

@@ -219,14 +219,17 @@ protected:
 };
 
 TEST_F(Scenes, ALoadHoldsAtItsGateAndThenReplacesAllButPersistentObjects) {
+    EXPECT_FALSE(SceneManager::LoadIsComing());
     const auto load = SceneManager::LoadSceneAsync("Two");
     load->allowSceneActivation = false;
     engine.Run(1);
     EXPECT_FLOAT_EQ(load->progress, 0.9f);
     EXPECT_EQ(Journal(), "");
+    EXPECT_TRUE(SceneManager::LoadIsComing());
     load->allowSceneActivation = true;
     engine.Frames();
     EXPECT_TRUE(load->isDone);
+    EXPECT_FALSE(SceneManager::LoadIsComing());
     EXPECT_EQ(Journal(), "old.Disable old.Destroy x.Awake x.Enable y.Awake y.Enable ->Two x.Start y.Start ");
     EXPECT_TRUE(FindObject("kept"));
     EXPECT_EQ(Time::SinceSceneLoad(), 0);

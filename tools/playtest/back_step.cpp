@@ -1,6 +1,5 @@
 // Backing away for a run-up, as a derby driver does between blows, with nothing but a gamepad: in reverse, but never
 // off the edge of the ground.
-#include "platform/input/input_feed.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
 #include "player.h"
@@ -13,11 +12,6 @@ namespace {
 constexpr float kLookBehind = 7;  // metres behind the car's centre where there must be ground
 constexpr float kStill = 1;       // m/s
 
-void Press(float pedals) {
-    InputFeed::Axis("Horizontal", 0);
-    InputFeed::Axis("Vertical", pedals);
-}
-
 /// `back S`: reverses for S seconds, or until there is no ground behind, when it brakes to a stop instead. Answers
 /// `{seconds, edge}`, `edge` when the ground ran out.
 Node Back(Player& player, const Arguments& words) {
@@ -28,10 +22,10 @@ Node Back(Player& player, const Arguments& words) {
     for (; seconds < limit; seconds += Player::kFrame) {
         edge = edge || !GroundBehind(car, kLookBehind);
         if (edge && car.CurrentSpeed() < kStill) break;
-        Press(edge ? 1 : -1);
+        HoldPad(0, edge ? 1 : -1);
         player.Frame();
     }
-    Press(0);
+    HoldPad(0, 0);
     return Node::Map({{"seconds", seconds}, {"edge", edge}});
 }
 

@@ -1,5 +1,6 @@
 #include "platform/content/fields.h"
 #include "platform/core/error.h"
+#include "platform/input/input_feed.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/layers.h"
@@ -21,6 +22,20 @@ Vorn::CarController& PlayerCar() {
     const auto car = tagged ? tagged->GetComponent<Vorn::CarController>() : nullptr;
     if (!car) throw Error("the player has no car here");
     return *car;
+}
+
+float ForwardSpeed(const Vorn::CarController& car) {
+    return Dot(car.RB()->Velocity(), car.RB()->Rotation() * kForward);
+}
+
+float BearingTo(const Vorn::CarController& car, Vec3 point) {
+    const Vec3 local = Inverse(car.RB()->Rotation()) * (point - car.RB()->Position());
+    return std::atan2(local.x, local.z) * kRadToDeg;
+}
+
+void HoldPad(float steering, float pedals) {
+    InputFeed::Axis("Horizontal", Clamp(steering, -1, 1));
+    InputFeed::Axis("Vertical", Clamp(pedals, -1, 1));
 }
 
 bool GroundBehind(const Vorn::CarController& car, float metres) {

@@ -72,11 +72,7 @@ public:
 
 private:
     void Press(float steering, float pedals) {
-        if (!keys) {
-            InputFeed::Axis("Horizontal", Clamp(steering, -1, 1));
-            InputFeed::Axis("Vertical", Clamp(pedals, -1, 1));
-            return;
-        }
+        if (!keys) return HoldPad(steering, pedals);
         // A key held turns the wheel all the way in a third of a second, and letting go brings it back as fast, so the
         // driver taps as a player would: towards what is wanted, and off when the wheel has gone far enough.
         const float wheel = car->HorizontalControl();

@@ -67,7 +67,7 @@ Node WaitSeconds(Player& player, const Arguments& words) {
 }
 
 Node Relaunch(Player& player, const Arguments&) {
-    player.Restart();
+    player.RestartAsLeft();
     return {};
 }
 

@@ -1,7 +1,6 @@
 // A driver on a Halloween night who comes to a stop at a chosen place, with nothing but a gamepad: where a falling
 // bomb will land, or at the edge of the lava, to go over it at the moment the script wants.
 #include "modes/events/halloween/bombs.h"
-#include "platform/input/input_feed.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prelude.h"
 #include "player.h"
@@ -36,18 +35,14 @@ void DriveTowards(Vorn::CarController& car, std::optional<Vec3> place, float bra
         // Behind the car and near: back onto it rather than turn round. Reversing, the wheels turned right swing
         // the tail to the right.
         const bool reverse = mayReverse && local.z < 0 && Distance(*place, here) < kBackingRoom;
-        steering = Clamp(std::atan2(local.x, reverse ? -local.z : local.z) * kRadToDeg / lock, -1, 1);
+        steering = std::atan2(local.x, reverse ? -local.z : local.z) * kRadToDeg / lock;
         wanted = std::min(kCruise, std::sqrt(2 * braking * Distance(*place, here))) * (reverse ? -1 : 1);
     }
-    const float along = Dot(car.RB()->Velocity(), car.RB()->Rotation() * kForward);
-    InputFeed::Axis("Horizontal", steering);
-    InputFeed::Axis("Vertical", Clamp((wanted - along) / kPedalSpeed, -1, 1));
+    const float along = ForwardSpeed(car);
+    HoldPad(steering, (wanted - along) / kPedalSpeed);
 }
 
-void LetGo() {
-    InputFeed::Axis("Horizontal", 0);
-    InputFeed::Axis("Vertical", 0);
-}
+void LetGo() { HoldPad(0, 0); }
 
 /// The nearest place where a falling bomb will come down in time for the car to be there first, if any.
 std::optional<Vec3> NearestLanding(Vec3 here) {

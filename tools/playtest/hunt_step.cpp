@@ -2,7 +2,6 @@
 // by the roads first, and drives as a careful player does: slow on ramps and roofs, lined up before it climbs, round
 // the posts in its way, braking to a stop at each chest, backing out when stuck and back on its wheels after a tip.
 #include "modes/race/chest_search/chest.h"
-#include "platform/input/input_feed.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/physics/physics.h"
@@ -74,7 +73,7 @@ public:
     Hunter(Player& playing, Vorn::CarController& driven) : player(playing), car(driven) {}
     Hunter(const Hunter&) = delete;
     Hunter& operator=(const Hunter&) = delete;
-    ~Hunter() { Press(0, 0); }
+    ~Hunter() { HoldPad(0, 0); }
 
     /// The chest that is out and not yet touched with the shortest way there.
     Ref<Chest> Choose() {
@@ -113,13 +112,6 @@ public:
 private:
     Vec3 Here() const { return car->RB()->Position(); }
     Vec3 Nose() const { return car->RB()->Rotation() * kForward; }
-    float Speed() const { return Dot(car->RB()->Velocity(), Nose()); }
-
-    /// Degrees to turn, to the right, in the car's own plane.
-    float Bearing(Vec3 point) const {
-        const Vec3 local = Inverse(car->RB()->Rotation()) * (point - Here());
-        return std::atan2(local.x, local.z) * kRadToDeg;
-    }
 
     void Frame() {
         player.Frame();
@@ -133,31 +125,32 @@ private:
             way = WayTo(Here(), target);
         }
         while (way.size() > 1 && FlatDistance(Here(), way.front()) < kPassed) way.erase(way.begin());
-        if (FlatDistance(Here(), way.front()) < kTurningRoom && std::abs(Bearing(way.front())) > kTooSharp)
+        if (FlatDistance(Here(), way.front()) < kTurningRoom && std::abs(BearingTo(*car, way.front())) > kTooSharp)
             return TurnInReverse();
         const Vec3 aim = AimPoint();
         float steering = SteeringTowards(aim);
         float wanted = WantedSpeed(aim);
         Dodge(steering, wanted);
-        const float lacking = wanted - Speed();
+        const float lacking = wanted - ForwardSpeed(*car);
         const float pedals = lacking > 0 ? Clamp(lacking / 2, 0.3f, 1) : Clamp(lacking / 3, -1, 0);
-        stuck = pedals > 0 && std::abs(Speed()) < kStuckSpeed ? stuck + Player::kFrame : 0;
+        stuck = pedals > 0 && std::abs(ForwardSpeed(*car)) < kStuckSpeed ? stuck + Player::kFrame : 0;
         if (stuck > kStuckSeconds) return BackOut(steering);
-        Press(steering, pedals);
+        HoldPad(steering, pedals);
         Frame();
     }
 
     /// The wheels' angle that follows an arc through the point, as a share of the lock at this speed.
     float SteeringTowards(Vec3 point) const {
-        const float alpha = Bearing(point) / kRadToDeg;
+        const float alpha = BearingTo(*car, point) / kRadToDeg;
         const float wheels = std::atan2(2 * kWheelBase * std::sin(alpha), std::max(Distance(Here(), point), 1.0f));
-        const bool limited = car->Steer.EnableSteerLimit && Speed() > 0;
-        const float lock = car->Steer.MaxSteerAngle * (limited ? car->Steer.SteerLimitCurve.Evaluate(Speed()) : 1);
+        const bool limited = car->Steer.EnableSteerLimit && ForwardSpeed(*car) > 0;
+        const float lock =
+            car->Steer.MaxSteerAngle * (limited ? car->Steer.SteerLimitCurve.Evaluate(ForwardSpeed(*car)) : 1);
         return Clamp(wheels * kRadToDeg / std::max(lock, 1.0f), -1, 1);
     }
 
     /// A point on the way ahead, farther the faster the car goes, so that it takes corners smoothly.
-    Vec3 AimPoint() const { return PointAhead(4 + 0.4f * std::max(Speed(), 0.0f)); }
+    Vec3 AimPoint() const { return PointAhead(4 + 0.4f * std::max(ForwardSpeed(*car), 0.0f)); }
 
     /// The speed that it can still brake from to take what lies ahead: corners, ramps, roofs and the chest.
     float WantedSpeed(Vec3 aim) const {
@@ -181,9 +174,9 @@ private:
         if (rampAhead) {
             wanted = std::min(wanted, brakingFrom(kRampSpeed, kStretch / 2));
             // Lined up with the way before it climbs or drops, as a ramp with rails asks.
-            if (std::abs(Bearing(aim)) > kLinedUp) wanted = std::min(wanted, kLiningSpeed);
+            if (std::abs(BearingTo(*car, aim)) > kLinedUp) wanted = std::min(wanted, kLiningSpeed);
         }
-        const float turnNow = std::abs(Bearing(aim));
+        const float turnNow = std::abs(BearingTo(*car, aim));
         return std::min(wanted, turnNow < 90 ? Lerp(kStreetSpeed, kCornerSpeed, turnNow / 60) : kCornerSpeed / 2);
     }
 
@@ -216,7 +209,7 @@ private:
 
     /// Round a post or a corner that the way cuts: towards the freer side, and slower the nearer it is.
     void Dodge(float& steering, float& wanted) const {
-        const float range = 3 + 0.6f * std::max(Speed(), 0.0f);
+        const float range = 3 + 0.6f * std::max(ForwardSpeed(*car), 0.0f);
         const float ahead = Free(0, range);
         if (ahead >= range) return;
         const float left = Free(-kLookAngle, range), right = Free(kLookAngle, range);
@@ -237,7 +230,7 @@ private:
         lastBackOut = Here();
         const float away = steering == 0 ? (++backOuts % 2 == 0 ? 1.0f : -1.0f) : -Sign(steering);
         for (float t = 0; t < kBackOut; t += Player::kFrame) {
-            Press(away, -1);
+            HoldPad(away, -1);
             Frame();
         }
     }
@@ -245,16 +238,17 @@ private:
     /// A corner inside the turning circle would be circled for ever: back round towards it first, and when something
     /// behind stops that, pull forward round the other way, as in a three-point turn.
     void TurnInReverse() {
-        const float side = Sign(Bearing(way.front()));
+        const float side = Sign(BearingTo(*car, way.front()));
         float blocked = 0;
-        for (float t = 0; t < kBackOut * 2 && std::abs(Bearing(way.front())) > kSquaredUp; t += Player::kFrame) {
-            Press(-side, -1);
+        for (float t = 0; t < kBackOut * 2 && std::abs(BearingTo(*car, way.front())) > kSquaredUp;
+             t += Player::kFrame) {
+            HoldPad(-side, -1);
             Frame();
-            blocked = t > kBackOut / 2 && std::abs(Speed()) < kStuckSpeed ? blocked + Player::kFrame : 0;
+            blocked = t > kBackOut / 2 && std::abs(ForwardSpeed(*car)) < kStuckSpeed ? blocked + Player::kFrame : 0;
             if (blocked > kBackOut / 2) break;
         }
         for (float t = 0; blocked > 0 && t < kBackOut; t += Player::kFrame) {
-            Press(side, 1);
+            HoldPad(side, 1);
             Frame();
         }
         stuck = 0;
@@ -270,7 +264,7 @@ private:
     }
 
     void Hop() {
-        Press(0, 0);
+        HoldPad(0, 0);
         Perform(player, Arguments("key R press"));
         for (float t = 0; t < kHop; t += Player::kFrame) Frame();
         way.clear();
@@ -278,16 +272,11 @@ private:
 
     /// Brakes to a stop beside the chest, so that it does not run on off a roof or a pier.
     void Stop() {
-        for (float t = 0; t < kStopSeconds && Speed() > kStuckSpeed; t += Player::kFrame) {
-            Press(0, -1);
+        for (float t = 0; t < kStopSeconds && ForwardSpeed(*car) > kStuckSpeed; t += Player::kFrame) {
+            HoldPad(0, -1);
             Frame();
         }
-        Press(0, 0);
-    }
-
-    static void Press(float steering, float pedals) {
-        InputFeed::Axis("Horizontal", Clamp(steering, -1, 1));
-        InputFeed::Axis("Vertical", Clamp(pedals, -1, 1));
+        HoldPad(0, 0);
     }
 
     Player& player;

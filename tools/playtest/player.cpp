@@ -58,7 +58,10 @@ void Player::Frame() {
     const auto start = std::chrono::steady_clock::now();
     engine->Frame(kFrame);
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-    const bool afterLoad = std::exchange(lastFrameLoaded, Engine::LastFrameLoadedScene());
+    // The picture after a load belongs to it only where that load was timed too: a step begun as the menu has just
+    // loaded would count the menu's first picture as its own level's.
+    const bool afterLoad = std::exchange(lastFrameLoaded, Engine::LastFrameLoadedScene()) && lastFrameTimed;
+    lastFrameTimed = frameSeconds.has_value();
     if (!frameSeconds) return;
     frameSeconds->push_back(taken.count());
     if (afterLoad || lastFrameLoaded) loadSeconds += taken.count();
@@ -77,6 +80,11 @@ bool Player::RunUntil(const std::function<bool()>& condition, float timeoutSecon
 }
 
 void Player::Restart() { engine.emplace(options); }
+
+void Player::RestartAsLeft() {
+    options.screenSize = Screen::Size();
+    Restart();
+}
 
 Step::Step(std::string_view name, Node (*perform)(Player&, const Arguments&)) { Steps().emplace(name, perform); }
 

@@ -45,6 +45,8 @@ public:
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float timeoutSeconds);
     /// Quits and launches again on the same data folder.
     void Restart();
+    /// The same, with the screen at the size it has now, as the game's window opens again at the size it was left.
+    void RestartAsLeft();
 
     /// While it holds a list, every frame adds the seconds that the machine took over it.
     std::optional<std::vector<double>> frameSeconds;
@@ -53,6 +55,7 @@ public:
 
 private:
     bool lastFrameLoaded = false;
+    bool lastFrameTimed = false;
     EngineOptions options;
     std::optional<Engine> engine;
 };

@@ -1,5 +1,4 @@
 // A driver who heads for the nearest object of a kind, with nothing but a gamepad: to collect it, ram it or reach it.
-#include "platform/input/input_feed.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/physics/physics.h"
@@ -71,7 +70,7 @@ public:
         : car(driven), target(aim), quarry(std::move(sought)) {}
     Seeker(const Seeker&) = delete;
     Seeker& operator=(const Seeker&) = delete;
-    ~Seeker() { Press(0, 0); }
+    ~Seeker() { HoldPad(0, 0); }
 
     /// True once the target is gone, switched off, or touched.
     bool HasReached() const {
@@ -92,12 +91,12 @@ public:
             corners.erase(corners.begin());
         const float steering = SteeringTowards(corners.front());
         // A target inside the turning circle is orbited for ever: back away from it first.
-        if (backingOff <= 0 && std::abs(Bearing(corners.front())) > kTooSharp &&
+        if (backingOff <= 0 && std::abs(BearingTo(*car, corners.front())) > kTooSharp &&
             Distance(Flat(Here()), Flat(corners.front())) < kTurningRoom)
             backingOff = kBackOffSeconds;
         if (backingOff > 0) {
             backingOff -= Player::kFrame;
-            Press(-steering, -1);
+            HoldPad(-steering, -1);
             return;
         }
         stuck = car->CurrentSpeed() < kStuckSpeed ? stuck + Player::kFrame : 0;
@@ -105,13 +104,11 @@ public:
             stuck = 0;
             backingOff = kBackOffSeconds;
         }
-        Press(steering, EdgeAhead() ? -1 : Pedals());
+        HoldPad(steering, EdgeAhead() ? -1 : Pedals());
     }
 
 private:
     Vec3 Here() const { return car->RB()->Position(); }
-    /// m/s along the car's nose; negative in reverse.
-    float ForwardSpeed() const { return Dot(car->RB()->Velocity(), car->RB()->Rotation() * kForward); }
     static Vec3 Flat(Vec3 point) { return {point.x, 0, point.z}; }
 
     /// Over the navigation mesh when the scene has one that reaches both ends, else straight at the target.
@@ -127,20 +124,14 @@ private:
         corners.push_back(goal);
     }
 
-    /// Degrees to turn, to the right, measured in the car's own plane.
-    float Bearing(Vec3 point) const {
-        const Vec3 local = Inverse(car->RB()->Rotation()) * (point - Here());
-        return std::atan2(local.x, local.z) * kRadToDeg;
-    }
-
     float SteeringTowards(Vec3 point) const {
         const float lock = car->WheelMaxSteerAngle() > 0 ? car->WheelMaxSteerAngle() : 25;
-        return Clamp(Bearing(point) / lock, -1, 1);
+        return Clamp(BearingTo(*car, point) / lock, -1, 1);
     }
 
     /// Where the ground ends within the distance the car needs to stop, it must brake now or follow its target down.
     bool EdgeAhead() const {
-        const float forward = ForwardSpeed();
+        const float forward = ForwardSpeed(*car);
         if (forward <= 0) return false;
         const float reach = kLeastLookAhead + Square(forward) / (2 * kBraking);
         const Vec3 ahead = Here() + Normalized(Flat(car->RB()->Velocity())) * reach + kUp;
@@ -149,16 +140,11 @@ private:
 
     /// Full throttle on the straight, slower into a turn, and the brake when far too fast for it.
     float Pedals() const {
-        const float turn = std::abs(Bearing(corners.front()));
+        const float turn = std::abs(BearingTo(*car, corners.front()));
         const float wanted = turn < 90 ? Lerp(kTopSpeed, kCornerSpeed, turn / 90) : kCornerSpeed / 2;
         // Rolling backwards, after a back-off or a shove, is never too fast: it wants the throttle, not more reverse.
-        const float lacking = wanted - ForwardSpeed();
+        const float lacking = wanted - ForwardSpeed(*car);
         return lacking > 0 ? 1 : Clamp(lacking / 4, -1, 0);
-    }
-
-    void Press(float steering, float pedals) {
-        InputFeed::Axis("Horizontal", Clamp(steering, -1, 1));
-        InputFeed::Axis("Vertical", Clamp(pedals, -1, 1));
     }
 
     Ref<Vorn::CarController> car;

@@ -59,7 +59,7 @@ public:
     Shover(const Shover&) = delete;
     Shover& operator=(const Shover&) = delete;
     ~Shover() {
-        Press(0, 0);
+        HoldPad(0, 0);
         Boost(false);
     }
 
@@ -87,7 +87,7 @@ public:
         const float pedals = lacking > 0 ? Clamp(lacking / 2, 0.3f, 1) : Clamp(lacking / 3, -1, 0);
         const float lock = car->WheelMaxSteerAngle() > 0 ? car->WheelMaxSteerAngle() : kDefaultLock;
         const Vec3 toAim = Local(aim);
-        Press(std::atan2(toAim.x, toAim.z) * kRadToDeg / lock, pedals);
+        HoldPad(std::atan2(toAim.x, toAim.z) * kRadToDeg / lock, pedals);
     }
 
 private:
@@ -150,11 +150,6 @@ private:
     }
     /// Metres right of the route.
     float Across(Vec3 point, std::size_t index) const { return Dot(point - route[index].position, Right(index)); }
-
-    static void Press(float steering, float pedals) {
-        InputFeed::Axis("Horizontal", Clamp(steering, -1, 1));
-        InputFeed::Axis("Vertical", Clamp(pedals, -1, 1));
-    }
 
     Ref<Vorn::CarController> car;
     Ref<Racer> target;

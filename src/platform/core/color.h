@@ -20,6 +20,8 @@ struct Color {
     /// How light the colour looks, 0..1, weighting green most as the eye does.
     constexpr float Luma() const { return 0.3f * r + 0.59f * g + 0.11f * b; }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    /// Darker below 1 and lighter above, the alpha as it was.
+    constexpr Color Shaded(float by) const { return {r * by, g * by, b * by, a}; }
 
     constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
     constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }

@@ -41,8 +41,6 @@ const T& Pick(const std::array<T, N>& from, RandomStream& random) {
     return from[static_cast<std::size_t>(random.Range(0, static_cast<int>(N)))];
 }
 
-Color Shaded(Color color, float by) { return {color.r * by, color.g * by, color.b * by, color.a}; }
-
 /// A box from corner to corner, axis-aligned, without the faces towards `hidden`.
 void AddBox(MeshBuilder& builder, Vec3 from, Vec3 to, std::initializer_list<Vec3> hidden = {}) {
     builder.Append(Shapes::OpenBox(glm::abs(to - from), hidden), (from + to) * 0.5f);
@@ -82,6 +80,8 @@ struct Side {
     Vec3 At(float along, float height, float out = 0) const {
         return leftFoot + right * along + kUp * height + normal * out;
     }
+    /// How many window cells, a storey square, fit across it: as many as the walls' texture has.
+    int Bays(float storey) const { return std::max(1, static_cast<int>(std::round(width / storey))); }
 };
 
 Side SideOf(const Part& part, int index) {
@@ -107,7 +107,7 @@ void AddPanel(MeshBuilder& builder, const Side& side, Vec2 along, Vec2 height, f
 void AddWalls(MeshBuilder& builder, const Part& part, float storey) {
     for (int index = 0; index < 4; ++index) {
         const Side side = SideOf(part, index);
-        const float bays = std::max(1.0f, std::round(side.width / storey));
+        const auto bays = static_cast<float>(side.Bays(storey));
         AddPanel(builder, side, {0, side.width}, {part.from, part.to}, 0, bays * storey / side.width);
     }
 }
@@ -129,7 +129,7 @@ void AddFins(MeshBuilder& builder, const Part& part, const Plan& plan) {
     for (int index = 0; index < 4; ++index) {
         if (!plan.onStreet[index]) continue;
         const Side side = SideOf(part, index);
-        const int bays = std::max(1, RoundToInt(side.width / storey));
+        const int bays = side.Bays(storey);
         for (int k = 1; k < bays; ++k) {
             const float along = side.width * static_cast<float>(k) / static_cast<float>(bays);
             AddBox(builder, side.At(along - kFin / 2, part.from), side.At(along + kFin / 2, part.to, kFinDepth),
@@ -150,7 +150,7 @@ void AddBalconies(MeshBuilder& builder, const Part& part, const Plan& plan) {
     for (int index = 0; index < 4; ++index) {
         if (!plan.onStreet[index]) continue;
         const Side side = SideOf(part, index);
-        const int bays = std::max(1, RoundToInt(side.width / storey));
+        const int bays = side.Bays(storey);
         if (bays < 3) continue;
         for (int bay = 0; bay < bays; ++bay) {
             const bool middle = bay == (bays - 1) / 2 || bay == bays / 2;
@@ -182,7 +182,7 @@ void AddWindowBoxes(MeshBuilder& builder, const Part& part, const Plan& plan, Co
     for (int index = 0; index < 4; ++index) {
         if (!plan.onStreet[index]) continue;
         const Side side = SideOf(part, index);
-        const int bays = std::max(1, RoundToInt(side.width / storey));
+        const int bays = side.Bays(storey);
         for (int bay = 0; bay < bays; ++bay) {
             const float along = side.width * (static_cast<float>(bay) + 0.5f) / static_cast<float>(bays);
             builder.SetSlot(kTrimSlot).SetColor(kPlanter);
@@ -232,7 +232,7 @@ void AddRoofClutter(MeshBuilder& builder, const Part& part, int storeys, Color t
     const Vec2 room = part.half * Vec2(random.Range(0.5f, 0.9f), random.Range(0.5f, 0.9f));
     const Vec2 shift = part.half * Vec2(random.Range(-0.2f, 0.2f), random.Range(-0.2f, 0.2f));
     const float roomHeight = random.Range(2.5f, 4.5f);
-    builder.SetSlot(kTrimSlot).SetColor(Shaded(trim, 1.15f));
+    builder.SetSlot(kTrimSlot).SetColor(trim.Shaded(1.15f));
     AddBox(builder, top + Vec3(shift.x - room.x / 2, 0, shift.y - room.y / 2),
            top + Vec3(shift.x + room.x / 2, roomHeight, shift.y + room.y / 2), {-kUp});
     // The corner farthest from the room keeps the tank or the vents clear of it.
@@ -253,7 +253,7 @@ void AddRoofClutter(MeshBuilder& builder, const Part& part, int storeys, Color t
         builder.Append(Shapes::Cylinder(radius, radius, tank, kTankSides), corner + Vec3(0, legs + tank / 2, 0));
         builder.Append(Shapes::Cylinder(radius * 1.08f, 0, 0.8f, kTankSides), corner + Vec3(0, legs + tank + 0.4f, 0));
     } else {
-        builder.SetColor(Shaded(trim, 0.8f));
+        builder.SetColor(trim.Shaded(0.8f));
         for (int i = random.Range(1, 4); i > 0; --i) {
             const Vec3 vent = corner + Vec3(random.Range(-1.0f, 1.0f), 0, random.Range(-1.0f, 1.0f)) * spare;
             AddBox(builder, vent - Vec3(0.45f, 0, 0.45f), vent + Vec3(0.45f, 0.7f, 0.45f), {-kUp});
@@ -333,7 +333,7 @@ void AddMansard(MeshBuilder& builder, const Part& part, const Plan& plan, bool d
     for (int index = 0; index < 4; ++index) {
         if (!plan.onStreet[index]) continue;
         const Side side = SideOf(part, index);
-        const int bays = std::max(1, RoundToInt(side.width / plan.storey));
+        const int bays = side.Bays(plan.storey);
         for (int bay = 1; bay < bays; bay += 2) {
             const float along = side.width * (static_cast<float>(bay) + 0.5f) / static_cast<float>(bays);
             builder.SetSlot(kTrimSlot).SetColor(plan.trim);
@@ -413,7 +413,7 @@ void AddFrontDoor(MeshBuilder& builder, const Part& part, const Plan& plan) {
     for (int index = 0; index < 4; ++index) {
         if (!plan.onStreet[index]) continue;
         const Side side = SideOf(part, index);
-        const int bays = std::max(1, RoundToInt(side.width / plan.storey));
+        const int bays = side.Bays(plan.storey);
         const float joint = bays > 1 ? side.width / static_cast<float>(bays) : side.width / 2;
         builder.SetSlot(kTrimSlot).SetColor(kDoor);
         AddPanel(builder, side, {joint - 0.5f, joint + 0.5f}, {0, 2.3f}, kOff);
@@ -435,7 +435,7 @@ void AddBuilding(Meshes& meshes, const Plan& plan, RandomStream& random) {
     const Part upper{foot, half, plinth ? plan.storey : 0, shoulder};
 
     const auto addPlinth = [&](MeshBuilder& builder) {
-        builder.SetSlot(kTrimSlot).SetColor(Shaded(plan.wall, 0.72f));
+        builder.SetSlot(kTrimSlot).SetColor(plan.wall.Shaded(0.72f));
         AddWalls(builder, {foot, half, 0, plan.storey}, plan.storey);
     };
     for (MeshBuilder* builder : {&meshes.near, &meshes.far}) {

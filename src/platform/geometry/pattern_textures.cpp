@@ -327,14 +327,14 @@ class WindowsTexture : public PatternTexture {
             inside({low.x - band * 1.6f, low.y - band - dripDepth}, {high.x + band * 1.6f, low.y - band});
         over(shadow.WithAlpha(0.28f * Clamp01((at.y - (low.y - band - dripDepth)) / dripDepth)), drip);
         // The head over the window, with a keystone.
-        over(Shaded(frame, 0.9f),
+        over(frame.Shaded(0.9f),
              inside({low.x - band * 1.5f, high.y + band * 0.9f}, {high.x + band * 1.5f, high.y + band * 1.9f}));
         over(frame, inside({0.5f - band * 0.7f, high.y - band * 0.2f}, {0.5f + band * 0.7f, high.y + band * 2.1f}));
         // The surround, and the sill standing out beneath it, lit on top.
         over(frame, inside(low - band, high + band));
-        over(Shaded(frame, 0.82f),
+        over(frame.Shaded(0.82f),
              inside({low.x - band * 1.6f, low.y - band * 1.1f}, {high.x + band * 1.6f, low.y - band * 0.3f}));
-        over(Shaded(frame, 1.08f),
+        over(frame.Shaded(1.08f),
              inside({low.x - band * 1.6f, low.y - band * 0.3f}, {high.x + band * 1.6f, low.y + band * 0.15f}));
         // The recess: the wall's own colour in the reveals, darkest under the head and on the side away from the sun.
         const float recess = inside(low + Vec2(0, band * 0.15f), high);
@@ -348,7 +348,7 @@ class WindowsTexture : public PatternTexture {
         const float up = Clamp01((at.y - paneLow.y) / (paneHigh.y - paneLow.y));
         const float across = Clamp01((at.x - paneLow.x) / (paneHigh.x - paneLow.x));
         Color pane = glass.Evaluate(up);
-        pane = Shaded(pane, 0.9f + 0.2f * HashNoise(cell.x, cell.y, seed + 5));
+        pane = pane.Shaded(0.9f + 0.2f * HashNoise(cell.x, cell.y, seed + 5));
         const float glint = Band01(across * 0.9f + up * 0.55f + own * 0.3f, 0.16f) * 0.6f +
                             Band01(across * 0.9f + up * 0.55f + own * 0.3f + 0.28f, 0.05f) * 0.4f;
         pane = Color{Lerp(pane.r, 1.0f, glint * 0.22f), Lerp(pane.g, 1.0f, glint * 0.22f),
@@ -360,13 +360,13 @@ class WindowsTexture : public PatternTexture {
             const float drop = 0.35f + 0.4f * own;
             if (up > 1 - drop) {
                 const float slat = 0.82f + 0.1f * Band01((1 - up) * 24, 0.5f);
-                pane = Shaded(Color{0.93f, 0.9f, 0.83f, 1}, slat);
+                pane = Color{0.93f, 0.9f, 0.83f, 1}.Shaded(slat);
             }
         } else if (kind < lit + blinds + curtains) {
             const float drawn = 0.18f + 0.16f * own;
             if (across < drawn || across > 1 - drawn) {
                 const Color cloth = own < 0.5f ? Color{0.93f, 0.88f, 0.79f, 1} : Color{0.8f, 0.45f, 0.38f, 1};
-                pane = Shaded(cloth, 0.88f + 0.12f * Band01(across * 14, 0.5f));
+                pane = cloth.Shaded(0.88f + 0.12f * Band01(across * 14, 0.5f));
             }
         }
         over(pane, inside(paneLow, paneHigh));
@@ -381,7 +381,6 @@ class WindowsTexture : public PatternTexture {
 
     /// 1 in the first `share` of each whole step of `phase`.
     static float Band01(float phase, float share) { return Fraction(phase) < share ? 1.0f : 0.0f; }
-    static Color Shaded(Color color, float by) { return {color.r * by, color.g * by, color.b * by, color.a}; }
 
     int count = 4;                     // cells across
     Vec2 opening{0.36f, 0.58f};        // of the window, as a share of a cell

@@ -141,6 +141,11 @@ Event<Scene&>& OnSceneLoaded() { return RunState<State>().onSceneLoaded; }
 
 void LoadNow(std::string_view name) { Load(name, LoadSceneMode::Single); }
 
+bool LoadIsComing() {
+    return std::ranges::any_of(RunState<State>().requests,
+                               [](const Request& request) { return !request.sceneToLoad.empty(); });
+}
+
 bool AdvanceOperations() {
     auto& requests = RunState<State>().requests;
     if (requests.empty()) return false;

@@ -55,6 +55,8 @@ std::vector<Ref<Scene>> OpenScenes();
 /// Loads at the start of the next frame. A scene that is not in the build is a logged error.
 void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
 void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+/// Whether a load is under way: its scene is built at the start of a frame soon.
+bool LoadIsComing();
 /// Null, and no error, when the scene is not in the build.
 std::shared_ptr<SceneOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
 /// An empty scene beside the open ones.

@@ -39,9 +39,9 @@ void Atlas::Trim() {
     if (pages > kMostPages) *this = Atlas();
 }
 
-const Asset<Texture>& Atlas::MakeNextPageAhead() {
+const Asset<Texture>& Atlas::MakeNextPageAhead(bool levelComing) {
     const int filled = shelves.empty() ? kPageSize : shelves.back().next.y + shelves.back().height;
-    if (!nextPage && filled >= kPageSize / 2) {
+    if (!nextPage && filled >= kPageSize / (levelComing ? 4 : 2)) {
         nextPage = NewPage();
         Graphics::SendAhead(nextPage);
     }

@@ -46,7 +46,9 @@ public:
     /// For a level's first picture: once the page being filled is half full, makes the next one and sends it to the
     /// GPU, clear, so that the letters that need a new page in play find one there. A page made on the spot is four
     /// megabytes to fill and send in the frame that first shows them. Gives the page that waits, if any.
-    const Asset<Texture>& MakeNextPageAhead();
+    /// `levelComing` is for the frames before a level's first picture, whose letters, its signs' and its screens',
+    /// take up more than half a page: then a page a quarter full has the next made too.
+    const Asset<Texture>& MakeNextPageAhead(bool levelComing = false);
 
 private:
     struct KeyHash {

@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/atlas.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/ui_mesh.h"
@@ -132,7 +133,9 @@ void PaintOverlay(DrawList& list) {
     for (const UiTree::Layer& layer : layers) {
         if (!layer.InWorld()) PaintLayer(layer, influences, list);
     }
-    if (Engine::LastFrameLoadedScene()) Atlas::Get().MakeNextPageAhead();
+    // A page that a level's first picture needs is made in the frames before, while the old scene still shows.
+    const bool levelComing = SceneManager::LoadIsComing();
+    if (Engine::LastFrameLoadedScene() || levelComing) Atlas::Get().MakeNextPageAhead(levelComing);
 }
 
 bool Sees(const Camera& camera, const Canvas& canvas) {

@@ -91,6 +91,25 @@ TEST_F(Overlay, ASeeThroughPictureShowsEachColourWeighedByItsAlpha) {
     }
 }
 
+// Drawn a pixel wide, a pattern whose sides are powers of two shows its smallest copy, made by halving it on the
+// processor: the mean of all its pixels. A copy missing or of a wrong size would leave the texture incomplete: black.
+TEST_F(Overlay, APatternDrawnSmallShowsTheMeanOfItsPixels) {
+    for (const int side : {16, 64}) {
+        Asset<Texture> pattern;
+        ReadField(Node::FromYaml(fmt::format("Checker: {{size: {}, count: 3}}", side), "texture.yaml"), pattern);
+        Color mean{0, 0, 0, 0};
+        for (const Pixel pixel : pattern->GetBitmap().pixels) mean = mean + pixel.ToColor();
+        mean = mean * (1.0f / static_cast<float>(side * side));
+        const Bitmap picture = Drawn([&](DrawList& list) {
+            list.SetState({pattern});
+            list.AddRect({{10, 10}, {1, 1}}, kWhite);
+            list.AddRect({{40, 40}, {Vec2(static_cast<float>(side))}}, kWhite);
+        });
+        EXPECT_THAT(picture.At(10, 10), Shows(mean.WithAlpha(1))) << side;
+        EXPECT_THAT(picture.At(40, 40), Shows(pattern->GetBitmap().At(0, 0).ToColor().WithAlpha(1))) << side;
+    }
+}
+
 TEST_F(Overlay, ACanvasInTheWorldIsHiddenByWhatStandsBeforeItUnlessItIsOnTop) {
     engine.Spawn("{position: [3, 0, -1], MeshRenderer: {mesh: {Quad: {}}, material: {unlit: true}}}");
     DrawList sign;

@@ -210,6 +210,7 @@ TEST(AtlasPages, TheNextIsMadeAndSentAheadOnceOneIsHalfFullAndTakenWhenItRunsOut
     EXPECT_EQ(place(), first);
     EXPECT_EQ(place(), first);
     EXPECT_FALSE(atlas.MakeNextPageAhead()) << "less than half full";
+    EXPECT_TRUE(Graphics::TakeSentAhead().empty());
     EXPECT_EQ(place(), first);  // on a second shelf
     const Asset<Texture> second = atlas.MakeNextPageAhead();
     ASSERT_TRUE(second);
@@ -222,6 +223,15 @@ TEST(AtlasPages, TheNextIsMadeAndSentAheadOnceOneIsHalfFullAndTakenWhenItRunsOut
     for (int i = 0; i < 3; ++i) EXPECT_EQ(place(), second);
     const Asset<Texture> third = place();
     EXPECT_TRUE(third && third != second) << "none made ahead: made on the spot";
+    EXPECT_TRUE(Graphics::TakeSentAhead().empty());
+
+    // Before a level's first picture, whose letters take up more than half a page, one a quarter full is enough.
+    const Asset<Texture> fourth = atlas.MakeNextPageAhead(true);
+    ASSERT_TRUE(fourth);
+    EXPECT_EQ(Graphics::TakeSentAhead(), Pages{fourth});
+    Atlas fresh;
+    fresh.Find({Atlas::Kind::Shape, 1}, [] { return GlyphPicture{Bitmap({200, 200}, Pixel::From(kWhite))}; });
+    EXPECT_FALSE(fresh.MakeNextPageAhead(true)) << "less than a quarter full";
     EXPECT_TRUE(Graphics::TakeSentAhead().empty());
 }
 

@@ -115,6 +115,8 @@ struct Body final : TransformWatcher {
 };
 
 inline bool IsDynamic(const Body* body) { return body && !body->kinematic; }
+/// A dynamic body that moves in this step.
+inline bool IsStepping(const Body* body) { return IsDynamic(body) && body->stepping; }
 
 /// The axis times the radians of the short way from one rotation to the other.
 Vec3 TurnBetween(Quat from, Quat to);

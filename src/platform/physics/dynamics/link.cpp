@@ -15,8 +15,6 @@ Quat JointAxes(Vec3 axis, Vec3 second) {
     return glm::quat_cast(Mat3(x, Cross(z, x), z));
 }
 
-bool Yields(const Body* body) { return IsDynamic(body) && body->stepping; }
-
 Vec3 CarriedBy(const Body* body, Vec3 point) {
     return body && body->stepping ? body->Destination().ToWorld(body->pose.ToLocal(point)) : point;
 }
@@ -66,15 +64,15 @@ void Link::PlaceFrames() {
 }
 
 bool Link::HoldsPivot() const {
-    return body && freedom.linear == JointFreedom().linear && (Yields(body) || Yields(other));
+    return body && freedom.linear == JointFreedom().linear && (IsStepping(body) || IsStepping(other));
 }
 
 void Link::ClosePivot() const {
     const Vec3 gap = CarriedBy(other, otherFrame.position) - CarriedBy(body, frame.position);
     const Vec3 excess = gap - ClampLength(gap, kPivotPlay);
-    const float lightness = (Yields(body) ? 1 / body->mass : 0) + (Yields(other) ? 1 / other->mass : 0);
-    if (Yields(body)) body->travel += excess * body->InverseMass() / lightness;
-    if (Yields(other)) other->travel -= excess * other->InverseMass() / lightness;
+    const float lightness = (IsStepping(body) ? 1 / body->mass : 0) + (IsStepping(other) ? 1 / other->mass : 0);
+    if (IsStepping(body)) body->travel += excess * body->InverseMass() / lightness;
+    if (IsStepping(other)) other->travel -= excess * other->InverseMass() / lightness;
 }
 
 }  // namespace dentwell::physics

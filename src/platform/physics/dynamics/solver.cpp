@@ -31,8 +31,6 @@ btTransform Frame(Vec3 position, Quat rotation) {
     return btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(position));
 }
 
-bool IsMoved(const Body* body) { return IsDynamic(body) && body->stepping; }
-
 btContactSolverInfo SolverSettings() {
     btContactSolverInfo info;
     info.m_timeStep = kStep;
@@ -217,7 +215,7 @@ void Solver::Solve(std::span<Body* const> stepping, Contacts& contacts, std::spa
     }
     for (Link* link : links) {
         link->force = link->torque = 0;
-        if (link->body && (IsMoved(link->body) || IsMoved(link->other))) problem->Add(*link);
+        if (link->body && (IsStepping(link->body) || IsStepping(link->other))) problem->Add(*link);
     }
     problem->Solve();
     problem->ReadBodies(stepping);

@@ -2,9 +2,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <set>
+
+#include "platform/core/enum_names.h"
 #include "platform/device/application.h"
 #include "platform/prelude.h"
 #include "platform/render/gpu/surface_painter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_simulation.h"
 #include "platform/render/quality.h"
 #include "platform/render/render_scene.h"
 #include "platform/render/renderer.h"
@@ -56,6 +61,25 @@ void FramePainter::GatherNext() {
     gatheredAspect = static_cast<float>(size.x) / static_cast<float>(size.y);
     GatherQueue(*cameras.front(), gatheredAspect, Shadows::Place);
     gathered = cameras.front();
+    if (Engine::LastFrameLoadedScene()) SendSceneTextures();
+}
+
+// A software rasteriser makes a texture's mipmaps by drawing them, so it first finishes all it was given, and then
+// waits for each smaller copy in turn. Sent between a scene's first draws, as each texture was first drawn, every
+// texture waited for the shadow map's and the surfaces' filling; sent before any, it waits for nothing.
+void FramePainter::SendSceneTextures() {
+    std::set<const Texture*> sent;
+    const auto send = [&](const Asset<Texture>& texture) {
+        if (texture && sent.insert(texture.Get()).second) gpu.cache.Bind(texture);
+    };
+    for (const Ref<MeshRenderer>& renderer : FindObjectsOfType<MeshRenderer>(Inactive::Include)) {
+        for (const Asset<Material>& material : renderer->Materials()) send(DrawQueue::OrPlain(material).texture);
+    }
+    for (const ParticleSprite sprite : EnumValues<ParticleSprite>()) send(SpriteTexture(sprite));
+    for (const FlatDraw& flat : queue.flats) {
+        for (const DrawList::Batch& batch : flat.placed.list->Batches()) send(batch.state.texture);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void FramePainter::BeginFrame() {

@@ -48,6 +48,8 @@ private:
     /// Starts the queue for a camera, aims the shadow maps if it places them, and fills it.
     void GatherQueue(const Camera& camera, float aspect, Shadows shadowRole);
     void FillQueue(const Camera& camera);
+    /// Sends every texture that a scene's first picture may draw with, before it draws anything.
+    void SendSceneTextures();
     void SendView(const Camera& camera, float aspect);
     void PaintQueue(const Camera& camera);
     void Clear(const RenderTarget& target, std::optional<Color> color);

@@ -38,6 +38,43 @@ std::vector<Pixel> PremultipliedPart(const Bitmap& image, const Texture::Part& p
     return pixels;
 }
 
+bool IsPowerOfTwo(int length) { return length > 0 && (length & (length - 1)) == 0; }
+
+/// The next smaller copy, each pixel the mean of the four it covers: of the two beside each other in each row, rounded
+/// up, and then of those two means, as a software rasteriser's linear blit gives them, to the bit.
+std::vector<Pixel> HalfSize(std::span<const Pixel> pixels, glm::ivec2 size) {
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    std::vector<Pixel> smaller(static_cast<std::size_t>(half.x) * half.y);
+    const auto mean = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a + b + 1) >> 1); };
+    for (int y = 0; y < half.y; ++y) {
+        const Pixel* lower = &pixels[static_cast<std::size_t>(std::min(2 * y, size.y - 1)) * size.x];
+        const Pixel* upper = &pixels[static_cast<std::size_t>(std::min(2 * y + 1, size.y - 1)) * size.x];
+        Pixel* row = &smaller[static_cast<std::size_t>(y) * half.x];
+        for (int x = 0; x < half.x; ++x) {
+            const int left = std::min(2 * x, size.x - 1);
+            const int right = std::min(2 * x + 1, size.x - 1);
+            const Pixel a = lower[left], b = lower[right], c = upper[left], d = upper[right];
+            row[x] = {mean(mean(a.r, b.r), mean(c.r, d.r)), mean(mean(a.g, b.g), mean(c.g, d.g)),
+                      mean(mean(a.b, b.b), mean(c.b, d.b)), mean(mean(a.a, b.a), mean(c.a, d.a))};
+        }
+    }
+    return smaller;
+}
+
+/// A software rasteriser makes each smaller copy by drawing it, and waits for each before the next: some 60 ms of
+/// a level's first picture for its twenty textures. Sides that are powers of two halve evenly down to one pixel, and
+/// those copies are made here; odd sides, which the rasteriser filters its own way, are left to it, and then this
+/// gives false.
+bool SendMipmaps(std::vector<Pixel> pixels, glm::ivec2 size) {
+    if (!IsPowerOfTwo(size.x) || !IsPowerOfTwo(size.y)) return false;
+    for (int level = 1; size != glm::ivec2(1); ++level) {
+        pixels = HalfSize(pixels, size);
+        size = glm::max(size / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    return true;
+}
+
 }  // namespace
 
 const GpuMesh& GpuCache::Get(const Asset<Mesh>& mesh) {
@@ -87,11 +124,13 @@ void GpuCache::Upload(Texture& texture, TextureEntry& entry) {
         parts = {{{0, 0}, size}};
     }
     // A whole picture that is let go of once sent is premultiplied where it lies: a copy beside it raised the peak.
+    bool mipmapsSent = false;
     if (parts.size() == 1 && parts.front().corner == glm::ivec2(0) && parts.front().size == image.size) {
         if (std::vector<Pixel> pixels = texture.TakeReleasablePixels(); !pixels.empty()) {
             Premultiply(pixels);
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                             pixels.data());
+            mipmapsSent = texture.mipmaps && SendMipmaps(std::move(pixels), image.size);
             parts.clear();
         }
     }
@@ -99,7 +138,7 @@ void GpuCache::Upload(Texture& texture, TextureEntry& entry) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, part.corner.x, part.corner.y, part.size.x, part.size.y, GL_RGBA,
                         GL_UNSIGNED_BYTE, PremultipliedPart(image, part).data());
     }
-    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture.mipmaps && !mipmapsSent) glGenerateMipmap(GL_TEXTURE_2D);
     entry.size = size;
     entry.version = texture.Version();
     texture.ReleasePixels();

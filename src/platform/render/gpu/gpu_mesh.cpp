@@ -137,18 +137,11 @@ void GpuMesh::Upload(std::vector<SurfaceVertex> vertices, std::span<const std::u
 }
 
 void GpuMesh::Upload(const Packed& packed) {
-    if (!layout) {
-        layout = GlObject(GlObject::Kind::VertexArray);
-        vertexBuffer = GlObject(GlObject::Kind::Buffer);
-        indexBuffer = GlObject(GlObject::Kind::Buffer);
-    }
+    BindBuffers();
     sharedUv = packed.sharedUv;
     sharedColor = packed.sharedColor;
     vertexBytes = packed.vertexBytes;
     vertexRoom = indexRoom = 0;
-    glBindVertexArray(layout);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.vertices.size() * vertexBytes), packed.vertices.data(),
                  GL_STATIC_DRAW);
     const bool shortIndices = packed.vertices.size() <= kShortIndexLimit;
@@ -180,14 +173,7 @@ void GpuMesh::Upload(const Packed& packed) {
 
 void GpuMesh::Refill(std::span<const SurfaceVertex> vertices, std::span<const std::uint32_t> indices) {
     const bool fresh = vertexRoom == 0;
-    if (!layout) {
-        layout = GlObject(GlObject::Kind::VertexArray);
-        vertexBuffer = GlObject(GlObject::Kind::Buffer);
-        indexBuffer = GlObject(GlObject::Kind::Buffer);
-    }
-    glBindVertexArray(layout);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    BindBuffers();
     // Room for half as much again, so that a picture a little fuller than the last takes no new buffer.
     const auto fill = [](GLenum target, std::size_t& room, const void* data, std::size_t bytes) {
         if (bytes > room) {
@@ -217,6 +203,17 @@ void GpuMesh::Draw(IndexRange range) const {
 void GpuMesh::DrawUncounted(IndexRange range) const {
     Bind();
     SendTriangles(range, indexBytes);
+}
+
+void GpuMesh::BindBuffers() {
+    if (!layout) {
+        layout = GlObject(GlObject::Kind::VertexArray);
+        vertexBuffer = GlObject(GlObject::Kind::Buffer);
+        indexBuffer = GlObject(GlObject::Kind::Buffer);
+    }
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
 }
 
 void GpuMesh::Bind() const {

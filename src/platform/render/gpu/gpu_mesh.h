@@ -56,10 +56,10 @@ public:
 
     /// One for each slot of the `Mesh` it was made from.
     const std::vector<IndexRange>& Slots() const { return slots; }
-    /// What each vertex takes in the GPU's memory.
-    std::size_t VertexBytes() const { return vertexBytes; }
 
 private:
+    /// Makes the vertex array and its two buffers the first time, and binds them for writing.
+    void BindBuffers();
     void Bind() const;
 
     GlObject layout;
