@@ -36,15 +36,26 @@ vec4 SurfaceColor(vec3 normal) {
 #endif
 }
 
-#ifdef SHADOWS
+#if defined(SHADOWS) && defined(FAR_SHADOWS_ONLY)
+in vec3 inFarMap;
+
+float Sunlit(vec3 normal) {
+    vec4 at = vec4(inFarMap.xy, 1.0, min(inFarMap.z, 1.0));
+#ifdef SOFT_SHADOWS
+    vec4 apart = vec4(0.7, 0.3, 0.0, 0.0) * shadowDepth.z;
+    float lit = 0.5 * (texture(shadowMaps, at + apart) + texture(shadowMaps, at - apart));
+#else
+    float lit = texture(shadowMaps, at);
+#endif
+    vec2 fromFar = abs(inFarMap.xy - 0.5);
+    float inside = Saturate((0.5 - max(fromFar.x, fromFar.y)) * 12.0);
+    return 1.0 - (1.0 - lit) * inside * shadowDepth.w;
+}
+#elif defined(SHADOWS)
 float Sunlit(vec3 normal) {
     vec2 across = (mat3(toSun) * place).xy;
-#ifdef FAR_SHADOWS_ONLY
-    const bool isNear = false;
-#else
     vec2 fromNear = abs(across - nearShadow.xy) * nearShadow.z;
     bool isNear = max(fromNear.x, fromNear.y) < 0.49;
-#endif
     vec4 map = isNear ? nearShadow : farShadow;
     vec3 seen = mat3(toSun) * (place + normal * map.w);
     vec2 fromCentre = (seen.xy - map.xy) * map.z;
