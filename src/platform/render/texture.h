@@ -80,7 +80,7 @@ private:
     std::optional<Pixel> blank;  // the colour of every pixel, until something is written
     std::uint64_t version = 0;
     std::vector<Part> changed;
-    std::optional<Pixel> clear;  // beneath `changed`, not yet sent
+    std::optional<Pixel> clear;                         // beneath `changed`, not yet sent
     std::vector<std::pair<glm::ivec2, Bitmap>> pieces;  // written, not yet sent, where the pixels are not kept
 };
 
